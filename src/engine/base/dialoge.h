@@ -1,0 +1,46 @@
+// The one interface through which the rules show something to the player or
+// ask him. The application answers with real windows; the driver and the
+// tests with scripted answers that they record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace keltosar {
+
+enum class Symbol { Information, Ausrufezeichen, Frage };
+enum class Knoepfe { Ok, OkAbbrechen, JaNein };
+
+struct Meldung {
+    std::string titel;
+    std::string text;
+    Symbol symbol = Symbol::Information;
+};
+
+struct Frage {
+    std::string titel;
+    std::string text;
+    Symbol symbol = Symbol::Frage;
+    Knoepfe knoepfe = Knoepfe::JaNein;
+};
+
+class Dialoge {
+public:
+    virtual ~Dialoge() = default;
+
+    // A message box with an OK button.
+    virtual void meldung(const Meldung &m) = 0;
+
+    // A question; true for Yes or OK.
+    virtual bool frage(const Frage &f) = 0;
+
+    // The lost-game window `Verloren`; returns when the player closes it.
+    virtual void verloren(const std::string &text) = 0;
+
+    // The year turn announces the new year before its first window opens and
+    // shows the busy pointer while it works; windowless callers ignore both.
+    virtual void jahrAnzeigen(int16_t /*jahr*/) {}
+    virtual void beschaeftigt(bool /*an*/) {}
+};
+
+}  // namespace keltosar

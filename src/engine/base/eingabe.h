@@ -1,0 +1,26 @@
+// The rule for amounts typed into text boxes: budget, land sale, transfer,
+// loan and army all read their input this way.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "base/dialoge.h"
+
+namespace keltosar {
+
+// The leading numeric part of a text: blanks anywhere are skipped, a point is
+// the decimal separator, a sign and an exponent (E or D) are allowed, anything
+// else ends the number; a text without a number reads as 0.
+double fuehrendeZahl(std::string_view text);
+
+// Reads an amount. Refused (no value) when the trimmed text is longer than
+// `hoechstens` characters, or when its value does not fit a 32-bit whole
+// number, which only exponent notation can reach within nine characters.
+std::optional<double> texteingabe(std::string_view text, std::size_t hoechstens = 9);
+
+// The message shown for a refused amount.
+Meldung texteingabeZuGross();
+
+}  // namespace keltosar

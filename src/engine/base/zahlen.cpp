@@ -1,0 +1,59 @@
+#include "base/zahlen.h"
+
+#include <cmath>
+#include <limits>
+
+namespace keltosar {
+
+double runde(double x) {
+    // nearbyint follows the current rounding mode; the game never changes it
+    // from the default, which rounds halves to even.
+    return std::nearbyint(x);
+}
+
+double abrunden(double x) { return std::floor(x); }
+
+namespace {
+template <typename T>
+T saettigen(double x) {
+    if (std::isnan(x)) return 0;
+    const double r = runde(x);
+    if (r <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+    if (r >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    return static_cast<T>(r);
+}
+}  // namespace
+
+int32_t in32(double x) { return saettigen<int32_t>(x); }
+int16_t in16(double x) { return saettigen<int16_t>(x); }
+
+int32_t plus32(int32_t a, int64_t b) {
+    const int64_t summe = static_cast<int64_t>(a) + b;
+    if (summe < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    if (summe > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(summe);
+}
+
+std::string geldFormat(int64_t betrag) {
+    // Work on the magnitude as unsigned so that the most negative value has one.
+    const bool negativ = betrag < 0;
+    uint64_t rest = negativ ? 0 - static_cast<uint64_t>(betrag) : static_cast<uint64_t>(betrag);
+    std::string ziffern;
+    int gruppe = 0;
+    do {
+        if (gruppe == 3) {
+            ziffern.insert(ziffern.begin(), '.');
+            gruppe = 0;
+        }
+        ziffern.insert(ziffern.begin(), static_cast<char>('0' + rest % 10));
+        rest /= 10;
+        ++gruppe;
+    } while (rest != 0);
+    return (negativ ? "-" : "") + ziffern + " $";
+}
+
+std::string zahlText(int64_t zahl) {
+    return (zahl < 0 ? "" : " ") + std::to_string(zahl);
+}
+
+}  // namespace keltosar

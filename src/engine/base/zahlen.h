@@ -1,0 +1,33 @@
+// Arithmetic shared by every rule: rounding, saturating stores, number texts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace keltosar {
+
+// Nearest whole number, exact halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double runde(double x);
+
+// Greatest whole number not above x.
+double abrunden(double x);
+
+// Rounds x and stores it in 32 bits; values beyond the range stick at its ends
+// and NaN becomes 0, so that extreme settings can never cause undefined behaviour.
+int32_t in32(double x);
+
+// The same for 16-bit variables.
+int16_t in16(double x);
+
+// Adds without overflow, sticking at the ends of the 32-bit range.
+int32_t plus32(int32_t a, int64_t b);
+
+// Money as the game shows it: German thousands grouping, a blank and "$"
+// ("2.000.000 $", "-5.000 $", "0 $").
+std::string geldFormat(int64_t betrag);
+
+// A number put into a sentence: one blank before values of 0 or more, a minus
+// sign otherwise (" 5", "-5").
+std::string zahlText(int64_t zahl);
+
+}  // namespace keltosar

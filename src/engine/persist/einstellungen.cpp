@@ -1,0 +1,44 @@
+#include "persist/einstellungen.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "base/text.h"
+#include "persist/datei.h"
+
+namespace keltosar {
+
+namespace {
+// A line counts as a number when, blanks aside, it is one decimal number.
+std::optional<double> alsZahl(std::string_view zeile) {
+    zeile = getrimmt(zeile);
+    if (!zeile.empty() && zeile.front() == '+') zeile.remove_prefix(1);
+    double wert = 0.0;
+    const auto [ende, fehler] = std::from_chars(zeile.data(), zeile.data() + zeile.size(), wert);
+    if (fehler != std::errc() || ende != zeile.data() + zeile.size() || zeile.empty()) return std::nullopt;
+    return wert;
+}
+
+int16_t alsFlag(double wert) { return wert == 0.0 ? int16_t{0} : int16_t{-1}; }
+}  // namespace
+
+Optionen einstellungenLesen(const std::filesystem::path &pfad) {
+    const auto inhalt = dateiLesen(pfad);
+    if (!inhalt) return {};
+    const auto z = zeilen(*inhalt);
+    if (z.size() < 2) return {};
+    const auto erste = alsZahl(z[0]);
+    const auto zweite = alsZahl(z[1]);
+    if (!erste || !zweite) return {};
+    return {alsFlag(*erste), alsFlag(*zweite)};
+}
+
+bool einstellungenSchreiben(const std::filesystem::path &pfad, const Optionen &o) {
+    std::string inhalt;
+    inhalt += o.Flag01 != 0 ? "-1\r\n" : "0\r\n";
+    inhalt += o.Flag02 != 0 ? "-1\r\n" : "0\r\n";
+    return atomarSchreiben(pfad, inhalt);
+}
+
+}  // namespace keltosar

@@ -1,0 +1,36 @@
+#include "sim/spielende.h"
+
+#include "base/zahlen.h"
+
+namespace keltosar {
+
+bool zeitGrenzeErreicht(const Spielstand &s) { return s.Jahr == s.endjahr(); }
+
+Meldung spielendeMeldung(const Spielstand &s) {
+    return {"Spielende !",
+            "   Genug gespielt, oder...\r\n   Nach " + std::to_string(s.Spieldauer) +
+                " Jahren endet dieses Spiel.   \r\n\r\n   Ich hoffe, es hat Spaß gemacht...",
+            Symbol::Information};
+}
+
+std::string verlorenText(const Spielstand &s) {
+    if (s.BankrottZaehler == 0)
+        return "Dreimal Staatsbankrott in nur einem Jahrhundert!\r\n\r\n"
+               "Das hält die stärkste Volkswirtschaft nicht aus.\r\n"
+               "Die Bürger jagen dich zum Teufel. Pack deine Siebensachen.\r\n\r\n"
+               "Du hast dieses Spiel verloren!";
+    if (!s.babylonien().unabhaengig())
+        return "Babylonien wurde von einer fremden Macht erobert!\r\n\r\n"
+               "Der König ist hastig ins Exil abgereist.\r\n"
+               "Auch du solltest schleunigst deine Siebensachen packen, denn deine Aufgabe ist hiermit beendet.\r\n\r\n"
+               "Du hast dieses Spiel verloren!";
+    // A lost game always has one of the two causes; a hand-made state may not.
+    return "Du hast dieses Spiel verloren!";
+}
+
+void verlorenFenster(Spielstand &s, Dialoge &d) {
+    s.Score = plus32(s.Score, -900);
+    d.verloren(verlorenText(s));
+}
+
+}  // namespace keltosar

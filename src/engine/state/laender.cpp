@@ -1,0 +1,49 @@
+#include "state/laender.h"
+
+#include <cmath>
+
+#include "base/zahlen.h"
+#include "state/codeliste.h"
+
+namespace keltosar {
+
+const std::array<LandDaten, kLaender> kLandTabelle = {{
+    {"Arabien", "AB", "keine vorhanden", "NAMSBASA", 25000, 1.0, 5.0F, 6},
+    {"Armenien", "AR", "Tuschpa", "HTSYASME", 150000, 1.0, 2.0F, 4},
+    {"Assyrien", "AS", "Assur", "ARMEBAMSSY", 250000, 1.0, 3.0F, 4},
+    {"Babylonien", "BA", "Babylon", "MSASAB", 200000, 1.0, 2.0F, 3},
+    {"Baktrien", "BK", "Baktra", "PTPE", 420000, 1.0, 3.0F, 5},
+    {"Ägypten", "EG", "Theben", "PANAZY", 1150000, 1.5, 2.0F, 6},
+    {"Hethitien", "HT", "Hattusa", "MEARSYKIZY", 800000, 1.4, 5.0F, 5},
+    {"Kilikien", "KI", "Mallus", "HTSYZY", 145000, 1.7, 1.0F, 3},
+    {"Medien", "ME", "Ekbatana", "PTPEASARHT", 450000, 1.0, 3.0F, 5},
+    {"Mesopotamien", "MS", "Mari", "SYASBAABNA", 200000, 1.0, 3.0F, 4},
+    {"Nabatäa", "NA", "Petra", "PHSYMSABEGPA", 50000, 2.0, 3.0F, 4},
+    {"Palästina", "PA", "Jebus", "PHNAEGZY", 50000, 1.0, 2.0F, 3},
+    {"Persien", "PE", "Persepolis", "PTBKME", 450000, 1.0, 5.0F, 5},
+    {"Phönikien", "PH", "Thyros", "SYNAPAZY", 250000, 1.0, 3.0F, 4},
+    {"Parthien", "PT", "Nisa", "BKPEME", 400000, 1.0, 4.0F, 5},
+    {"Saba", "SA", "Marib", "AB", 200000, 1.6, 2.0F, 5},
+    {"Syrien", "SY", "Hamat", "KIHTARASMSNAPHZY", 300000, 1.0, 3.0F, 4},
+    {"Zypern", "ZY", "Alasia", "HTKIPASYPHEG", 100000, 1.0, 1.0F, 3},
+}};
+
+int LandIndex(std::string_view code) {
+    for (int i = 1; i <= kLaender; ++i)
+        if (kLandTabelle[static_cast<std::size_t>(i - 1)].kuerzel == code) return i;
+    return 0;
+}
+
+int32_t Tragfaehigkeit(const Spielstand &s, int i) {
+    return in32(static_cast<double>(s.land(i).StartEinwohner) * std::pow(1.0014, kStartjahr - s.Jahr));
+}
+
+int64_t reichsEinwohner(const Spielstand &s, int i) {
+    int64_t summe = 0;
+    for (int p : landIndizes(s.land(i).Machtbereich)) summe += s.land(p).Einwohner;
+    return summe;
+}
+
+int provinzAnzahl(const Spielstand &s, int i) { return static_cast<int>(s.land(i).Machtbereich.size() / 2); }
+
+}  // namespace keltosar

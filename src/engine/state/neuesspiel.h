@@ -1,0 +1,21 @@
+// Putting the game state into the state of a new game, and the checks that
+// every realm obeys.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/zufall.h"
+#include "state/spielstand.h"
+
+namespace keltosar {
+
+// Uses Spielername and Spieldauer as the start dialog left them. Keeps the
+// options, Spielpfad, InfoLand, the loan figures, Handelsfaktor and the
+// yearly per-land figures of the previous game.
+void NeuesSpiel(Spielstand &s, Zufall &z);
+
+// The violated realm invariants, one sentence each; empty when all hold.
+std::vector<std::string> realmFehler(const Spielstand &s);
+
+}  // namespace keltosar

@@ -1,0 +1,30 @@
+#include "state/spielstand.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace keltosar {
+
+namespace {
+void pruefeIndex(int i, int bis, const char *was) {
+    if (i < 1 || i > bis)
+        throw std::out_of_range(std::string(was) + " index " + std::to_string(i) + " outside 1.." + std::to_string(bis));
+}
+}  // namespace
+
+int16_t &Tabelle::operator()(int zeile, int platz) {
+    pruefeIndex(zeile, 2, "table row");
+    pruefeIndex(platz, kTabellenPlaetze, "table slot");
+    return werte_[static_cast<std::size_t>(zeile - 1)][static_cast<std::size_t>(platz - 1)];
+}
+
+int16_t Tabelle::operator()(int zeile, int platz) const { return const_cast<Tabelle &>(*this)(zeile, platz); }
+
+Land &Spielstand::land(int i) {
+    pruefeIndex(i, kLaender, "land");
+    return laender_[static_cast<std::size_t>(i - 1)];
+}
+
+const Land &Spielstand::land(int i) const { return const_cast<Spielstand &>(*this).land(i); }
+
+}  // namespace keltosar

@@ -1,0 +1,135 @@
+// The one game state record: eighteen lands, the realms they form, the
+// player's settings, the year, the score, and the values that belong to the
+// running program rather than to one game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace keltosar {
+
+inline constexpr int kLaender = 18;
+inline constexpr int kBabylonien = 4;
+inline constexpr int kStartjahr = 1700;
+inline constexpr int kTabellenPlaetze = 5;
+
+// Flags of the game are -1 for on and 0 for off.
+inline constexpr int16_t kAn = -1;
+inline constexpr int16_t kAus = 0;
+
+struct Land {
+    // Constant after NeuesSpiel.
+    std::string LandName;
+    std::string LandKuerzel;
+    std::string Hauptstadt;
+    std::string Nachbarn;
+    int32_t LandNr = 0;
+    int32_t StartEinwohner = 0;
+
+    int32_t Einwohner = 0;
+    int32_t Kasse = 0;
+    std::string Lehnsherr;     // overlord's code, "0" when independent
+    std::string Machtbereich;  // the realm this land heads, own code first
+    std::string Grenzlaender;  // Nachbarn of every land of the realm, concatenated
+    float Kampfkraft = 0.0F;
+    int16_t Befestigung = 0;
+
+    // Last year's figures; only the player's provinces get them recomputed.
+    int32_t AgrarErtrag = 0;
+    int32_t Produktion = 0;
+    int32_t JustizEinnahmen = 0;
+    int32_t ZollEinnahmen = 0;
+    int32_t SteuerEinnahmen = 0;
+    int32_t AgrarBilanz = 0;
+    int32_t ProduktionBilanz = 0;
+
+    bool unabhaengig() const { return Lehnsherr == "0"; }
+};
+
+// A table of five slots in two rows (row 1: land index or 0, row 2: counter),
+// indexed as the game counts: zeile 1..2, platz 1..5.
+class Tabelle {
+public:
+    int16_t &operator()(int zeile, int platz);
+    int16_t operator()(int zeile, int platz) const;
+    void leeren() { werte_ = {}; }
+    bool operator==(const Tabelle &) const = default;
+
+private:
+    std::array<std::array<int16_t, kTabellenPlaetze>, 2> werte_{};
+};
+
+class Spielstand {
+public:
+    // Lands by the game's index 1..18; any other index throws std::out_of_range.
+    Land &land(int i);
+    const Land &land(int i) const;
+    Land &babylonien() { return land(kBabylonien); }
+    const Land &babylonien() const { return land(kBabylonien); }
+
+    Tabelle Kriege;
+    Tabelle Handelsabkommen;
+
+    int16_t Jahr = 0;
+    int32_t Spieldauer = 0;
+    std::string Spielername;
+    int32_t Score = 0;
+    int32_t Landpreis = 0;
+    int32_t PalastAecker = 0;
+    int32_t HaushaltsSumme = 0;
+    int32_t Steuersatz = 0;
+    int32_t Zollsatz = 0;
+    int32_t Pachtzins = 0;
+    int32_t Justiz = 0;
+    int32_t AnteilAgrar = 0;
+    int32_t AnteilHandel = 0;
+    int32_t AnteilKultur = 0;
+    float AgrarNiveau = 0.0F;
+    float HandelNiveau = 0.0F;
+    float KulturNiveau = 0.0F;
+    int32_t Infanteristen = 0;
+    int32_t Streitwagen = 0;
+    std::string StreitwagenForschung;
+    std::string EisenForschung;
+    int32_t AnleiheBetrag = 0;
+    int32_t AnleiheRestjahre = 0;
+    int32_t AnleiheRueckzahlung = 0;
+    int16_t BankrottZaehler = 0;
+    int16_t SpielLaeuft = 0;
+    int32_t SteuerSumme = 0;
+    int32_t EinwohnerVorjahr = 0;
+    int32_t Geburten = 0;
+    int32_t Todesfaelle = 0;
+    int32_t Einwanderer = 0;
+    int32_t Auswanderer = 0;
+    int32_t SchatzSumme = 0;
+    int32_t ErnteIndex = 0;
+    int32_t ProduktionIndex = 0;
+    int16_t InfoLand = 0;
+
+    // Values of the running program (the main window's members in the
+    // original design); a new game keeps the options among them.
+    std::string Reporter;
+    float Zufrieden = 0.0F;
+    int32_t Gegner = 0;
+    int32_t Schlachtfeld = 0;
+    int16_t Angreifer = kAus;
+    int16_t Flag01 = kAus;  // automatic save on exit
+    int16_t Flag02 = kAus;  // start sound
+    int16_t Flag03 = kAus;  // budget follows the population
+    int16_t Supersav = kAus;
+    double Pi = 0.0;
+    float Handelsfaktor = 0.0F;
+    int16_t TopEingetragen = kAus;
+    std::string Spielpfad;
+
+    bool laeuft() const { return SpielLaeuft != kAus; }
+    // The year in which the chosen game length runs out.
+    int32_t endjahr() const { return kStartjahr - Spieldauer; }
+
+private:
+    std::array<Land, kLaender> laender_{};
+};
+
+}  // namespace keltosar
