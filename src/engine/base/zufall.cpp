@@ -17,7 +17,14 @@ uint64_t splitmix64(uint64_t x) {
 }
 }  // namespace
 
-EchterZufall::EchterZufall(uint64_t seed) { setzen(seed); }
+EchterZufall::EchterZufall(uint64_t seed, Uhr uhr) : uhr_(std::move(uhr)) {
+    if (!uhr_) {
+        uhr_ = [] {
+            return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+        };
+    }
+    setzen(seed);
+}
 
 void EchterZufall::setzen(uint64_t seed) {
     zustand_ = 0;
@@ -42,9 +49,8 @@ float EchterZufall::ziehen() {
 void EchterZufall::reseed() {
     // The clock alone repeats within one tick; the running count and the old
     // state make successive reseeds differ all the same.
-    const auto takt = static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     ++reseeds_;
-    setzen(splitmix64(takt ^ splitmix64(reseeds_) ^ zustand_));
+    setzen(splitmix64(uhr_() ^ splitmix64(reseeds_) ^ zustand_));
 }
 
 SkriptZufall::SkriptZufall(std::vector<float> werte) : werte_(std::move(werte)) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -37,7 +38,11 @@ private:
 // standard library.
 class EchterZufall final : public Zufall {
 public:
-    explicit EchterZufall(uint64_t seed);
+    using Uhr = std::function<uint64_t()>;
+
+    // The clock defaults to the system's high-resolution clock; a fixed one
+    // makes a seeded run repeatable (the driver uses that).
+    explicit EchterZufall(uint64_t seed, Uhr uhr = {});
     void reseed() override;
 
 private:
@@ -45,6 +50,7 @@ private:
     uint32_t naechste32();
     void setzen(uint64_t seed);
 
+    Uhr uhr_;
     uint64_t zustand_ = 0;
     uint64_t reseeds_ = 0;
 };
