@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "base/eingabe.h"
+#include "base/zahlen.h"
+
+using namespace keltosar;
+
+TEST(Runde, HalvesGoToTheEvenNeighbour) {
+    EXPECT_EQ(runde(2.5), 2.0);
+    EXPECT_EQ(runde(3.5), 4.0);
+    EXPECT_EQ(runde(-2.5), -2.0);
+    EXPECT_EQ(runde(-3.5), -4.0);
+    EXPECT_EQ(runde(0.5), 0.0);
+    EXPECT_EQ(runde(2.4999), 2.0);
+    EXPECT_EQ(abrunden(-0.5), -1.0);
+}
+
+TEST(In32, RoundsAndSaturatesInsteadOfOverflowing) {
+    EXPECT_EQ(in32(1234.5), 1234);
+    EXPECT_EQ(in32(1e12), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(in32(-1e12), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(in32(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(in32(std::numeric_limits<double>::infinity()), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(in16(40000.0), 32767);
+    EXPECT_EQ(in16(-1.5), -2);
+    EXPECT_EQ(plus32(std::numeric_limits<int32_t>::min(), -900), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(plus32(500, -900), -400);
+}
+
+TEST(GeldFormat, GroupsThousandsWithPoints) {
+    const std::pair<int64_t, const char *> faelle[] = {
+        {0, "0 $"},
+        {5, "5 $"},
+        {999, "999 $"},
+        {1000, "1.000 $"},
+        {-5000, "-5.000 $"},
+        {2000000, "2.000.000 $"},
+        {-999999, "-999.999 $"},
+        {std::numeric_limits<int32_t>::max(), "2.147.483.647 $"},
+        {std::numeric_limits<int32_t>::min(), "-2.147.483.648 $"},
+        {std::numeric_limits<int64_t>::min(), "-9.223.372.036.854.775.808 $"},
+    };
+    for (const auto &[betrag, text] : faelle) EXPECT_EQ(geldFormat(betrag), text) << betrag;
+}
+
+TEST(ZahlText, LeadingBlankOrMinus) {
+    EXPECT_EQ(zahlText(0), " 0");
+    EXPECT_EQ(zahlText(5), " 5");
+    EXPECT_EQ(zahlText(-5), "-5");
+    EXPECT_EQ(zahlText(int64_t{1700}), " 1700");
+}
+
+struct EingabeFall {
+    const char *text;
+    std::optional<double> wert;
+};
+
+class Texteingabe : public ::testing::TestWithParam<EingabeFall> {};
+
+TEST_P(Texteingabe, ReadsTheLeadingNumberOrRefuses) {
+    const auto &fall = GetParam();
+    const auto wert = texteingabe(fall.text);
+    ASSERT_EQ(wert.has_value(), fall.wert.has_value()) << '"' << fall.text << '"';
+    if (wert) {
+        EXPECT_DOUBLE_EQ(*wert, *fall.wert) << '"' << fall.text << '"';
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Texteingabe,
+    ::testing::Values(EingabeFall{"150", 150.0}, EingabeFall{"  150  ", 150.0}, EingabeFall{"1 5 0", 150.0},
+                      EingabeFall{"99.9", 99.9}, EingabeFall{"-0.5", -0.5}, EingabeFall{".5", 0.5},
+                      EingabeFall{"-.5", -0.5}, EingabeFall{"+7", 7.0}, EingabeFall{"12abc", 12.0},
+                      EingabeFall{"abc", 0.0}, EingabeFall{"", 0.0}, EingabeFall{"1,5", 1.0},
+                      EingabeFall{"1.2.3", 1.2}, EingabeFall{"1e3", 1000.0}, EingabeFall{"2D2", 200.0},
+                      EingabeFall{"1e", 1.0}, EingabeFall{"1e-2", 0.01}, EingabeFall{"- 5", -5.0},
+                      EingabeFall{"--5", 0.0}, EingabeFall{"123456789", 123456789.0},
+                      EingabeFall{"  123456789  ", 123456789.0},
+                      // Longer than nine characters once trimmed.
+                      EingabeFall{"1234567890", std::nullopt}, EingabeFall{"1 2 3 4 5 6", std::nullopt},
+                      // Nine characters whose value leaves the 32-bit range.
+                      EingabeFall{"1e10", std::nullopt}, EingabeFall{"-3e9", std::nullopt},
+                      EingabeFall{"9e999", std::nullopt}, EingabeFall{"2147483647", std::nullopt},
+                      EingabeFall{"2.147e9", 2.147e9}, EingabeFall{"1e-999", 0.0}),
+    [](const ::testing::TestParamInfo<EingabeFall> &info) { return "Fall" + std::to_string(info.index); });
+
+TEST(Texteingabe, CountsCharactersNotBytes) {
+    // Nine umlauts are eighteen bytes but nine characters: not too long, worth 0.
+    EXPECT_EQ(texteingabe("äääääääää"), 0.0);
+    EXPECT_FALSE(texteingabe("ääääääääää").has_value());
+    EXPECT_EQ(texteingabe("12345", 6), 12345.0);
+    EXPECT_FALSE(texteingabe("1234567", 6).has_value());
+}
+
+TEST(Texteingabe, RefusalMessage) {
+    const Meldung m = texteingabeZuGross();
+    EXPECT_EQ(m.titel, "Texteingabe");
+    EXPECT_EQ(m.text, "   Dieser Eingabewert ist zu groß für eine Berechnung...   ");
+    EXPECT_EQ(m.symbol, Symbol::Ausrufezeichen);
+}
