@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test headless: the normal build with the
+# application, then the engine, driver and scenario tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bash "$repo/tools/setup.sh"
+jobs=$(nproc)
+
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+echo "== build and test"
+cmake -S "$repo" -B "$repo/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$repo/build" -j "$jobs"
+ctest --test-dir "$repo/build" --output-on-failure -j "$jobs"
+
+echo "== sanitizers (address, undefined)"
+cmake -S "$repo" -B "$repo/build-san" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DKELTOSAR_APP=OFF -DKELTOSAR_BENCH=OFF -DKELTOSAR_SANITIZE=ON
+cmake --build "$repo/build-san" -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$repo/build-san" --output-on-failure -j "$jobs"
