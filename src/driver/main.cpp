@@ -1,0 +1,34 @@
+// keltosar-driver SCENARIO.json: runs one scenario without a window and
+// prints the result as JSON.
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "szenario.h"
+
+int main(int argc, char **argv) {
+    if (argc != 2) {
+        std::cerr << "usage: keltosar-driver SCENARIO.json\n";
+        return 2;
+    }
+    try {
+        std::ifstream datei(argv[1], std::ios::binary);
+        if (!datei) {
+            std::cerr << "keltosar-driver: " << argv[1] << ": cannot open the file\n";
+            return 1;
+        }
+        std::ostringstream inhalt;
+        inhalt << datei.rdbuf();
+        if (datei.bad()) {
+            std::cerr << "keltosar-driver: " << argv[1] << ": cannot read the file\n";
+            return 1;
+        }
+        std::cout << keltosar::driver::ausgabeText(keltosar::driver::szenarioAusfuehren(inhalt.str()));
+        std::cout.flush();
+        return std::cout ? 0 : 1;
+    } catch (const std::exception &e) {
+        std::cerr << "keltosar-driver: " << argv[1] << ": " << e.what() << "\n";
+        return 1;
+    }
+}

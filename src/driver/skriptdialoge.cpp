@@ -1,0 +1,53 @@
+#include "skriptdialoge.h"
+
+namespace keltosar::driver {
+
+const char *symbolName(Symbol s) {
+    switch (s) {
+        case Symbol::Information: return "information";
+        case Symbol::Ausrufezeichen: return "ausrufezeichen";
+        case Symbol::Frage: return "frage";
+    }
+    return "?";
+}
+
+namespace {
+const char *knoepfeName(Knoepfe k) {
+    switch (k) {
+        case Knoepfe::Ok: return "ok";
+        case Knoepfe::OkAbbrechen: return "ok_abbrechen";
+        case Knoepfe::JaNein: return "ja_nein";
+    }
+    return "?";
+}
+}  // namespace
+
+const Json &SkriptDialoge::naechsteAntwort(const std::string &fenster) {
+    if (naechste_ >= antworten_.size())
+        throw SzenarioFehler("antworten: the scripted answers ran out at " + fenster + " (" +
+                             std::to_string(antworten_.size()) + " given)");
+    return antworten_[naechste_++];
+}
+
+void SkriptDialoge::meldung(const Meldung &m) {
+    protokoll_.push_back(Json{{"art", "meldung"}, {"titel", m.titel}, {"text", m.text}, {"symbol", symbolName(m.symbol)}});
+}
+
+bool SkriptDialoge::frage(const Frage &f) {
+    const std::string fenster = "the question \"" + f.titel + "\"";
+    const Json &antwort = naechsteAntwort(fenster);
+    const bool ja = wahrheitswert(antwort, "antworten (answer " + std::to_string(naechste_) + ", for " + fenster + ")");
+    protokoll_.push_back(Json{{"art", "frage"},
+                              {"titel", f.titel},
+                              {"text", f.text},
+                              {"symbol", symbolName(f.symbol)},
+                              {"knoepfe", knoepfeName(f.knoepfe)},
+                              {"antwort", ja}});
+    return ja;
+}
+
+void SkriptDialoge::verloren(const std::string &text) {
+    protokoll_.push_back(Json{{"art", "verloren"}, {"text", text}});
+}
+
+}  // namespace keltosar::driver

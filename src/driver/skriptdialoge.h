@@ -1,0 +1,37 @@
+// The player of a scenario: answers questions from a script and records every
+// window the rules open, in order.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "base/dialoge.h"
+#include "werte.h"
+
+namespace keltosar::driver {
+
+class SkriptDialoge final : public Dialoge {
+public:
+    // Each answer is true or false for a question; numbers are kept for the
+    // choice windows and refused by a question.
+    explicit SkriptDialoge(std::vector<Json> antworten) : antworten_(std::move(antworten)) {}
+
+    void meldung(const Meldung &m) override;
+    bool frage(const Frage &f) override;
+    void verloren(const std::string &text) override;
+
+    const Json &protokoll() const { return protokoll_; }
+    std::size_t beantwortet() const { return naechste_; }
+
+private:
+    const Json &naechsteAntwort(const std::string &fenster);
+
+    std::vector<Json> antworten_;
+    std::size_t naechste_ = 0;
+    Json protokoll_ = Json::array();
+};
+
+// "information", "ausrufezeichen", "frage"
+const char *symbolName(Symbol s);
+
+}  // namespace keltosar::driver
