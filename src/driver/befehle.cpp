@@ -28,7 +28,7 @@ void Argumente::fertig() const {
         std::string erlaubt;
         for (const auto &b : bekannt_)
             if (b != "befehl") erlaubt += (erlaubt.empty() ? "" : ", ") + b;
-        fehler(wo_, "unknown argument \"" + name + "\"" + (erlaubt.empty() ? " (it takes none)" : " (it takes " + erlaubt + ")"));
+        fehler(wo_, "unknown argument \"" + name + "\" (" + wer_ + " takes " + (erlaubt.empty() ? "none" : erlaubt) + ")");
     }
 }
 
@@ -145,7 +145,7 @@ Aktion befehlPruefen(const Json &eintrag, const std::string &wo) {
     }
     for (const Befehl &b : befehle()) {
         if (b.name != name) continue;
-        Argumente a(*argumente, wo + " (" + name + ")");
+        Argumente a(*argumente, name, wo);
         a.optional("befehl");
         Aktion aktion = b.pruefen(a);
         a.fertig();

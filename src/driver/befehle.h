@@ -29,7 +29,9 @@ using Aktion = std::function<void(Lauf &)>;
 // is left unread at the end is an unknown argument.
 class Argumente {
 public:
-    Argumente(const Json &objekt, std::string wo) : objekt_(objekt), wo_(std::move(wo)) {}
+    // `wer` names the command or member in messages, `wo` is its place.
+    Argumente(const Json &objekt, std::string wer, std::string wo)
+        : objekt_(objekt), wer_(std::move(wer)), wo_(std::move(wo)) {}
 
     // nullptr when the member is absent.
     const Json *optional(const std::string &name);
@@ -40,6 +42,7 @@ public:
 
 private:
     const Json &objekt_;
+    std::string wer_;
     std::string wo_;
     std::vector<std::string> bekannt_;
 };

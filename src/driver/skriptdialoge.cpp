@@ -36,7 +36,7 @@ void SkriptDialoge::meldung(const Meldung &m) {
 bool SkriptDialoge::frage(const Frage &f) {
     const std::string fenster = "the question \"" + f.titel + "\"";
     const Json &antwort = naechsteAntwort(fenster);
-    const bool ja = wahrheitswert(antwort, "antworten (answer " + std::to_string(naechste_) + ", for " + fenster + ")");
+    const bool ja = wahrheitswert(antwort, "antworten[" + std::to_string(naechste_) + "] (for " + fenster + ")");
     protokoll_.push_back(Json{{"art", "frage"},
                               {"titel", f.titel},
                               {"text", f.text},

@@ -1,5 +1,6 @@
 #include "szenario.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -58,7 +59,7 @@ std::vector<float> rndPruefen(const Json &j) {
     if (!j.is_array()) fehler("rnd", "expected an array of numbers in [0, 1), got " + beschreibung(j));
     std::vector<float> werte;
     for (std::size_t k = 0; k < j.size(); ++k) {
-        const std::string wo = "rnd (number " + std::to_string(k + 1) + ")";
+        const std::string wo = "rnd[" + std::to_string(k + 1) + "]";
         const float wert = einfach(j[k], wo);
         // 0.99999999 is below 1 as a double but becomes 1.0 as a single.
         if (!(wert >= 0.0F && wert < 1.0F))
@@ -72,7 +73,7 @@ std::vector<Json> antwortenPruefen(const Json &j) {
     if (!j.is_array()) fehler("antworten", "expected an array of answers, got " + beschreibung(j));
     for (std::size_t k = 0; k < j.size(); ++k)
         if (!j[k].is_boolean() && !j[k].is_number_integer())
-            fehler("antworten (answer " + std::to_string(k + 1) + ")",
+            fehler("antworten[" + std::to_string(k + 1) + "]",
                    "expected true, false or a whole number, got " + beschreibung(j[k]));
     return {j.begin(), j.end()};
 }
@@ -86,7 +87,7 @@ Szenario pruefen(const Json &j) {
     Szenario sz;
     if (const auto it = j.find("neu"); it != j.end()) {
         if (!it->is_object()) fehler("neu", "expected an object, got " + beschreibung(*it));
-        Argumente a(*it, "neu");
+        Argumente a(*it, "neu", "neu");
         sz.neu = startdialogPruefen(a);
     }
     if (const auto it = j.find("stand"); it != j.end()) {
@@ -106,7 +107,7 @@ Szenario pruefen(const Json &j) {
         if (!it->is_array()) fehler("befehle", "expected an array of commands, got " + beschreibung(*it));
         for (std::size_t k = 0; k < it->size(); ++k) {
             const Json &eintrag = (*it)[k];
-            std::string wo = "befehle (command " + std::to_string(k + 1) + ")";
+            const std::string wo = "befehle[" + std::to_string(k + 1) + "]";
             Aktion aktion = befehlPruefen(eintrag, wo);
             const Json *name = eintrag.is_object() ? &eintrag["befehl"] : &eintrag;
             sz.befehle.emplace_back(wo + " (" + name->get<std::string>() + ")", std::move(aktion));
@@ -166,8 +167,52 @@ Json szenarioAusfuehren(std::string_view scenarioJson) {
                 {"realm_fehler", std::move(realm)}};
 }
 
+namespace {
+
+void schreiben(const Json &j, int tiefe, std::string &aus) {
+    const auto einzug = [&](int t) { aus.append(static_cast<std::size_t>(2 * t), ' '); };
+    const auto skalar = [](const Json &k) { return k.dump(-1, ' ', false, Json::error_handler_t::replace); };
+    if (j.is_object() && !j.empty()) {
+        aus += "{\n";
+        bool erstes = true;
+        for (const auto &[name, wert] : j.items()) {
+            if (!erstes) aus += ",\n";
+            erstes = false;
+            einzug(tiefe + 1);
+            aus += skalar(Json(name)) + ": ";
+            schreiben(wert, tiefe + 1, aus);
+        }
+        aus += "\n";
+        einzug(tiefe);
+        aus += "}";
+    } else if (j.is_array() && !j.empty()) {
+        // The eighteen values of a land variable stand on one line, so that a
+        // golden file reads like the state and a change shows as one line.
+        const bool flach = std::none_of(j.begin(), j.end(), [](const Json &e) { return e.is_structured(); });
+        aus += flach ? "[" : "[\n";
+        bool erstes = true;
+        for (const Json &e : j) {
+            if (!erstes) aus += flach ? ", " : ",\n";
+            erstes = false;
+            if (!flach) einzug(tiefe + 1);
+            schreiben(e, tiefe + 1, aus);
+        }
+        if (!flach) {
+            aus += "\n";
+            einzug(tiefe);
+        }
+        aus += "]";
+    } else {
+        aus += skalar(j);
+    }
+}
+
+}  // namespace
+
 std::string ausgabeText(const Json &ergebnis) {
-    return ergebnis.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    std::string aus;
+    schreiben(ergebnis, 0, aus);
+    return aus + "\n";
 }
 
 }  // namespace keltosar::driver

@@ -15,7 +15,8 @@ namespace keltosar::driver {
 // scripted numbers or answers that run out while it runs.
 Json szenarioAusfuehren(std::string_view scenarioJson);
 
-// The output as printed: two-blank indentation, UTF-8, a final line break.
+// The output as printed: two-blank indentation, arrays of plain values on one
+// line, texts in UTF-8, a final line break.
 std::string ausgabeText(const Json &ergebnis);
 
 }  // namespace keltosar::driver

@@ -31,7 +31,7 @@ Variable proLand(std::string_view name, T Land::*feld) {
                 std::array<T, kLaender> neu{};
                 for (int i = 1; i <= kLaender; ++i) {
                     const auto k = static_cast<std::size_t>(i - 1);
-                    neu[k] = ausJson<T>(j[k], wo + " (land " + std::to_string(i) + ")");
+                    neu[k] = ausJson<T>(j[k], wo + "[" + std::to_string(i) + "]");
                 }
                 for (int i = 1; i <= kLaender; ++i) s.land(i).*feld = std::move(neu[static_cast<std::size_t>(i - 1)]);
             }};
@@ -54,11 +54,10 @@ Variable tabelle(std::string_view name, Tabelle Spielstand::*feld) {
                 Tabelle neu;
                 for (int zeile = 1; zeile <= 2; ++zeile) {
                     const Json &z = j[static_cast<std::size_t>(zeile - 1)];
-                    const std::string zwo = wo + " (row " + std::to_string(zeile) + ")";
+                    const std::string zwo = wo + "[" + std::to_string(zeile) + "]";
                     if (!z.is_array() || z.size() != kTabellenPlaetze) fehler(zwo, form + beschreibung(z));
                     for (int platz = 1; platz <= kTabellenPlaetze; ++platz) {
-                        const std::string pwo =
-                            wo + " (row " + std::to_string(zeile) + ", slot " + std::to_string(platz) + ")";
+                        const std::string pwo = zwo + "[" + std::to_string(platz) + "]";
                         neu(zeile, platz) = ganzzahl<int16_t>(z[static_cast<std::size_t>(platz - 1)], pwo);
                     }
                 }
