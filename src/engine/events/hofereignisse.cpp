@@ -1,0 +1,223 @@
+#include "events/hofereignisse.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "base/text.h"
+#include "base/zahlen.h"
+#include "events/ereignistabelle.h"
+#include "sim/bericht.h"
+#include "state/laender.h"
+
+namespace keltosar {
+
+namespace {
+
+// The king's raid: the realm's treasuries together beyond this always bring event 29.
+constexpr double kSchatzObergrenze = 1'500'000'000.0;
+constexpr int32_t kUeberlaufGrenze = 1'500'000'000;
+constexpr int kKoenigsZugriff = 29;
+constexpr int kErfindungsPunkte = 200;
+constexpr std::size_t kForschungFertig = 7;
+
+bool gerade(int jahr) { return jahr % 2 == 0; }
+
+// U(a; b): each call draws one fresh number. The product is taken in double
+// so that a draw just below 1 never reaches b + 1.
+int32_t gleichverteilt(Zufall &z, int32_t a, int32_t b) {
+    const double spanne = static_cast<double>(b) - a + 1.0;
+    return in32(a + abrunden(static_cast<double>(z.rnd()) * spanne));
+}
+
+bool trifftZu(const Umleitung &u, const Spielstand &s) {
+    const double kasse = s.babylonien().Kasse;
+    switch (u.wenn) {
+        case Bedingung::immer:
+            return true;
+        case Bedingung::jahrUeber:
+            return s.Jahr > u.grenze;
+        case Bedingung::jahrUnter:
+            return s.Jahr < u.grenze;
+        case Bedingung::kasseUnter:
+            return kasse < u.grenze;
+        case Bedingung::kasseUeberEinwohner:
+            return kasse > static_cast<double>(s.EinwohnerVorjahr);
+        case Bedingung::schatzUnter:
+            return static_cast<double>(s.SchatzSumme) < u.grenze;
+        case Bedingung::geradesJahr:
+            return gerade(s.Jahr);
+    }
+    return false;
+}
+
+const Ereignis &zeile(int nummer) {
+    const Ereignis *e = ereignisZu(nummer);
+    if (e == nullptr) throw std::logic_error("court event " + std::to_string(nummer) + " has no row");
+    return *e;
+}
+
+// Follows the "go to" links from event e without drawing. Gives the event
+// that takes effect, or nothing when a condition asks for a fresh draw.
+std::optional<int> verfolgen(const Spielstand &s, int e) {
+    // The table has no cycles; the bound only turns a broken table into an error.
+    for (int schritt = 0; schritt <= kEreignisse; ++schritt) {
+        const Umleitung &u = zeile(e).umleitung;
+        if (u.folge == Folge::keine || !trifftZu(u, s)) return e;
+        if (u.folge == Folge::neuZiehen) return std::nullopt;
+        e = u.ziel;
+    }
+    throw std::logic_error("court events redirect in a circle");
+}
+
+int32_t mitFaktor(Faktor f, int32_t a, const Spielstand &s) {
+    const double jahre = kStartjahr - s.Jahr;
+    switch (f) {
+        case Faktor::L:
+            return in32(static_cast<double>(a) * provinzAnzahl(s, kBabylonien));
+        case Faktor::Inf:
+            return in32(a * std::pow(1.0014, jahre));
+        case Faktor::Inf25:
+            return in32(a * std::pow(1.0025, jahre));
+        case Faktor::P:
+            return in32(static_cast<double>(a) * s.EinwohnerVorjahr / 200'000.0);
+    }
+    return a;
+}
+
+int32_t betragZiehen(const Betrag &b, Spielstand &s, Zufall &z) {
+    switch (b.art) {
+        case Betragsart::keiner:
+            return 0;
+        case Betragsart::halbeSchatzSumme:
+            return in32(s.SchatzSumme / 2.0);
+        case Betragsart::drittelKasse:
+            return in32(s.babylonien().Kasse / 3.0);
+        case Betragsart::gleichverteilt: {
+            int32_t a = gleichverteilt(z, b.von, b.bis);
+            for (Faktor f : b.faktoren) a = mitFaktor(f, a, s);
+            return a;
+        }
+    }
+    return 0;
+}
+
+// A land other than Babylonia, drawn after the amount.
+int landZiehen(Landwahl w, Zufall &z) {
+    int x = gleichverteilt(z, w == Landwahl::hauptstadt ? 2 : 1, kLaender - 1);
+    if (x >= kBabylonien) ++x;
+    return x;
+}
+
+std::string_view text(const Ereignis &e, int jahr) {
+    bool zweite = false;
+    switch (e.fassung) {
+        case Fassung::eine:
+            break;
+        case Fassung::geradesJahr:
+            zweite = gerade(jahr);
+            break;
+        case Fassung::durchDrei:
+            zweite = jahr % 3 == 0;
+            break;
+        case Fassung::vor1200:
+            zweite = jahr <= 1200;
+            break;
+    }
+    return e.texte[zweite ? 1 : 0];
+}
+
+void ersetzen(std::string &text, std::string_view marke, std::string_view wert) {
+    for (std::size_t pos = text.find(marke); pos != std::string::npos; pos = text.find(marke, pos + wert.size()))
+        text.replace(pos, marke.size(), wert);
+}
+
+std::string_view nameZu(const Ereignis &e, int nummer) {
+    for (std::size_t k = 0; k < e.nummern.size() && k < e.namen.size(); ++k)
+        if (e.nummern[k] == nummer) return e.namen[k];
+    return {};
+}
+
+void wirken(Spielstand &s, Zufall &z, int nummer, const Ereignis &e) {
+    const int32_t betrag = betragZiehen(e.betrag, s, z);
+    const int land = e.land == Landwahl::keine ? 0 : landZiehen(e.land, z);
+
+    Land &ba = s.babylonien();
+    if (e.betrag.art != Betragsart::keiner)
+        ba.Kasse = plus32(ba.Kasse, static_cast<int64_t>(e.betrag.vorzeichen) * betrag);
+    if (e.wirkung == Wirkung::befestigungHoch && ba.Befestigung < 5) ++ba.Befestigung;
+    if (e.wirkung == Wirkung::befestigungRunter && ba.Befestigung > 3) --ba.Befestigung;
+
+    std::string absatz(text(e, s.Jahr));
+    ersetzen(absatz, "{A}", geldFormat(betrag));
+    if (land != 0)
+        ersetzen(absatz, "{X}", e.land == Landwahl::hauptstadt ? s.land(land).Hauptstadt : s.land(land).LandName);
+    ersetzen(absatz, "{N}", nameZu(e, nummer));
+    berichtHinzufuegen(s, absatz);
+}
+
+void erfindungMelden(Spielstand &s, std::string &forschung, std::string_view absatz) {
+    if (zeichenAnzahl(forschung) != kForschungFertig) return;
+    berichtHinzufuegen(s, absatz);
+    forschung.insert(0, "1");
+    s.Score = plus32(s.Score, kErfindungsPunkte);
+}
+
+void klagen(Spielstand &s, int jahr, const std::string &forschung, std::string_view absatz) {
+    if (s.Jahr == jahr && zeichenAnzahl(forschung) < kForschungFertig) berichtHinzufuegen(s, absatz);
+}
+
+}  // namespace
+
+int32_t Schatzgrenze(const Spielstand &s) {
+    const double jahre = kStartjahr - s.Jahr;
+    const double grenze = runde((126.0 - jahre / 100.0) * std::pow(1.0068, (1600.0 - s.Jahr) / 2.0) *
+                                static_cast<double>(s.EinwohnerVorjahr));
+    if (!(grenze >= std::numeric_limits<int32_t>::min() && grenze <= std::numeric_limits<int32_t>::max()))
+        return kUeberlaufGrenze;
+    return static_cast<int32_t>(grenze);
+}
+
+int ereignisDesJahres(Spielstand &s, Zufall &z) {
+    z.reseed();
+    for (;;) {
+        int e = static_cast<int>(abrunden(static_cast<double>(z.rnd()) * kEreignisse)) + 1;
+        // A realm richer than the threshold tempts the king, whatever was drawn.
+        if (Schatzgrenze(s) < s.SchatzSumme || s.SchatzSumme > kSchatzObergrenze) e = kKoenigsZugriff;
+        if (const auto ziel = verfolgen(s, e)) {
+            wirken(s, z, *ziel, zeile(*ziel));
+            return *ziel;
+        }
+    }
+}
+
+void erfindungenUndKlagen(Spielstand &s) {
+    erfindungMelden(s, s.StreitwagenForschung,
+                    "Die Gelehrten von Babylonien geben stolz die Entwicklung von Streitwagen bekannt. Das wird die "
+                    "Schlagkraft unserer Armee entscheidend erhöhen.");
+    erfindungMelden(s, s.EisenForschung,
+                    "Die Gelehrten von Babylonien geben stolz die Entwicklung von Eisenwaffen bekannt. Das wird die "
+                    "Schlagkraft unserer Armee entscheidend erhöhen. Die Bronzezeit ist beendet!");
+    klagen(s, 1500, s.StreitwagenForschung,
+           "Der König hat entsetzt festgestellt, daß Babylonien nach 100 Jahren immer noch nicht über Streitwagen "
+           "verfügt. Er ordnet daher an, die Ausgaben für Wissenschaft und Kultur drastisch zu erhöhen!");
+    klagen(s, 1550, s.StreitwagenForschung,
+           "Der König hat entsetzt festgestellt, daß Babylonien nach 50 Jahren immer noch nicht über Streitwagen "
+           "verfügt. Er ordnet daher an, die Ausgaben für Wissenschaft und Kultur drastisch zu erhöhen!");
+    klagen(s, 1190, s.EisenForschung,
+           "Der König hat entsetzt festgestellt, daß Babylonien nach 100 Jahren immer noch nicht über moderne "
+           "Eisenwaffen verfügt. Er ordnet daher an, die Ausgaben für Wissenschaft und Kultur drastisch zu erhöhen!");
+    klagen(s, 1240, s.EisenForschung,
+           "Der König hat entsetzt festgestellt, daß Babylonien nach 50 Jahren immer noch nicht über moderne "
+           "Eisenwaffen verfügt. Er ordnet daher an, die Ausgaben für Wissenschaft und Kultur drastisch zu erhöhen!");
+}
+
+void Hofereignisse(Spielstand &s, Zufall &z) {
+    ereignisDesJahres(s, z);
+    erfindungenUndKlagen(s);
+}
+
+}  // namespace keltosar
