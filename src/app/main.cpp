@@ -1,0 +1,17 @@
+// Keltosar: Babylonia, 1700 BC. The program starts here and hands over to
+// the main window.
+#include <QApplication>
+
+#include "startup/programmstart.h"
+#include "ui/form1.h"
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Keltosar"));
+    keltosar::deutscheUebersetzungLaden(app);
+
+    keltosar::Form1 form;
+    QObject::connect(&form, &keltosar::Form1::beendet, &app, &QApplication::quit, Qt::QueuedConnection);
+    keltosar::programmStart(form);
+    return QApplication::exec();
+}

@@ -1,0 +1,45 @@
+#include "sim/verloren.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace keltosar {
+
+Verloren::Verloren(const QString &text, QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Verloren"));
+    setWindowTitle(QStringLiteral("Spiel verloren"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto *label1 = new QLabel(text, this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setTextFormat(Qt::PlainText);
+    label1->setAlignment(Qt::AlignCenter);
+    label1->setWordWrap(true);
+    label1->setMinimumWidth(440);
+    QFont font = label1->font();
+    font.setPointSizeF(font.pointSizeF() * 1.1);
+    label1->setFont(font);
+
+    auto *command1 = new QPushButton(QStringLiteral("OK"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setToolTip(QStringLiteral("Fenster schließen"));
+    command1->setDefault(true);
+    command1->setMinimumWidth(100);
+    connect(command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(command1);
+    knoepfe->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 22, 24, 18);
+    layout->setSpacing(18);
+    layout->addWidget(label1);
+    layout->addLayout(knoepfe);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+}  // namespace keltosar

@@ -1,0 +1,14 @@
+#include "startup/namensvalidator.h"
+
+#include "startup/spielstart.h"
+
+namespace keltosar {
+
+QValidator::State NamensValidator::validate(QString &eingabe, int & /*position*/) const {
+    for (const char32_t zeichen : eingabe.toUcs4()) {
+        if (!zeichenImNamenErlaubt(zeichen)) return Invalid;
+    }
+    return Acceptable;
+}
+
+}  // namespace keltosar

@@ -1,0 +1,46 @@
+#include "startup/programmstart.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cmath>
+
+#include "startup/optionen.h"
+#include "startup/splash.h"
+#include "startup/startsound.h"
+#include "state/neuesspiel.h"
+#include "ui/form1.h"
+#include "ui/texte.h"
+
+namespace keltosar {
+
+bool deutscheUebersetzungLaden(QCoreApplication &app) {
+    auto *uebersetzung = new QTranslator(&app);
+    if (!uebersetzung->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete uebersetzung;
+        return false;
+    }
+    return QCoreApplication::installTranslator(uebersetzung);
+}
+
+void programmStart(Form1 &form) {
+    Spielstand &s = form.spielstand();
+    optionenLesen(s);
+    s.Supersav = kAus;
+    form.optionenAnzeigen();
+    form.setWindowTitle(fensterTitel());
+    s.Jahr = kStartjahr;
+    form.jahrAnzeigen();
+    s.Pi = 4.0 * std::atan(1.0);
+    {
+        Splash splash(s, &form);
+        splash.exec();
+    }
+    NeuesSpiel(s, form.zufall());
+    form.anzeigenAktualisieren();
+    form.startSound().spielen(s.Flag02);
+    form.zentrieren();
+    form.show();
+}
+
+}  // namespace keltosar

@@ -1,0 +1,506 @@
+#include "ui/form1.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <array>
+#include <random>
+
+#include "sim/jahreswechsel.h"
+#include "startup/namensvalidator.h"
+#include "startup/optionen.h"
+#include "startup/spieldau.h"
+#include "startup/spielstart.h"
+#include "startup/splash.h"
+#include "startup/startsound.h"
+#include "state/laender.h"
+#include "state/neuesspiel.h"
+#include "ui/texte.h"
+#include "ui/ueberfrm.h"
+#include "views/report.h"
+
+namespace keltosar {
+
+namespace {
+
+uint64_t zufallsSaat() {
+    std::random_device quelle;
+    return (static_cast<uint64_t>(quelle()) << 32U) ^ quelle();
+}
+
+// The "Länder" submenu lists the lands alphabetically, Ägypten first.
+constexpr std::array<std::string_view, kLaender> kLaenderAlphabetisch = {
+    "Ägypten",      "Arabien", "Armenien",  "Assyrien", "Babylonien", "Baktrien",  "Hethitien", "Kilikien", "Medien",
+    "Mesopotamien", "Nabatäa", "Palästina", "Parthien", "Persien",    "Phönikien", "Saba",      "Syrien",   "Zypern"};
+
+struct Werkzeug {
+    const char *schluessel;
+    const char *tipp;
+    const char *ziel;  // objectName of the menu entry it stands for
+    QStyle::StandardPixmap bild;
+};
+
+// Top to bottom. The stock pictures stand in until the toolbar artwork is painted.
+constexpr std::array<Werkzeug, 13> kWerkzeuge = {{
+    {"lad", "Spiel laden", "UM_Laden", QStyle::SP_DialogOpenButton},
+    {"spe", "Spiel speichern", "UM_Speichern", QStyle::SP_DialogSaveButton},
+    {"neu", "Neues Spiel starten", "UM_Neues", QStyle::SP_FileIcon},
+    {"rep", "Jahres-Report öffnen", "UM_Report", QStyle::SP_FileDialogDetailedView},
+    {"bev", "Bevölkerungs-Informationen", "UM_Bevoelkerung", QStyle::SP_DirHomeIcon},
+    {"fin", "Finanz-Informationen", "UM_Finanzen", QStyle::SP_DriveHDIcon},
+    {"wir", "Wirtschafts-Informationen", "UM_Wirtschaft", QStyle::SP_ComputerIcon},
+    {"kon", "Kontostand-Informationen", "UM_Kontostand", QStyle::SP_FileDialogInfoView},
+    {"mac", "Mein Machtbereich", "UM_Machtbereich", QStyle::SP_DriveNetIcon},
+    {"ein", "Einnahmen einstellen", "UM_Einnahmen", QStyle::SP_ArrowUp},
+    {"aus", "Ausgaben einstellen", "UM_Ausgaben", QStyle::SP_ArrowDown},
+    {"hil", "Hilfe öffnen", "UM_Hilfe", QStyle::SP_DialogHelpButton},
+    {"exi", "Spiel beenden", "UM_Beenden", QStyle::SP_DialogCloseButton},
+}};
+
+QString qs(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+QMenu *menue(QMenuBar *leiste, const char *name, const QString &titel) {
+    QMenu *m = leiste->addMenu(titel);
+    m->setObjectName(QString::fromLatin1(name));
+    return m;
+}
+
+// An entry without a receiver belongs to a command that is not built yet:
+// it is shown, but greyed out.
+QAction *eintrag(QMenu *m, const char *name, const QString &text, const QKeySequence &kurz = {}) {
+    QAction *a = m->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(kurz);
+    a->setEnabled(false);
+    return a;
+}
+
+void dokumentOeffnen(const char *datei) {
+    // The desktop decides what opens the file; a missing file or handler is
+    // none of the game's business, so the answer is not looked at.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromLatin1(datei))));
+}
+
+QPixmap kartenPlatzhalter() {
+    QPixmap bild(498, 420);
+    bild.fill(QColor(0xe9, 0xdb, 0xb4));
+    QPainter p(&bild);
+    p.setPen(QPen(QColor(0x8c, 0x6a, 0x3a), 1.0));
+    p.drawRect(0, 0, bild.width() - 1, bild.height() - 1);
+    return bild;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget *parent) : QMainWindow(parent), zufall_(zufallsSaat()), dialoge_(this) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(fensterTitel());
+    startSound_ = new StartSound(this);
+    dialoge_.beiJahrAnzeige([this](int16_t) { jahrAnzeigen(); });
+
+    menuesAnlegen();
+    toolbarAnlegen();
+    setCentralWidget(hauptflaecheAnlegen());
+    anzeigenAktualisieren();
+    optionenAnzeigen();
+
+    // The designed size is the smallest; the window may grow and be maximised.
+    resize(sizeHint());
+    setMinimumSize(sizeHint());
+}
+
+Form1::~Form1() = default;
+
+Report *Form1::report() const { return report_; }
+
+void Form1::menuesAnlegen() {
+    QMenuBar *leiste = menuBar();
+
+    QMenu *spiel = menue(leiste, "M_Spiel", QStringLiteral("&Spiel"));
+    QAction *neues = eintrag(spiel, "UM_Neues", QStringLiteral("&Neues Spiel"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    eintrag(spiel, "UM_Laden", QStringLiteral("Spiel &laden..."), QKeySequence(Qt::CTRL | Qt::Key_L));
+    eintrag(spiel, "UM_Speichern", QStringLiteral("&Spiel speichern..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction *name = eintrag(spiel, "UM_Name", QStringLiteral("Spielernamen &ändern"));
+    QAction *dauer = eintrag(spiel, "UM_Sdauer", QStringLiteral("Spiel&dauer ändern"));
+    spiel->addSeparator();
+    eintrag(spiel, "UM_Karte", QStringLiteral("&Karte speichern unter..."));
+    spiel->addSeparator();
+    QAction *beenden = eintrag(spiel, "UM_Beenden", QStringLiteral("&Beenden"));
+
+    QMenu *innen = menue(leiste, "M_Innenpolitik", QStringLiteral("Innen&politik"));
+    eintrag(innen, "UM_Einnahmen", QStringLiteral("&Einnahmen einstellen"));
+    eintrag(innen, "UM_Ausgaben", QStringLiteral("&Ausgaben einstellen"));
+    innen->addSeparator();
+    eintrag(innen, "UM_Landverkauf", QStringLiteral("&Land verkaufen"));
+    eintrag(innen, "UM_Ueberweisen", QStringLiteral("&Geld überweisen"));
+    eintrag(innen, "UM_Anleihen", QStringLiteral("A&nleihen ausgeben"));
+    innen->addSeparator();
+    eintrag(innen, "UM_Unabhaengigkeit", QStringLiteral("&Unabhängigkeit für Provinz"));
+
+    QMenu *aussen = menue(leiste, "M_Aussenpolitik", QStringLiteral("&Außenpolitik"));
+    eintrag(aussen, "UM_Handel", QStringLiteral("&Handelsabkommen abschließen"));
+    eintrag(aussen, "UM_Handelinfo", QStringLiteral("Handelsabkommen-&Info"));
+    aussen->addSeparator();
+    eintrag(aussen, "UM_Krieg", QStringLiteral("&Kriegserklärung"));
+    eintrag(aussen, "UM_Kriegsinfo", QStringLiteral("Kriegs-I&nfo"));
+    eintrag(aussen, "UM_Frieden", QStringLiteral("&Friedensvertrag"));
+    aussen->addSeparator();
+    eintrag(aussen, "UM_Armee", QStringLiteral("&Armee aufstellen"));
+    eintrag(aussen, "UM_Feldzug", QStringLiteral("Feld&zug"));
+    eintrag(aussen, "UM_Entlassen", QStringLiteral("Armee &entlassen"));
+
+    QMenu *info = menue(leiste, "M_Informationen", QStringLiteral("&Informationen"));
+    QMenu *laender = info->addMenu(QStringLiteral("&Länder"));
+    laender->setObjectName(QStringLiteral("UM_Laender"));
+    for (std::string_view landName : kLaenderAlphabetisch) {
+        for (const LandDaten &land : kLandTabelle) {
+            if (land.name != landName) continue;
+            const QByteArray objekt = QByteArrayLiteral("UM_Land_") + QByteArray(land.kuerzel.data(), 2);
+            eintrag(laender, objekt.constData(), qs(land.name));
+        }
+    }
+    eintrag(info, "UM_Abkuerzungen", QStringLiteral("&Abkürzungen einblenden"));
+    eintrag(info, "UM_Machtbereich", QStringLiteral("&Machtbereich"));
+    info->addSeparator();
+    QAction *report = eintrag(info, "UM_Report", QStringLiteral("&Jahres-Report"), QKeySequence(Qt::Key_F2));
+    info->addSeparator();
+    eintrag(info, "UM_Bevoelkerung", QStringLiteral("&Bevölkerung"));
+    eintrag(info, "UM_Finanzen", QStringLiteral("&Finanzen"));
+    eintrag(info, "UM_Kontostand", QStringLiteral("&Kontostand"));
+    eintrag(info, "UM_Wirtschaft", QStringLiteral("&Wirtschaft"));
+
+    QMenu *runde = menue(leiste, "M_Spielrunde", QStringLiteral("Spiel&runde"));
+    QAction *naechste = eintrag(runde, "UM_Rundeneu", QStringLiteral("Nächste &Runde"), QKeySequence(Qt::Key_F4));
+
+    QMenu *top = menue(leiste, "M_Top10", QStringLiteral("&Top 10"));
+    eintrag(top, "UM_Top10", QStringLiteral("Top 10 &anzeigen"), QKeySequence(Qt::Key_F5));
+    eintrag(top, "UM_Top10Loeschen", QStringLiteral("Top 10 &löschen"));
+
+    QMenu *optionen = menue(leiste, "M_Optionen", QStringLiteral("&Optionen"));
+    umAutosave_ = eintrag(optionen, "UM_Autosave", QStringLiteral("&Autosave beim Beenden"));
+    umSound_ = eintrag(optionen, "UM_Sound", QStringLiteral("&Sound abspielen"));
+    umAutosave_->setCheckable(true);
+    umSound_->setCheckable(true);
+
+    QMenu *hilfe = menue(leiste, "M_Hilfe", QStringLiteral("&Hilfe"));
+    QAction *hilfeOeffnen = eintrag(hilfe, "UM_Hilfe", QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1));
+    QAction *ueber = eintrag(hilfe, "UM_Ueber", QStringLiteral("über dieses &Spiel"), QKeySequence(Qt::Key_F9));
+    QAction *handbuch = eintrag(hilfe, "UM_Handbuch", QStringLiteral("Hand&buch öffnen"));
+
+    const auto verbinden = [this](QAction *a, void (Form1::*befehl)()) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, befehl);
+    };
+    verbinden(neues, &Form1::neuesSpiel);
+    verbinden(name, &Form1::namenAendern);
+    verbinden(dauer, &Form1::dauerAendern);
+    verbinden(beenden, &Form1::beenden);
+    verbinden(report, &Form1::reportOeffnen);
+    verbinden(naechste, &Form1::naechsteRunde);
+    verbinden(umAutosave_, &Form1::autosaveUmschalten);
+    verbinden(umSound_, &Form1::soundUmschalten);
+    verbinden(hilfeOeffnen, &Form1::hilfeOeffnen);
+    verbinden(ueber, &Form1::ueberOeffnen);
+    verbinden(handbuch, &Form1::handbuchOeffnen);
+}
+
+void Form1::toolbarAnlegen() {
+    auto *leiste = new QToolBar(QStringLiteral("Werkzeuge"), this);
+    leiste->setObjectName(QStringLiteral("Toolbar1"));
+    leiste->setOrientation(Qt::Vertical);
+    leiste->setMovable(false);
+    leiste->setFloatable(false);
+    leiste->setAllowedAreas(Qt::LeftToolBarArea);
+    leiste->setIconSize(QSize(24, 24));
+    leiste->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    leiste->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    addToolBar(Qt::LeftToolBarArea, leiste);
+
+    for (const Werkzeug &w : kWerkzeuge) {
+        const QString schluessel = QString::fromLatin1(w.schluessel);
+        auto *ziel = findChild<QAction *>(QString::fromLatin1(w.ziel));
+        Q_ASSERT(ziel != nullptr);
+        QAction *knopf = leiste->addAction(style()->standardIcon(w.bild), QString::fromUtf8(w.tipp));
+        knopf->setObjectName(QStringLiteral("Toolbar1_") + schluessel);
+        knopf->setData(schluessel);
+        knopf->setToolTip(QString::fromUtf8(w.tipp));
+        if (ziel == nullptr) {
+            knopf->setEnabled(false);
+            continue;
+        }
+        toolbarZiele_.insert(schluessel, ziel);
+        knopf->setEnabled(ziel->isEnabled());
+        connect(ziel, &QAction::enabledChanged, knopf, &QAction::setEnabled);
+        connect(knopf, &QAction::triggered, this, [this, schluessel] { toolbarKlick(schluessel); });
+    }
+}
+
+QWidget *Form1::hauptflaecheAnlegen() {
+    auto *flaeche = new QWidget(this);
+    flaeche->setObjectName(QStringLiteral("Hauptflaeche"));
+
+    auto *picture1 = new QLabel(flaeche);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    picture1->setFixedSize(498, 420);
+    picture1->setPixmap(kartenPlatzhalter());
+    picture1->setAccessibleName(QStringLiteral("Karte der achtzehn Länder"));
+
+    check1_ = new QCheckBox(QStringLiteral("Abkürzungen einblenden"), flaeche);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setToolTip(QStringLiteral("Landesabkürzungen in der Karte anzeigen"));
+    // The codes are written into the map, which is not drawn yet.
+    check1_->setEnabled(false);
+
+    label2_ = new QLabel(flaeche);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    QFont spielerFont = label2_->font();
+    spielerFont.setPointSizeF(spielerFont.pointSizeF() * 1.1);
+    label2_->setFont(spielerFont);
+
+    auto *unterKarte = new QHBoxLayout;
+    unterKarte->addWidget(check1_);
+    unterKarte->addStretch();
+    unterKarte->addWidget(label2_);
+
+    auto *links = new QVBoxLayout;
+    links->setSpacing(8);
+    links->addWidget(picture1);
+    links->addLayout(unterKarte);
+
+    auto *rechts = new QWidget(flaeche);
+    rechts->setObjectName(QStringLiteral("RechteSpalte"));
+    rechts->setFixedWidth(164);
+
+    label1_ = new QLabel(rechts);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setToolTip(QStringLiteral("Anzeigebox Jahr"));
+    QFont jahrFont = label1_->font();
+    jahrFont.setPointSizeF(jahrFont.pointSizeF() * 1.3);
+    jahrFont.setBold(true);
+    label1_->setFont(jahrFont);
+
+    auto *labelB = new QLabel(QStringLiteral("Score:"), rechts);
+    labelB->setObjectName(QStringLiteral("LabelB"));
+    label3_ = new QLabel(rechts);
+    label3_->setObjectName(QStringLiteral("Label3"));
+    label3_->setToolTip(QStringLiteral("Anzeigebox Score"));
+    QFont scoreFont = label3_->font();
+    scoreFont.setBold(true);
+    label3_->setFont(scoreFont);
+    auto *scoreZeile = new QHBoxLayout;
+    scoreZeile->setSpacing(6);
+    scoreZeile->addWidget(labelB);
+    scoreZeile->addWidget(label3_);
+    scoreZeile->addStretch();
+
+    auto *raster = new QGridLayout;
+    raster->setHorizontalSpacing(8);
+    raster->setVerticalSpacing(6);
+    for (int i = 1; i <= kLaender; ++i) {
+        const LandDaten &land = kLandTabelle[static_cast<std::size_t>(i - 1)];
+        auto *knopf = new QPushButton(qs(land.kuerzel), rechts);
+        knopf->setObjectName(QStringLiteral("Button%1").arg(i));
+        knopf->setFixedSize(48, 30);
+        if (i == kBabylonien) {
+            knopf->setToolTip(QStringLiteral("Babylon"));
+            QFont fett = knopf->font();
+            fett.setBold(true);
+            knopf->setFont(fett);
+        } else {
+            knopf->setToolTip(qs(land.name));
+        }
+        // The land information window comes later; until then the buttons wait.
+        knopf->setEnabled(false);
+        raster->addWidget(knopf, (i - 1) / 3, (i - 1) % 3);
+    }
+
+    auto *line1 = new QFrame(rechts);
+    line1->setObjectName(QStringLiteral("Line1"));
+    line1->setFrameShape(QFrame::HLine);
+    line1->setFrameShadow(QFrame::Sunken);
+
+    command2_ = new QPushButton(QStringLiteral("Nächste Runde"), rechts);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    command2_->setToolTip(QStringLiteral("1 Jahr weiterspielen"));
+    QFont rundeFont = command2_->font();
+    rundeFont.setBold(true);
+    command2_->setFont(rundeFont);
+    command2_->setMinimumHeight(36);
+    connect(command2_, &QPushButton::clicked, this, &Form1::naechsteRunde);
+
+    auto *spalte = new QVBoxLayout(rechts);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(8);
+    spalte->addWidget(label1_);
+    spalte->addLayout(scoreZeile);
+    spalte->addSpacing(14);
+    spalte->addLayout(raster);
+    spalte->addStretch();
+    spalte->addWidget(line1);
+    spalte->addSpacing(4);
+    spalte->addWidget(command2_);
+
+    // Map and column form one block that stays centred however wide the window is.
+    auto *block = new QHBoxLayout;
+    block->addStretch(1);
+    block->addLayout(links);
+    block->addSpacing(18);
+    block->addWidget(rechts);
+    block->addStretch(1);
+
+    auto *layout = new QVBoxLayout(flaeche);
+    layout->setContentsMargins(14, 14, 14, 14);
+    layout->addLayout(block);
+    layout->addStretch(1);
+    return flaeche;
+}
+
+void Form1::jahrAnzeigen() { label1_->setText(anzeigeText(jahrText(s_.Jahr))); }
+
+void Form1::spielerAnzeigen() { label2_->setText(anzeigeText(spielerText(s_))); }
+
+void Form1::scoreAnzeigen() { label3_->setText(QString::number(s_.Score)); }
+
+void Form1::anzeigenAktualisieren() {
+    jahrAnzeigen();
+    spielerAnzeigen();
+    scoreAnzeigen();
+}
+
+void Form1::optionenAnzeigen() {
+    umAutosave_->setChecked(s_.Flag01 == kAn);
+    umSound_->setChecked(s_.Flag02 == kAn);
+}
+
+void Form1::zentrieren() {
+    if (const QScreen *bildschirm = screen()) {
+        QRect rahmen = frameGeometry();
+        rahmen.moveCenter(bildschirm->availableGeometry().center());
+        move(rahmen.topLeft());
+    }
+}
+
+void Form1::neuesSpiel() {
+    if (!dialoge_.frage(neuesSpielFrage())) return;
+    {
+        Splash splash(s_, this);
+        splash.exec();
+    }
+    NeuesSpiel(s_, zufall_);
+    anzeigenAktualisieren();
+    // The map loses its realm colours with the codes; both arrive with the map drawing.
+    check1_->setChecked(false);
+    command2_->setFocus();
+    startSound_->spielen(s_.Flag02);
+}
+
+void Form1::namenAendern() {
+    if (const auto verweigert = spielernameAendernVerweigert(s_)) {
+        dialoge_.meldung(*verweigert);
+        return;
+    }
+    QInputDialog box(this);
+    box.setWindowTitle(QStringLiteral("Spielernamen ändern"));
+    box.setLabelText(QStringLiteral("Bitte gib einen neuen Namen ein:"));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextValue(QString());
+    if (auto *feld = box.findChild<QLineEdit *>()) feld->setValidator(new NamensValidator(feld));
+    // A cancelled box answers "", like an empty one.
+    const std::string antwort = box.exec() == QDialog::Accepted ? box.textValue().toStdString() : std::string();
+    spielernameAendern(s_, antwort);
+    spielerAnzeigen();
+}
+
+void Form1::dauerAendern() {
+    if (const auto verweigert = spieldauerAendernVerweigert(s_)) {
+        dialoge_.meldung(*verweigert);
+        return;
+    }
+    Spieldau dialog(s_, this);
+    dialog.exec();
+}
+
+void Form1::beenden() {
+    const Frage frage{"Und Tschüß!", "   Genug gespielt? Soll Keltosar beendet werden?   ", Symbol::Frage,
+                      Knoepfe::JaNein};
+    if (dialoge_.frage(frage)) close();
+}
+
+void Form1::reportOeffnen() {
+    if (!report_) report_ = new Report(s_, this);
+    report_->oeffnen();
+}
+
+void Form1::naechsteRunde() {
+    // A second click while the turn waits in one of its boxes must not start another.
+    if (rundeLaeuft_) return;
+    rundeLaeuft_ = true;
+    const auto ende = qScopeGuard([this] { rundeLaeuft_ = false; });
+    Jahreswechsel(s_, zufall_, dialoge_);
+    anzeigenAktualisieren();
+}
+
+void Form1::autosaveUmschalten() {
+    if (dialoge_.frage(autosaveFrage(s_.Flag01))) {
+        s_.Flag01 = s_.Flag01 == kAus ? kAn : kAus;
+        optionenSchreiben(s_);
+    }
+    // A checkable entry ticks itself when clicked; the flag has the last word.
+    optionenAnzeigen();
+}
+
+void Form1::soundUmschalten() {
+    if (dialoge_.frage(soundFrage(s_.Flag02))) {
+        s_.Flag02 = s_.Flag02 == kAus ? kAn : kAus;
+        optionenSchreiben(s_);
+    }
+    optionenAnzeigen();
+}
+
+void Form1::hilfeOeffnen() { dokumentOeffnen("Keltosar.hlp"); }
+
+void Form1::handbuchOeffnen() { dokumentOeffnen("Handbuch.pdf"); }
+
+void Form1::ueberOeffnen() {
+    Ueberfrm fenster(this);
+    fenster.exec();
+}
+
+void Form1::toolbarKlick(const QString &schluessel) {
+    QAction *ziel = toolbarZiele_.value(schluessel, nullptr);
+    if (ziel != nullptr && ziel->isEnabled()) ziel->trigger();
+}
+
+void Form1::autosave() {
+    // The saved-game format fills this in; until then nothing is written.
+    emit autosaveAngefordert();
+}
+
+void Form1::closeEvent(QCloseEvent *event) {
+    s_.Supersav = kAn;
+    if (s_.Flag01 == kAn && s_.Jahr > s_.endjahr()) autosave();
+    // The report window would otherwise keep the program alive.
+    if (report_) report_->close();
+    event->accept();
+    emit beendet();
+}
+
+}  // namespace keltosar

@@ -1,0 +1,33 @@
+// The rules show messages and ask questions through Dialoge; here they get
+// real message boxes and the game's own windows.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "base/dialoge.h"
+
+namespace keltosar {
+
+class QtDialoge final : public Dialoge {
+public:
+    // Boxes open over `eltern`; the busy pointer is shown over it as well.
+    explicit QtDialoge(QWidget *eltern) : eltern_(eltern) {}
+
+    void meldung(const Meldung &m) override;
+    bool frage(const Frage &f) override;
+    void verloren(const std::string &text) override;
+    void jahrAnzeigen(int16_t jahr) override;
+    void beschaeftigt(bool an) override;
+
+    // The year turn changes the year before its first box opens; the main
+    // window wants to show it at once.
+    void beiJahrAnzeige(std::function<void(int16_t)> anzeige) { jahrAnzeige_ = std::move(anzeige); }
+
+private:
+    QPointer<QWidget> eltern_;
+    std::function<void(int16_t)> jahrAnzeige_;
+};
+
+}  // namespace keltosar
