@@ -476,6 +476,8 @@ TEST(Hofereignisse, AmountsFollowTheirFactorsInOrder) {
     const B faelle[] = {
         {"smallest draw gives the lower bound", 64, 1700, 1, 198'000, 0.0F, -1'250},
         {"largest draw gives the upper bound, never one more", 64, 1700, 1, 198'000, kFastEins, -586'250},
+        // 0x1.9dbcd4p-2 x 2,475,001 lies just below 1,000,001 but rounds up to it in single precision.
+        {"the draw is multiplied in double precision", 37, 800, 1, 198'000, 0x1.9dbcd4p-2F, -1'625'000},
         {"x Inf25 after 100 years", 64, 1600, 1, 198'000, kFastEins, -752'525},
         {"x Inf after 500 years", 27, 1200, 1, 198'000, wert(50'000, 14'250, 62'750), -100'638},
         {"x L before x Inf: Round(25,002 x 2 x f), not 2 x Round(25,002 x f)", 79, 1500, 2, 198'000,
