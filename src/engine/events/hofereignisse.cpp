@@ -17,7 +17,7 @@ namespace keltosar {
 
 namespace {
 
-// The king's raid: the realm's treasuries together beyond this always bring event 29.
+// More than this in the realm's treasuries brings the king (event 29), whatever the threshold says.
 constexpr double kSchatzObergrenze = 1'500'000'000.0;
 constexpr int32_t kUeberlaufGrenze = 1'500'000'000;
 constexpr int kKoenigsZugriff = 29;
@@ -26,8 +26,8 @@ constexpr std::size_t kForschungFertig = 7;
 
 bool gerade(int jahr) { return jahr % 2 == 0; }
 
-// U(a; b): each call draws one fresh number. The product is taken in double
-// so that a draw just below 1 never reaches b + 1.
+// U(a; b): each call draws one fresh number. The product is taken in double:
+// in single precision it can round up across a whole number and give one more.
 int32_t gleichverteilt(Zufall &z, int32_t a, int32_t b) {
     const double spanne = static_cast<double>(b) - a + 1.0;
     return in32(a + abrunden(static_cast<double>(z.rnd()) * spanne));
