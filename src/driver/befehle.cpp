@@ -28,7 +28,8 @@ void Argumente::fertig() const {
         std::string erlaubt;
         for (const auto &b : bekannt_)
             if (b != "befehl") erlaubt += (erlaubt.empty() ? "" : ", ") + b;
-        fehler(wo_, "unknown argument \"" + name + "\" (" + wer_ + " takes " + (erlaubt.empty() ? "none" : erlaubt) + ")");
+        fehler(wo_,
+               "unknown argument \"" + name + "\" (" + wer_ + " takes " + (erlaubt.empty() ? "none" : erlaubt) + ")");
     }
 }
 

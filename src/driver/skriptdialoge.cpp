@@ -4,9 +4,12 @@ namespace keltosar::driver {
 
 const char *symbolName(Symbol s) {
     switch (s) {
-        case Symbol::Information: return "information";
-        case Symbol::Ausrufezeichen: return "ausrufezeichen";
-        case Symbol::Frage: return "frage";
+        case Symbol::Information:
+            return "information";
+        case Symbol::Ausrufezeichen:
+            return "ausrufezeichen";
+        case Symbol::Frage:
+            return "frage";
     }
     return "?";
 }
@@ -14,9 +17,12 @@ const char *symbolName(Symbol s) {
 namespace {
 const char *knoepfeName(Knoepfe k) {
     switch (k) {
-        case Knoepfe::Ok: return "ok";
-        case Knoepfe::OkAbbrechen: return "ok_abbrechen";
-        case Knoepfe::JaNein: return "ja_nein";
+        case Knoepfe::Ok:
+            return "ok";
+        case Knoepfe::OkAbbrechen:
+            return "ok_abbrechen";
+        case Knoepfe::JaNein:
+            return "ja_nein";
     }
     return "?";
 }
@@ -30,7 +36,8 @@ const Json &SkriptDialoge::naechsteAntwort(const std::string &fenster) {
 }
 
 void SkriptDialoge::meldung(const Meldung &m) {
-    protokoll_.push_back(Json{{"art", "meldung"}, {"titel", m.titel}, {"text", m.text}, {"symbol", symbolName(m.symbol)}});
+    protokoll_.push_back(
+        Json{{"art", "meldung"}, {"titel", m.titel}, {"text", m.text}, {"symbol", symbolName(m.symbol)}});
 }
 
 bool SkriptDialoge::frage(const Frage &f) {

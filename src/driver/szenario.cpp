@@ -33,8 +33,10 @@ Json einlesen(std::string_view text) {
     std::vector<std::set<std::string>> offen;
     std::string doppelt;
     const Json::parser_callback_t beobachter = [&](int, Json::parse_event_t ereignis, Json &wert) {
-        if (ereignis == Json::parse_event_t::object_start) offen.emplace_back();
-        else if (ereignis == Json::parse_event_t::object_end && !offen.empty()) offen.pop_back();
+        if (ereignis == Json::parse_event_t::object_start)
+            offen.emplace_back();
+        else if (ereignis == Json::parse_event_t::object_end && !offen.empty())
+            offen.pop_back();
         else if (ereignis == Json::parse_event_t::key && !offen.empty() && doppelt.empty() &&
                  !offen.back().insert(wert.get<std::string>()).second)
             doppelt = wert.get<std::string>();
@@ -137,7 +139,8 @@ Json szenarioAusfuehren(std::string_view scenarioJson) {
     std::unique_ptr<Zufall> zufall;
     if (sz.rnd) zufall = std::make_unique<SkriptZufall>(*sz.rnd);
     // A clock that stands still makes every reseed of a seeded run repeatable.
-    else zufall = std::make_unique<EchterZufall>(sz.seed, [] { return uint64_t{0}; });
+    else
+        zufall = std::make_unique<EchterZufall>(sz.seed, [] { return uint64_t{0}; });
 
     Spielstand s;
     SkriptDialoge d(sz.antworten);

@@ -11,12 +11,18 @@ constexpr std::size_t kKurz = 40;
 
 std::string art(const Json &j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::object: return "an object";
-        default: return "a number";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "a number";
     }
 }
 }  // namespace
@@ -69,9 +75,15 @@ double doppelt(const Json &j, const std::string &wo) {
 float einfach(const Json &j, const std::string &wo) {
     if (j.is_number()) {
         const double wert = j.get<double>();
-        // A double beyond the float range has no float value at all.
-        if (std::isfinite(wert) && std::fabs(wert) <= static_cast<double>(std::numeric_limits<float>::max()))
-            return static_cast<float>(wert);
+        // The shortest text of the largest single, 3.4028235e+38, lies a little
+        // above it, so everything that rounds to it is taken as it; from half
+        // a step above on, the number would be infinite.
+        constexpr double kGroesste = std::numeric_limits<float>::max();
+        const double kUnendlichAb = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+        if (std::isfinite(wert) && std::fabs(wert) < kUnendlichAb)
+            return std::fabs(wert) <= kGroesste
+                       ? static_cast<float>(wert)
+                       : std::copysign(std::numeric_limits<float>::max(), static_cast<float>(wert));
     }
     fehler(wo, "expected a number within single precision, got " + beschreibung(j));
 }

@@ -64,10 +64,14 @@ inline Json alsJson(const std::string &wert) { return wert; }
 // Reads a value of the variable's own type.
 template <typename T>
 T ausJson(const Json &j, const std::string &wo) {
-    if constexpr (std::is_same_v<T, float>) return einfach(j, wo);
-    else if constexpr (std::is_same_v<T, double>) return doppelt(j, wo);
-    else if constexpr (std::is_same_v<T, std::string>) return text(j, wo);
-    else return ganzzahl<T>(j, wo);
+    if constexpr (std::is_same_v<T, float>)
+        return einfach(j, wo);
+    else if constexpr (std::is_same_v<T, double>)
+        return doppelt(j, wo);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return text(j, wo);
+    else
+        return ganzzahl<T>(j, wo);
 }
 
 }  // namespace keltosar::driver

@@ -1,0 +1,232 @@
+// The driver library: that every variable travels in and out under its own
+// name, that singles survive the trip through text, and that every kind of
+// bad scenario is refused with a message naming its place.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "szenario.h"
+#include "variablen.h"
+
+namespace keltosar::driver {
+namespace {
+
+Json lauf(const std::string &szenario) { return szenarioAusfuehren(szenario); }
+
+// A value for every variable that no other variable gets, of the variable's
+// own type, so a setter that writes the wrong field shows up.
+TEST(Variablen, JedeVariableKommtUnterIhremNamenZurueck) {
+    const std::set<std::string> flags = {"SpielLaeuft", "Angreifer", "Flag01",        "Flag02",
+                                         "Flag03",      "Supersav",  "TopEingetragen"};
+    const Json leer = lauf("{}")["stand"];
+    int zaehler = 100;
+    auto neuerWert = [&](const Json &vorlage) -> Json {
+        ++zaehler;
+        if (vorlage.is_string()) return "Wert " + std::to_string(zaehler) + " äß\r\n";
+        if (vorlage.is_number_float()) return alsJson(static_cast<float>(zaehler) / 3.0F);
+        return zaehler;  // fits every whole-number type, 16 bits included
+    };
+    Json eingabe = Json::object();
+    for (const auto &[name, vorlage] : leer.items()) {
+        Json wert;
+        if (flags.contains(name)) {
+            wert = -1;  // every flag is 0 in an empty state
+        } else if (name == "Pi") {
+            wert = 2.718281828459045;
+        } else if (vorlage.is_array() && vorlage.size() == 2) {  // a table
+            wert = Json::array();
+            for (int zeile = 0; zeile < 2; ++zeile) {
+                Json plaetze = Json::array();
+                for (int platz = 0; platz < 5; ++platz) plaetze.push_back(neuerWert(0));
+                wert.push_back(plaetze);
+            }
+        } else if (vorlage.is_array()) {
+            ASSERT_EQ(vorlage.size(), 18U) << name;
+            wert = Json::array();
+            for (const Json &v : vorlage) wert.push_back(neuerWert(v));
+        } else {
+            wert = neuerWert(vorlage);
+        }
+        eingabe[name] = wert;
+    }
+    // The table is the only source of names; a name twice would hide a field.
+    std::set<std::string_view> namen;
+    for (const Variable &v : variablen()) EXPECT_TRUE(namen.insert(v.name).second) << v.name;
+    EXPECT_EQ(namen.size(), leer.size());
+    EXPECT_TRUE(namen.contains("Kasse") && namen.contains("Kriege") && namen.contains("Reporter"));
+
+    const Json aus = lauf(Json{{"stand", eingabe}}.dump())["stand"];
+    for (const auto &[name, wert] : eingabe.items()) EXPECT_EQ(aus[name], wert) << name;
+}
+
+TEST(Variablen, StandGiltNachDemNeuenSpiel) {
+    const Json aus = lauf(R"({"neu": {"Spieldauer": 500}, "rnd": [0.5], "stand": {"Score": 7, "Spieldauer": 250}})");
+    EXPECT_EQ(aus["stand"]["Score"], 7);
+    EXPECT_EQ(aus["stand"]["Spieldauer"], 250);
+    EXPECT_EQ(aus["stand"]["Landpreis"], 22);  // 17 + Floor(10 x 0.5)
+    EXPECT_EQ(aus["stand"]["Spielername"], "Jemand");
+    EXPECT_EQ(aus["rnd_verbraucht"], 1);
+    EXPECT_EQ(aus["realm_fehler"], Json::array());
+}
+
+class Einfach : public testing::TestWithParam<float> {};
+
+// The printed text must read back to the very same bits.
+TEST_P(Einfach, LiestSichAlsDerselbeWertZurueck) {
+    const float wert = GetParam();
+    const std::string text =
+        ausgabeText(lauf(Json{{"stand", {{"Zufrieden", alsJson(wert)}, {"Handelsfaktor", alsJson(wert)}}}}.dump()));
+    const Json gelesen = Json::parse(text);
+    for (const char *name : {"Zufrieden", "Handelsfaktor"}) {
+        ASSERT_TRUE(gelesen["stand"][name].is_number_float()) << name;
+        const auto zurueck = static_cast<float>(gelesen["stand"][name].get<double>());
+        EXPECT_EQ(std::bit_cast<uint32_t>(zurueck), std::bit_cast<uint32_t>(wert)) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Werte, Einfach,
+                         testing::Values(33.0F, 0.1F, 1.0F / 3.0F, -2.5F, 0.0F, -0.0F, 1.15F, 16777217.0F, FLT_MAX,
+                                         -FLT_MAX, FLT_MIN, std::nextafter(0.0F, 1.0F), 1e-7F, 123456.79F));
+
+TEST(Einfach, KurzeSchreibweise) {
+    const std::string text = ausgabeText(lauf(R"({"stand": {"AgrarNiveau": 33, "HandelNiveau": 0.1}})"));
+    EXPECT_NE(text.find("\"AgrarNiveau\": 33.0,"), std::string::npos);
+    EXPECT_NE(text.find("\"HandelNiveau\": 0.1,"), std::string::npos);
+    EXPECT_NE(text.find("\"Kasse\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0],"), std::string::npos);
+}
+
+struct Fehlerfall {
+    const char *name;
+    const char *szenario;
+    const char *meldung;  // a piece of the expected message
+};
+
+class Fehler : public testing::TestWithParam<Fehlerfall> {};
+
+TEST_P(Fehler, WirdMitOrtAbgelehnt) {
+    const Fehlerfall &f = GetParam();
+    try {
+        lauf(f.szenario);
+        ADD_FAILURE() << "accepted: " << f.szenario;
+    } catch (const SzenarioFehler &e) {
+        EXPECT_NE(std::string(e.what()).find(f.meldung), std::string::npos) << e.what();
+    }
+}
+
+constexpr const char *k17 = "[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17";
+
+INSTANTIATE_TEST_SUITE_P(
+    Szenarien, Fehler,
+    testing::Values(
+        Fehlerfall{"KeinObjekt", "[1, 2]", "a scenario is a JSON object, got an array of 2"},
+        Fehlerfall{"LeereDatei", "", "not valid JSON"},
+        Fehlerfall{"KaputtesUtf8", "{\"stand\": {\"Spielername\": \"\xC3\"}}", "not valid JSON"},
+        Fehlerfall{"DoppeltesMitglied", R"({"stand": {"Score": 1, "Score": 2}})", "member \"Score\" is given twice"},
+        Fehlerfall{"StandKeinObjekt", R"({"stand": [1]})", "stand: expected an object of variables"},
+        Fehlerfall{"BruchFuerGanzzahl", R"({"stand": {"Score": 1.5}})", "stand.Score: expected a whole number"},
+        Fehlerfall{"ZahlFuerLandliste", R"({"stand": {"Kasse": 1}})", "stand.Kasse: expected an array of 18"},
+        Fehlerfall{"NullKommaNull", R"({"stand": {"Score": 5.0}})", "stand.Score: expected a whole number"},
+        Fehlerfall{"GrosseZahl", R"({"stand": {"Score": 2147483648}})",
+                   "from -2147483648 to 2147483647, got 2147483648"},
+        Fehlerfall{"RiesigeZahl", R"({"stand": {"Score": 1e300}})", "stand.Score: expected a whole number"},
+        Fehlerfall{"ZuKlein16", R"({"stand": {"InfoLand": -32769}})", "stand.InfoLand: expected a whole number"},
+        Fehlerfall{"TextFuerZahl", R"({"stand": {"Score": "500"}})", "got \"500\""},
+        Fehlerfall{"ZahlFuerText", R"({"stand": {"Spielername": 5}})", "stand.Spielername: expected a string"},
+        Fehlerfall{"BoolFuerFlag", R"({"stand": {"Flag01": true}})", "stand.Flag01: expected a flag"},
+        Fehlerfall{"EinsFuerFlag", R"({"stand": {"SpielLaeuft": 1}})", "stand.SpielLaeuft: expected a flag"},
+        Fehlerfall{"EinfachZuGross", R"({"stand": {"Zufrieden": 3.5e38}})", "stand.Zufrieden: expected a number"},
+        // Half a step above the largest single already rounds to infinity.
+        Fehlerfall{"EinfachUnendlich", R"({"stand": {"Zufrieden": -3.4028235677973366e38}})",
+                   "stand.Zufrieden: expected a number"},
+        Fehlerfall{"TextFuerEinfach", R"({"stand": {"Zufrieden": "1"}})", "stand.Zufrieden: expected a number"},
+        Fehlerfall{"LandWertFalsch",
+                   R"({"stand": {"Befestigung": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 40000]}})",
+                   "stand.Befestigung[18]: expected a whole number from -32768 to 32767"},
+        Fehlerfall{
+            "NeunzehnLaender",
+            R"({"stand": {"LandName": ["", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""]}})",
+            "got an array of 19"},
+        Fehlerfall{"TabelleEineZeile", R"({"stand": {"Kriege": [[0, 0, 0, 0, 0]]}})", "stand.Kriege: expected [["},
+        Fehlerfall{"TabelleVierPlaetze", R"({"stand": {"Handelsabkommen": [[0, 0, 0, 0, 0], [0, 0, 0, 0]]}})",
+                   "stand.Handelsabkommen[2]: expected [["},
+        Fehlerfall{"TabelleWert", R"({"stand": {"Kriege": [[0, 0, 0, 0, 0], [0, 0, 32768, 0, 0]]}})",
+                   "stand.Kriege[2][3]: expected a whole number"},
+        Fehlerfall{"RndUndSeed", R"({"rnd": [0.5], "seed": 3})", "give either \"rnd\" or \"seed\""},
+        Fehlerfall{"RndKeinArray", R"({"rnd": 0.5})", "rnd: expected an array"},
+        Fehlerfall{"RndNegativ", R"({"rnd": [-0.1]})", "rnd[1]: expected a number in [0, 1)"},
+        Fehlerfall{"RndRundetAufEins", R"({"rnd": [0.1, 0.99999999]})", "rnd[2]: expected a number in [0, 1)"},
+        Fehlerfall{"SeedNegativ", R"({"seed": -1})", "seed: expected a whole number from 0"},
+        Fehlerfall{"SeedBruch", R"({"seed": 1.5})", "seed: expected a whole number from 0"},
+        Fehlerfall{"AntwortText", R"({"antworten": ["ja"]})", "antworten[1]: expected true, false or a whole number"},
+        Fehlerfall{"ZahlAlsJaNein", R"({"neu": {}, "rnd": [0.5], "antworten": [1], "befehle": ["NeuesSpiel"]})",
+                   "antworten[1] (for the question \"Keltosar\"): expected true or false, got 1"},
+        Fehlerfall{"NeuKeinObjekt", R"({"neu": "Hammurapi"})", "neu: expected an object"},
+        Fehlerfall{"NeuUnbekannt", R"({"neu": {"Name": "x"}})", "neu: unknown argument \"Name\""},
+        Fehlerfall{"NeuDauer", R"({"neu": {"Spieldauer": 99}})", "neu.Spieldauer: expected a game length"},
+        Fehlerfall{"NeuKomma", R"({"neu": {"Spielername": "Ham,murapi"}})", "refuses the character U+002C"},
+        Fehlerfall{"NeuZeilenumbruch", R"({"neu": {"Spielername": "Ham\nmurapi"}})", "refuses the character U+000A"},
+        Fehlerfall{"BefehleKeinArray", R"({"befehle": "Jahreswechsel"})", "befehle: expected an array"},
+        Fehlerfall{"BefehlZahl", R"({"befehle": [7]})", "befehle[1]: expected a command name"},
+        Fehlerfall{"BefehlOhneName", R"({"befehle": [{"dauer": 250}]})", "needs a member \"befehl\""},
+        Fehlerfall{"ArgumentUnbekannt", R"({"befehle": [{"befehl": "Jahreswechsel", "jahre": 2}]})",
+                   "befehle[1]: unknown argument \"jahre\" (Jahreswechsel takes none)"},
+        Fehlerfall{"NameFehlt", R"({"befehle": ["Jahreswechsel", {"befehl": "SpielernameAendern"}]})",
+                   "befehle[2]: missing argument \"name\""},
+        Fehlerfall{"NameMitAnfuehrung", R"({"befehle": [{"befehl": "SpielernameAendern", "name": "\"x\""}]})",
+                   "befehle[1].name: the name box refuses the character U+0022"},
+        Fehlerfall{"DauerFalsch", R"({"befehle": [{"befehl": "SpieldauerAendern", "dauer": "250"}]})",
+                   "befehle[1].dauer: expected a whole number"},
+        // The dialog only enables lengths whose end year still lies ahead.
+        Fehlerfall{"DauerNichtAngeboten",
+                   R"({"neu": {}, "rnd": [0.5], "stand": {"Jahr": 1500, "Spieldauer": 250},
+                       "befehle": [{"befehl": "SpieldauerAendern", "dauer": 100}]})",
+                   "befehle[1] (SpieldauerAendern): the game length dialog does not offer 100 years in 1500 v. Chr. "
+                   "with a length of 250 (it offers 500, 1000)"},
+        Fehlerfall{"RndLaeuftAus", R"({"neu": {}, "rnd": [0.5], "antworten": [true], "befehle": ["NeuesSpiel"]})",
+                   "befehle[1] (NeuesSpiel): rnd: the scripted random numbers ran out after 1 numbers"},
+        Fehlerfall{"AntwortenLaufenAus",
+                   R"({"rnd": [0.5, 0.5], "antworten": [true], "befehle": ["NeuesSpiel", "NeuesSpiel"]})",
+                   "befehle[2] (NeuesSpiel): antworten: the scripted answers ran out at the question \"Keltosar\" (1 "
+                   "given)"}),
+    [](const testing::TestParamInfo<Fehlerfall> &info) { return std::string(info.param.name); });
+
+TEST(Lauf, SeedWiederholtSichUndZiehtFuerDasNeueSpiel) {
+    const std::string szenario = R"({"neu": {}, "seed": 99, "antworten": [true],
+                                     "befehle": ["Jahreswechsel", "NeuesSpiel", "Jahreswechsel"]})";
+    const Json erster = lauf(szenario);
+    EXPECT_EQ(ausgabeText(erster), ausgabeText(lauf(szenario)));
+    EXPECT_EQ(erster["rnd_verbraucht"].get<std::size_t>(), 2U);  // one Landpreis per new game, so far
+    const int landpreis = erster["stand"]["Landpreis"];
+    EXPECT_GE(landpreis, 17);
+    EXPECT_LE(landpreis, 26);
+}
+
+// A window recorded is the window the rules opened, answer included.
+TEST(Lauf, FragenUndMeldungenWerdenInDerReihenfolgeAufgezeichnet) {
+    const Json aus = lauf(R"({"neu": {}, "rnd": [0.5], "stand": {"SpielLaeuft": 0, "BankrottZaehler": 0},
+                              "antworten": [false],
+                              "befehle": ["NeuesSpiel", {"befehl": "SpielernameAendern", "name": "x"}, "Jahreswechsel"]})");
+    const Json &d = aus["dialoge"];
+    ASSERT_EQ(d.size(), 3U) << d.dump();
+    EXPECT_EQ(d[0]["art"], "frage");
+    EXPECT_EQ(d[0]["titel"], "Keltosar");
+    EXPECT_EQ(d[0]["symbol"], "frage");
+    EXPECT_EQ(d[0]["knoepfe"], "ja_nein");
+    EXPECT_EQ(d[0]["antwort"], false);
+    EXPECT_EQ(d[1]["art"], "meldung");
+    EXPECT_EQ(d[1]["titel"], "Spielername ändern");
+    EXPECT_EQ(d[1]["symbol"], "information");
+    EXPECT_EQ(d[1]["text"],
+              "  Dieses Spiel wurde als verloren beendet.\r\n  Der Spielername kann daher nicht geändert werden.   ");
+    EXPECT_EQ(d[2]["art"], "verloren");
+    EXPECT_EQ(d[2]["text"].get<std::string>().rfind("Dreimal Staatsbankrott in nur einem Jahrhundert!\r\n\r\n", 0), 0U);
+    EXPECT_EQ(aus["stand"]["Spielername"], "Jemand");
+    EXPECT_EQ(aus["stand"]["Score"], 500 - 900);
+}
+
+}  // namespace
+}  // namespace keltosar::driver
