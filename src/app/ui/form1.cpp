@@ -280,11 +280,6 @@ QWidget *Form1::hauptflaecheAnlegen() {
     unterKarte->addStretch();
     unterKarte->addWidget(label2_);
 
-    auto *links = new QVBoxLayout;
-    links->setSpacing(8);
-    links->addWidget(picture1);
-    links->addLayout(unterKarte);
-
     auto *rechts = new QWidget(flaeche);
     rechts->setObjectName(QStringLiteral("RechteSpalte"));
     rechts->setFixedWidth(164);
@@ -296,6 +291,7 @@ QWidget *Form1::hauptflaecheAnlegen() {
     jahrFont.setPointSizeF(jahrFont.pointSizeF() * 1.3);
     jahrFont.setBold(true);
     label1_->setFont(jahrFont);
+    label1_->setStyleSheet(QStringLiteral("color: #5a3a12;"));
 
     auto *labelB = new QLabel(QStringLiteral("Score:"), rechts);
     labelB->setObjectName(QStringLiteral("LabelB"));
@@ -358,13 +354,16 @@ QWidget *Form1::hauptflaecheAnlegen() {
     spalte->addSpacing(4);
     spalte->addWidget(command2_);
 
-    // Map and column form one block that stays centred however wide the window is.
-    auto *block = new QHBoxLayout;
-    block->addStretch(1);
-    block->addLayout(links);
-    block->addSpacing(18);
-    block->addWidget(rechts);
-    block->addStretch(1);
+    // Map and column form one block that stays centred however wide the
+    // window is; the empty outer columns take up the slack.
+    auto *block = new QGridLayout;
+    block->setHorizontalSpacing(18);
+    block->setVerticalSpacing(8);
+    block->setColumnStretch(0, 1);
+    block->setColumnStretch(3, 1);
+    block->addWidget(picture1, 0, 1);
+    block->addLayout(unterKarte, 1, 1);
+    block->addWidget(rechts, 0, 2);
 
     auto *layout = new QVBoxLayout(flaeche);
     layout->setContentsMargins(14, 14, 14, 14);

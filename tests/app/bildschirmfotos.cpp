@@ -1,0 +1,111 @@
+// Writes a picture of every window of the application into a folder, to
+// check the layout by eye after a change:
+//   app_bildschirmfotos OUTPUT_DIR
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+
+#include "sim/jahreswechsel.h"
+#include "sim/verloren.h"
+#include "startup/programmstart.h"
+#include "startup/spieldau.h"
+#include "startup/spielstart.h"
+#include "startup/splash.h"
+#include "state/neuesspiel.h"
+#include "testhilfe.h"
+#include "ui/form1.h"
+#include "ui/texte.h"
+#include "ui/ueberfrm.h"
+#include "views/report.h"
+
+using namespace keltosar;
+
+namespace {
+QDir ziel;
+
+void foto(QWidget &w, const QString &name) {
+    w.show();
+    QTest::qWait(50);
+    const QString datei = ziel.absoluteFilePath(name + QStringLiteral(".png"));
+    if (!w.grab().save(datei)) qWarning("could not write %s", qPrintable(datei));
+}
+}  // namespace
+
+int main(int argc, char *argv[]) {
+    testhilfe::Umgebung umgebung;
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        qWarning("usage: app_bildschirmfotos OUTPUT_DIR");
+        return 2;
+    }
+    ziel = QDir(QString::fromLocal8Bit(argv[1]));
+    ziel.mkpath(QStringLiteral("."));
+    testhilfe::Arbeitsverzeichnis ordner;
+    deutscheUebersetzungLaden(app);
+
+    Form1 form;
+    Spielstand &s = form.spielstand();
+    s.Spielername = "Hammurabi";
+    s.Spieldauer = 250;
+    s.Flag02 = kAus;
+    {
+        Splash splash(s);
+        foto(splash, QStringLiteral("splash"));
+    }
+    NeuesSpiel(s, form.zufall());
+    form.anzeigenAktualisieren();
+    foto(form, QStringLiteral("form1"));
+    form.resize(1400, 900);
+    foto(form, QStringLiteral("form1_gross"));
+    form.resize(form.minimumSize());
+
+    for (QMenu *menue : form.menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly)) {
+        if (menue->objectName().isEmpty()) continue;
+        menue->popup(form.mapToGlobal(QPoint(0, 0)));
+        QTest::qWait(30);
+        foto(*menue, QStringLiteral("menue_") + menue->objectName());
+        menue->hide();
+    }
+
+    for (int i = 0; i < 3; ++i) Jahreswechsel(s, form.zufall(), form.dialoge());
+    s.Jahr = 1500;
+    {
+        Spieldau dauer(s);
+        foto(dauer, QStringLiteral("spieldau"));
+    }
+    {
+        auto *report = new Report(s);
+        foto(*report, QStringLiteral("report"));
+        report->close();
+    }
+    {
+        Ueberfrm ueber;
+        foto(ueber, QStringLiteral("ueberfrm"));
+    }
+    {
+        s.BankrottZaehler = 0;
+        Verloren verloren(
+            QStringLiteral("Dreimal Staatsbankrott in nur einem Jahrhundert!\n\nDas hält die stärkste "
+                           "Volkswirtschaft nicht aus.\nDie Bürger jagen dich zum Teufel. Pack deine "
+                           "Siebensachen.\n\nDu hast dieses Spiel verloren!"));
+        foto(verloren, QStringLiteral("verloren"));
+    }
+    {
+        const Frage f = homepageFrage();
+        QMessageBox box(QMessageBox::Warning, anzeigeText(f.titel), anzeigeText(f.text),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        box.setTextFormat(Qt::PlainText);
+        foto(box, QStringLiteral("homepage_frage"));
+    }
+    {
+        const Frage f = neuesSpielFrage();
+        QMessageBox box(QMessageBox::Question, anzeigeText(f.titel), anzeigeText(f.text),
+                        QMessageBox::Yes | QMessageBox::No);
+        box.setTextFormat(Qt::PlainText);
+        foto(box, QStringLiteral("neues_spiel_frage"));
+    }
+    return 0;
+}

@@ -1,0 +1,406 @@
+// The windows on their own: message boxes for the rules, the lost-game
+// window, the game length dialog, the report window, the about box and the
+// name validator.
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "startup/namensvalidator.h"
+#include "startup/spieldau.h"
+#include "state/neuesspiel.h"
+#include "testhilfe.h"
+#include "ui/qtdialoge.h"
+#include "ui/ueberfrm.h"
+#include "views/report.h"
+
+using namespace keltosar;
+using testhilfe::Gesehen;
+using testhilfe::ModalRoboter;
+
+Q_DECLARE_METATYPE(keltosar::Symbol)
+Q_DECLARE_METATYPE(keltosar::Knoepfe)
+
+namespace {
+QPlainTextEdit *text1(QWidget &fenster) { return fenster.findChild<QPlainTextEdit *>(QStringLiteral("Text1")); }
+}  // namespace
+
+class TestFenster : public QObject {
+    Q_OBJECT
+private slots:
+    void meldung_data();
+    void meldung();
+    void frage_data();
+    void frage();
+    void beschaeftigt();
+    void jahrAnzeige();
+    void verloren();
+    void spieldauWahl_data();
+    void spieldauWahl();
+    void reportBedienelemente();
+    void reportAktualisiertNurBeiGroesseUndKlick();
+    void reportBeginntOben();
+    void reportSchriftwahl();
+    void reportWaechstMit();
+    void ueberfrm();
+    void homepage_data();
+    void homepage();
+    void namensValidator_data();
+    void namensValidator();
+};
+
+void TestFenster::meldung_data() {
+    QTest::addColumn<Symbol>("symbol");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::newRow("Information") << Symbol::Information << QMessageBox::Information;
+    QTest::newRow("Ausrufezeichen") << Symbol::Ausrufezeichen << QMessageBox::Warning;
+    QTest::newRow("Frage") << Symbol::Frage << QMessageBox::Question;
+}
+
+void TestFenster::meldung() {
+    QFETCH(Symbol, symbol);
+    QFETCH(QMessageBox::Icon, icon);
+
+    QWidget eltern;
+    QtDialoge dialoge(&eltern);
+    ModalRoboter roboter({testhilfe::knopf(QMessageBox::Ok)});
+    dialoge.meldung({"Spielende !", "   Genug gespielt, oder...\r\n   Nach 100 Jahren endet dieses Spiel.   ", symbol});
+
+    QVERIFY(roboter.alleBeantwortet());
+    const Gesehen &g = roboter.gesehen()[0];
+    QCOMPARE(g.titel, QStringLiteral("Spielende !"));
+    // Line breaks become plain line feeds; the blanks around the text stay.
+    QCOMPARE(g.text, QStringLiteral("   Genug gespielt, oder...\n   Nach 100 Jahren endet dieses Spiel.   "));
+    QCOMPARE(g.symbol, icon);
+    QCOMPARE(g.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void TestFenster::frage_data() {
+    QTest::addColumn<Knoepfe>("knoepfe");
+    QTest::addColumn<QMessageBox::StandardButtons>("erwartet");
+    QTest::addColumn<int>("antwort");  // a button, or 0 for Escape
+    QTest::addColumn<bool>("ergebnis");
+
+    const QMessageBox::StandardButtons jaNein = QMessageBox::Yes | QMessageBox::No;
+    const QMessageBox::StandardButtons okAbbrechen = QMessageBox::Ok | QMessageBox::Cancel;
+    QTest::newRow("Ja") << Knoepfe::JaNein << jaNein << int(QMessageBox::Yes) << true;
+    QTest::newRow("Nein") << Knoepfe::JaNein << jaNein << int(QMessageBox::No) << false;
+    QTest::newRow("Ja/Nein, Escape") << Knoepfe::JaNein << jaNein << 0 << false;
+    QTest::newRow("OK") << Knoepfe::OkAbbrechen << okAbbrechen << int(QMessageBox::Ok) << true;
+    QTest::newRow("Abbrechen") << Knoepfe::OkAbbrechen << okAbbrechen << int(QMessageBox::Cancel) << false;
+    QTest::newRow("OK/Abbrechen, Escape") << Knoepfe::OkAbbrechen << okAbbrechen << 0 << false;
+    QTest::newRow("nur OK") << Knoepfe::Ok << QMessageBox::StandardButtons(QMessageBox::Ok) << int(QMessageBox::Ok)
+                            << true;
+}
+
+void TestFenster::frage() {
+    QFETCH(Knoepfe, knoepfe);
+    QFETCH(QMessageBox::StandardButtons, erwartet);
+    QFETCH(int, antwort);
+    QFETCH(bool, ergebnis);
+
+    QWidget eltern;
+    QtDialoge dialoge(&eltern);
+    ModalRoboter roboter({antwort == 0 ? testhilfe::taste(Qt::Key_Escape)
+                                       : testhilfe::knopf(static_cast<QMessageBox::StandardButton>(antwort))});
+    QCOMPARE(dialoge.frage({"Internet", "Weiter?", Symbol::Ausrufezeichen, knoepfe}), ergebnis);
+    QVERIFY(roboter.alleBeantwortet());
+    QCOMPARE(roboter.gesehen()[0].knoepfe, erwartet);
+    QCOMPARE(roboter.gesehen()[0].symbol, QMessageBox::Warning);
+}
+
+void TestFenster::beschaeftigt() {
+    QWidget eltern;
+    QtDialoge dialoge(&eltern);
+    dialoge.beschaeftigt(true);
+    QCOMPARE(eltern.cursor().shape(), Qt::WaitCursor);
+    dialoge.beschaeftigt(false);
+    QCOMPARE(eltern.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestFenster::jahrAnzeige() {
+    QWidget eltern;
+    QtDialoge dialoge(&eltern);
+    dialoge.jahrAnzeigen(1699);  // nobody listening yet: nothing happens
+    int16_t gezeigt = 0;
+    dialoge.beiJahrAnzeige([&gezeigt](int16_t jahr) { gezeigt = jahr; });
+    dialoge.jahrAnzeigen(1699);
+    QCOMPARE(gezeigt, int16_t{1699});
+}
+
+void TestFenster::verloren() {
+    QWidget eltern;
+    QtDialoge dialoge(&eltern);
+    QString text;
+    Qt::Alignment ausrichtung;
+    QString knopfText;
+    QString knopfTipp;
+    ModalRoboter roboter({testhilfe::folge({
+        testhilfe::pruefe([&](QWidget *w) {
+            auto *label1 = w->findChild<QLabel *>(QStringLiteral("Label1"));
+            text = label1->text();
+            ausrichtung = label1->alignment();
+            auto *command1 = w->findChild<QPushButton *>(QStringLiteral("Command1"));
+            knopfText = command1->text();
+            knopfTipp = command1->toolTip();
+        }),
+        testhilfe::klicke(QStringLiteral("Command1")),
+    })});
+    dialoge.verloren("Babylonien wurde von einer fremden Macht erobert!\r\n\r\nDu hast dieses Spiel verloren!");
+
+    QVERIFY(roboter.alleBeantwortet());
+    QCOMPARE(roboter.gesehen()[0].klasse, QStringLiteral("Verloren"));
+    QCOMPARE(roboter.gesehen()[0].titel, QStringLiteral("Spiel verloren"));
+    QCOMPARE(text,
+             QStringLiteral("Babylonien wurde von einer fremden Macht erobert!\n\nDu hast dieses Spiel verloren!"));
+    QCOMPARE(ausrichtung, Qt::AlignCenter);
+    QCOMPARE(knopfText, QStringLiteral("OK"));
+    QCOMPARE(knopfTipp, QStringLiteral("Fenster schließen"));
+}
+
+void TestFenster::spieldauWahl_data() {
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<int>("dauer");
+    QTest::addColumn<QString>("waehlbar");  // one character per length: 1 enabled
+    QTest::addColumn<int>("vorschlag");
+
+    QTest::newRow("1500, 250 Jahre") << 1500 << 250 << "0011" << 500;
+    QTest::newRow("Zeitgrenze 1600, 100 Jahre") << 1600 << 100 << "0111" << 250;
+    QTest::newRow("Spielbeginn, 100 Jahre") << 1700 << 100 << "0111" << 250;
+    QTest::newRow("1699, 250 Jahre") << 1699 << 250 << "1011" << 100;
+    QTest::newRow("Zeitgrenze 700, 1000 Jahre") << 700 << 1000 << "0000" << 0;
+}
+
+void TestFenster::spieldauWahl() {
+    QFETCH(int, jahr);
+    QFETCH(int, dauer);
+    QFETCH(QString, waehlbar);
+    QFETCH(int, vorschlag);
+
+    Spielstand s;
+    s.Jahr = static_cast<int16_t>(jahr);
+    s.Spieldauer = dauer;
+    s.Spielername = "Tester";
+    Spieldau dialog(s);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Spieldauer ändern"));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+             QStringLiteral("Jetzige Spieldauer: %1 Jahre").arg(dauer));
+    const int dauern[] = {100, 250, 500, 1000};
+    for (int k = 0; k < 4; ++k) {
+        auto *option = dialog.findChild<QRadioButton *>(QStringLiteral("Option%1").arg(k + 1));
+        QCOMPARE(option->text(), QStringLiteral("%1 Jahre").arg(dauern[k]));
+        QCOMPARE(option->isEnabled(), waehlbar[k] == QLatin1Char('1'));
+        QCOMPARE(option->isChecked(), dauern[k] == vorschlag);
+    }
+    QCOMPARE(dialog.gewaehlt(), vorschlag);
+    auto *command1 = dialog.findChild<QPushButton *>(QStringLiteral("Command1"));
+    auto *command2 = dialog.findChild<QPushButton *>(QStringLiteral("Command2"));
+    QCOMPARE(command1->text(), QStringLiteral("OK"));
+    QCOMPARE(command1->toolTip(), QStringLiteral("Spieldauer ändern"));
+    QCOMPARE(command2->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(command2->toolTip(), QStringLiteral("Fenster schließen"));
+
+    const std::string berichtVorher = s.Reporter;
+    command1->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(s.Spieldauer, vorschlag > 0 ? vorschlag : dauer);
+    if (vorschlag == 0) QCOMPARE(s.Reporter, berichtVorher);
+}
+
+void TestFenster::reportBedienelemente() {
+    Spielstand s;
+    s.Reporter = "Zeile";
+    auto *report = new Report(s);
+    QCOMPARE(report->windowTitle(), QStringLiteral("Jahres-Report"));
+    QVERIFY(report->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(report->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(report->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    QPlainTextEdit *text = text1(*report);
+    QVERIFY(text->isReadOnly());
+    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(text->palette().color(QPalette::Base), QColor(255, 255, 192));
+    QCOMPARE(text->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(text->font().pointSizeF(), 12.75);
+    QCOMPARE(text->toolTip(), QStringLiteral("Aktualisieren Sie die Textbox durch einfaches Anklicken"));
+
+    auto *option1 = report->findChild<QRadioButton *>(QStringLiteral("Option1"));
+    auto *option2 = report->findChild<QRadioButton *>(QStringLiteral("Option2"));
+    QCOMPARE(option1->text(), QStringLiteral("Times New Roman"));
+    QCOMPARE(option1->toolTip(), QStringLiteral("Schriftart \"Times New Roman\""));
+    QVERIFY(option1->isChecked());
+    QCOMPARE(option2->text(), QStringLiteral("Arial"));
+    QCOMPARE(option2->toolTip(), QStringLiteral("Schriftart \"Arial\""));
+    QCOMPARE(report->findChild<QPushButton *>(QStringLiteral("Command1"))->text(), QStringLiteral("Fenster schließen"));
+
+    QPointer<Report> weg(report);
+    report->oeffnen();
+    QVERIFY(report->isVisible());
+    report->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QTRY_VERIFY(weg.isNull());
+}
+
+void TestFenster::reportAktualisiertNurBeiGroesseUndKlick() {
+    Spielstand s;
+    s.Reporter = "alt";
+    Report report(s);
+    report.setAttribute(Qt::WA_DeleteOnClose, false);
+    report.oeffnen();
+    QVERIFY(QTest::qWaitForWindowExposed(&report));
+    QPlainTextEdit *text = text1(report);
+    QCOMPARE(text->toPlainText(), QStringLiteral("alt"));
+
+    // A year turn writes; the open window keeps the old text.
+    s.Reporter = "neu\r\n\r\nalt";
+    report.oeffnen();
+    QTest::qWait(20);
+    QCOMPARE(text->toPlainText(), QStringLiteral("alt"));
+
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(text->toPlainText(), QStringLiteral("neu\n\nalt"));
+
+    s.Reporter = "nach dem Ziehen";
+    report.resize(report.width() + 40, report.height() + 30);
+    QTRY_COMPARE(text->toPlainText(), QStringLiteral("nach dem Ziehen"));
+
+    // Below the smallest size the text still follows.
+    s.Reporter = "ganz klein";
+    report.resize(200, 150);
+    QTRY_COMPARE(text->toPlainText(), QStringLiteral("ganz klein"));
+}
+
+void TestFenster::reportBeginntOben() {
+    Spielstand s;
+    for (int i = 0; i < 300; ++i) s.Reporter += "Zeile " + std::to_string(i) + "\r\n";
+    Report report(s);
+    report.setAttribute(Qt::WA_DeleteOnClose, false);
+    report.oeffnen();
+    QVERIFY(QTest::qWaitForWindowExposed(&report));
+    QPlainTextEdit *text = text1(report);
+    QVERIFY(text->verticalScrollBar()->maximum() > 0);
+    text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(text->verticalScrollBar()->value(), 0);
+    QVERIFY(text->toPlainText().startsWith(QStringLiteral("Zeile 0\n")));
+}
+
+void TestFenster::reportSchriftwahl() {
+    Spielstand s;
+    Report report(s);
+    report.setAttribute(Qt::WA_DeleteOnClose, false);
+    QPlainTextEdit *text = text1(report);
+    report.findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
+    QCOMPARE(text->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(text->font().pointSizeF(), 12.75);
+    report.findChild<QRadioButton *>(QStringLiteral("Option1"))->click();
+    QCOMPARE(text->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(text->font().pointSizeF(), 12.75);
+}
+
+void TestFenster::reportWaechstMit() {
+    Spielstand s;
+    Report report(s);
+    report.setAttribute(Qt::WA_DeleteOnClose, false);
+    report.oeffnen();
+    QVERIFY(QTest::qWaitForWindowExposed(&report));
+    QPlainTextEdit *text = text1(report);
+    auto *command1 = report.findChild<QPushButton *>(QStringLiteral("Command1"));
+    const QSize vorher = text->size();
+    report.resize(report.width() + 100, report.height() + 80);
+    QTRY_COMPARE(text->size(), vorher + QSize(100, 80));
+    // The buttons stay below the text.
+    QVERIFY(command1->y() > text->geometry().bottom());
+}
+
+void TestFenster::ueberfrm() {
+    Ueberfrm fenster;
+    QCOMPARE(fenster.windowTitle(), QStringLiteral("über das Spiel Keltosar"));
+    QStringList texte;
+    for (const QLabel *l : fenster.findChildren<QLabel *>()) texte << l->text();
+    QVERIFY(texte.contains(QStringLiteral("Version 0.1.0")));
+    QVERIFY(texte.contains(QStringLiteral(
+        "«Keltosar» basiert auf dem ältesten Computerspiel überhaupt aus dem Jahre 1963. Die Algorithmen und die "
+        "Spielidee werden seitdem immer wieder verwendet und variiert.")));
+    auto *command1 = fenster.findChild<QPushButton *>(QStringLiteral("Command1"));
+    QCOMPARE(command1->text(), QStringLiteral("OK"));
+    QCOMPARE(command1->toolTip(), QStringLiteral("Fenster schließen"));
+    QVERIFY(command1->isDefault());
+    QCOMPARE(fenster.findChild<QPushButton *>(QStringLiteral("Command2"))->text(), QStringLiteral("Homepage besuchen"));
+
+    fenster.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QTest::keyClick(&fenster, Qt::Key_Escape);
+    QVERIFY(!fenster.isVisible());
+    fenster.open();
+    QTest::keyClick(&fenster, Qt::Key_Return);
+    QVERIFY(!fenster.isVisible());
+    QCOMPARE(fenster.result(), int(QDialog::Accepted));
+}
+
+void TestFenster::homepage_data() {
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Abbrechen") << false;
+}
+
+void TestFenster::homepage() {
+    QFETCH(bool, ok);
+
+    testhilfe::UrlFaenger faenger({QStringLiteral("http"), QStringLiteral("https")});
+    Ueberfrm fenster;
+    fenster.open();
+    ModalRoboter roboter({testhilfe::knopf(ok ? QMessageBox::Ok : QMessageBox::Cancel)});
+    fenster.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+
+    QVERIFY(roboter.alleBeantwortet());
+    const Gesehen &g = roboter.gesehen()[0];
+    QCOMPARE(g.titel, QStringLiteral("Internet"));
+    QCOMPARE(g.symbol, QMessageBox::Warning);
+    QCOMPARE(g.knoepfe, QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(g.text, QStringLiteral(" Wenn Sie «OK» drücken, werden Sie auf die Homepage des Verfassers   \n"
+                                    " weitergeleitet. Dazu muß eine Verbindung ins Internet bestehen oder\n"
+                                    " aufgebaut werden können.\n\n"
+                                    " Folgende Seite wird aufgerufen:\n\n"
+                                    " https://keltosar.example.org/\n"));
+    // In the text itself the two lone carriage returns are kept as they are.
+    QCOMPARE(homepageFrage().text,
+             std::string(" Wenn Sie «OK» drücken, werden Sie auf die Homepage des Verfassers   \r\n"
+                         " weitergeleitet. Dazu muß eine Verbindung ins Internet bestehen oder\r\n"
+                         " aufgebaut werden können.\r\r"
+                         " Folgende Seite wird aufgerufen:\r\r"
+                         " https://keltosar.example.org/\r\n"));
+    QCOMPARE(faenger.urls, ok ? QList<QUrl>{QUrl(QStringLiteral("https://keltosar.example.org/"))} : QList<QUrl>{});
+    QVERIFY(fenster.isVisible());
+}
+
+void TestFenster::namensValidator_data() {
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<bool>("erlaubt");
+
+    QTest::newRow("Name") << "Hammurabi" << true;
+    QTest::newRow("leer") << "" << true;
+    QTest::newRow("Blanks") << "  Ab  " << true;
+    QTest::newRow("Umlaute, ß, ÿ") << QStringLiteral("Jürgen ß ÿ") << true;
+    QTest::newRow("Euro und Š aus Windows-1252") << QStringLiteral("€ Š") << true;
+    QTest::newRow("Komma") << "Ur,Nammu" << false;
+    QTest::newRow("Anführungszeichen") << "\"Ea\"" << false;
+    QTest::newRow("Tabulator") << "A\tB" << false;
+    QTest::newRow("Zeilenumbruch") << "A\nB" << false;
+    QTest::newRow("Steuerzeichen 0x81") << QStringLiteral("A\u0081") << false;
+    QTest::newRow("Ł nicht in Windows-1252") << QStringLiteral("Łukasz") << false;
+    QTest::newRow("außerhalb der Grundebene") << QString::fromUcs4(U"A\U0001F600") << false;
+}
+
+void TestFenster::namensValidator() {
+    QFETCH(QString, eingabe);
+    QFETCH(bool, erlaubt);
+    NamensValidator validator;
+    int position = 0;
+    QCOMPARE(validator.validate(eingabe, position), erlaubt ? QValidator::Acceptable : QValidator::Invalid);
+}
+
+KELTOSAR_APP_TEST_MAIN(TestFenster)
+#include "test_fenster.moc"

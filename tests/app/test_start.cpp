@@ -1,0 +1,235 @@
+// Program start, the start dialog, the German Qt texts and the start sound.
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <numbers>
+
+#include "startup/programmstart.h"
+#include "startup/splash.h"
+#include "startup/startsound.h"
+#include "testhilfe.h"
+#include "ui/form1.h"
+
+using namespace keltosar;
+using testhilfe::Arbeitsverzeichnis;
+using testhilfe::ModalRoboter;
+
+class TestStart : public QObject {
+    Q_OBJECT
+private slots:
+    void programmStart_data();
+    void programmStart();
+    void splashBeimOeffnen();
+    void splashNurUeberLosGehts();
+    void namensZeichen_data();
+    void namensZeichen();
+    void deutscheTexte();
+    void startSound_data();
+    void startSound();
+};
+
+void TestStart::programmStart_data() {
+    QTest::addColumn<QByteArray>("ini");  // "fehlt": no settings file
+    QTest::addColumn<bool>("welleDa");
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("dauer");
+    QTest::addColumn<bool>("autosaveHaken");
+    QTest::addColumn<bool>("soundHaken");
+    QTest::addColumn<int>("sounds");
+
+    QTest::newRow("ohne Kelto.ini, Blanks vorn")
+        << QByteArray("fehlt") << true << "  Hammurabi" << 1 << "Hammurabi" << 100 << false << true << 1;
+    QTest::newRow("0 und 0, 25 Zeichen") << QByteArray("0\r\n0\r\n") << true << "Nebukadnezar von Babylon!" << 2
+                                         << "Nebukadnezar von B" << 250 << false << false << 0;
+    QTest::newRow("-1 und -1, leerer Name")
+        << QByteArray("-1\r\n-1\r\n") << false << "" << 3 << "Jemand" << 500 << true << true << 0;
+    QTest::newRow("Blanks hinten bleiben")
+        << QByteArray("-1\r\n0\r\n") << false << "Ab  " << 4 << "Ab  " << 1000 << true << false << 0;
+    QTest::newRow("kaputte Datei") << QByteArray("ja\r\n") << false << "Ur" << 1 << "Ur" << 100 << false << true << 0;
+}
+
+void TestStart::programmStart() {
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, welleDa);
+    QFETCH(QString, eingabe);
+    QFETCH(int, option);
+    QFETCH(QString, name);
+    QFETCH(int, dauer);
+    QFETCH(bool, autosaveHaken);
+    QFETCH(bool, soundHaken);
+    QFETCH(int, sounds);
+
+    Arbeitsverzeichnis ordner;
+    if (ini != "fehlt") ordner.schreiben(QStringLiteral("Kelto.ini"), ini);
+    if (welleDa) ordner.schreiben(QStringLiteral("Keltosar.wav"), testhilfe::kleineWelle());
+
+    Form1 form;
+    bool splashModal = false;
+    ModalRoboter roboter({testhilfe::folge({
+        testhilfe::pruefe([&splashModal](QWidget *w) { splashModal = w->isModal(); }),
+        testhilfe::tippe(QStringLiteral("Text1"), eingabe),
+        [option](QWidget *w) { w->findChild<QRadioButton *>(QStringLiteral("Option%1").arg(option))->click(); },
+        testhilfe::klicke(QStringLiteral("Command1")),
+    })});
+    keltosar::programmStart(form);
+
+    QVERIFY(roboter.alleBeantwortet());
+    QCOMPARE(roboter.gesehen().size(), 1U);
+    QCOMPARE(roboter.gesehen()[0].klasse, QStringLiteral("Splash"));
+    QVERIFY(splashModal);
+
+    const Spielstand &s = form.spielstand();
+    QCOMPARE(QString::fromStdString(s.Spielername), name);
+    QCOMPARE(s.Spieldauer, dauer);
+    QCOMPARE(s.Jahr, int16_t{1700});
+    QCOMPARE(s.Pi, std::numbers::pi);
+    QCOMPARE(s.Supersav, kAus);
+    QCOMPARE(s.Score, 500);
+    QVERIFY(QString::fromStdString(s.Reporter).startsWith(QStringLiteral("Die Bürger verfolgen")));
+
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Keltosar - Version 0.1.0"));
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Jahr: 1700 v. Chr."));
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label2"))->text(), "Der Schatzkanzler ist: " + name);
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label3"))->text(), QStringLiteral("500"));
+    QCOMPARE(form.findChild<QAction *>(QStringLiteral("UM_Autosave"))->isChecked(), autosaveHaken);
+    QCOMPARE(form.findChild<QAction *>(QStringLiteral("UM_Sound"))->isChecked(), soundHaken);
+    QCOMPARE(form.startSound().gestartet(), sounds);
+    // Reading the settings never writes them.
+    QCOMPARE(ordner.gibt(QStringLiteral("Kelto.ini")), ini != "fehlt");
+}
+
+void TestStart::splashBeimOeffnen() {
+    Spielstand s;
+    s.Spielername = "Sargon";
+    s.Spieldauer = 1000;
+    Splash splash(s);
+
+    QCOMPARE(s.Spieldauer, 100);
+    auto *text1 = splash.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    QVERIFY(text1 != nullptr);
+    QCOMPARE(text1->text(), QStringLiteral("Sargon"));
+    QCOMPARE(text1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(text1->toolTip(), QStringLiteral("Eingabebox für den Namen des Spielers"));
+
+    const QStringList optionen = {"100 Jahre", "250 Jahre", "500 Jahre", "1000 Jahre"};
+    for (int k = 0; k < optionen.size(); ++k) {
+        auto *option = splash.findChild<QRadioButton *>(QStringLiteral("Option%1").arg(k + 1));
+        QVERIFY(option != nullptr);
+        QCOMPARE(option->text(), optionen[k]);
+        QCOMPARE(option->isChecked(), k == 0);
+    }
+    auto *command1 = splash.findChild<QPushButton *>(QStringLiteral("Command1"));
+    QCOMPARE(command1->text(), QStringLiteral("Los geht's !"));
+    QCOMPARE(command1->toolTip(), QStringLiteral("Spiel starten"));
+
+    QStringList texte;
+    for (const QLabel *label : splash.findChildren<QLabel *>()) {
+        texte << label->text();
+        if (label->text() == QStringLiteral("Gewünschte Spieldauer:"))
+            QCOMPARE(label->toolTip(), QStringLiteral("Einstellung des Spielzeitraums"));
+    }
+    QVERIFY(texte.contains(QStringLiteral("Herzlich Willkommen zu")));
+    QVERIFY(texte.contains(QStringLiteral("Bitte gib deinen Namen ein:")));
+    QVERIFY(texte.contains(QStringLiteral("Gewünschte Spieldauer:")));
+    QVERIFY(!(splash.windowFlags() & Qt::WindowCloseButtonHint));
+}
+
+void TestStart::splashNurUeberLosGehts() {
+    Spielstand s;
+    Splash splash(s);
+    splash.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+
+    QTest::keyClick(&splash, Qt::Key_Escape);
+    QVERIFY(splash.isVisible());
+    QVERIFY(!splash.close());
+    QVERIFY(splash.isVisible());
+
+    splash.findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
+    QCOMPARE(s.Spieldauer, 250);
+    testhilfe::tippen(splash.findChild<QLineEdit *>(QStringLiteral("Text1")), QStringLiteral(" Ea"));
+    splash.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QVERIFY(!splash.isVisible());
+    QCOMPARE(splash.result(), int(QDialog::Accepted));
+    QCOMPARE(s.Spielername, std::string("Ea"));
+    QCOMPARE(s.Spieldauer, 250);
+}
+
+void TestStart::namensZeichen_data() {
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("eingefuegt");
+    QTest::addColumn<QString>("erwartet");
+
+    QTest::newRow("Komma und Anführungszeichen") << "Ab,c\"d"
+                                                 << ""
+                                                 << "Abcd";
+    QTest::newRow("Umlaute, ß und Euro bleiben") << QStringLiteral("Jürgen €ß") << "" << QStringLiteral("Jürgen €ß");
+    QTest::newRow("außerhalb Windows-1252") << QStringLiteral("AŁb✓c") << ""
+                                            << "Abc";
+    QTest::newRow("Einfügen mit Komma wird abgewiesen") << "Ur"
+                                                        << "uk,Nergal"
+                                                        << "Ur";
+    QTest::newRow("Einfügen erlaubter Zeichen") << "Ur"
+                                                << "-Nammu"
+                                                << "Ur-Nammu";
+}
+
+void TestStart::namensZeichen() {
+    QFETCH(QString, getippt);
+    QFETCH(QString, eingefuegt);
+    QFETCH(QString, erwartet);
+
+    Spielstand s;
+    Splash splash(s);
+    auto *text1 = splash.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    testhilfe::tippen(text1, getippt);
+    if (!eingefuegt.isEmpty()) text1->insert(eingefuegt);
+    QCOMPARE(text1->text(), erwartet);
+}
+
+void TestStart::deutscheTexte() {
+    QVERIFY(deutscheUebersetzungLaden(*qApp));
+    QCOMPARE(QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText), QStringLiteral("Strg+N"));
+    QMessageBox box(QMessageBox::Question, "t", "x", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+    QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+}
+
+void TestStart::startSound_data() {
+    QTest::addColumn<int>("flag02");
+    QTest::addColumn<bool>("welleDa");
+    QTest::addColumn<bool>("gestartet");
+
+    QTest::newRow("an, Datei da") << int(kAn) << true << true;
+    QTest::newRow("an, Datei fehlt") << int(kAn) << false << false;
+    QTest::newRow("aus, Datei da") << int(kAus) << true << false;
+}
+
+void TestStart::startSound() {
+    QFETCH(int, flag02);
+    QFETCH(bool, welleDa);
+    QFETCH(bool, gestartet);
+
+    Arbeitsverzeichnis ordner;
+    if (welleDa) ordner.schreiben(QStringLiteral("Keltosar.wav"), testhilfe::kleineWelle());
+    StartSound sound;
+    QElapsedTimer uhr;
+    uhr.start();
+    QCOMPARE(sound.spielen(static_cast<int16_t>(flag02)), gestartet);
+    QCOMPARE(sound.spielen(static_cast<int16_t>(flag02)), gestartet);
+    // Playing happens in the background; starting it must not hold the game up.
+    QVERIFY2(uhr.elapsed() < 2000, qPrintable(QString::number(uhr.elapsed())));
+    QCOMPARE(sound.gestartet(), gestartet ? 2 : 0);
+}
+
+KELTOSAR_APP_TEST_MAIN(TestStart)
+#include "test_start.moc"

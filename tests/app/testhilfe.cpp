@@ -1,0 +1,194 @@
+#include "testhilfe.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+namespace testhilfe {
+
+Umgebung::Umgebung() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit_.path()));
+    vorher_ = QDir::currentPath();
+}
+
+Umgebung::~Umgebung() { QDir::setCurrent(vorher_); }
+
+Arbeitsverzeichnis::Arbeitsverzeichnis() : vorher_(QDir::currentPath()) { QDir::setCurrent(ordner_.path()); }
+
+Arbeitsverzeichnis::~Arbeitsverzeichnis() { QDir::setCurrent(vorher_); }
+
+QString Arbeitsverzeichnis::pfad(const QString &datei) const { return QDir(ordner_.path()).absoluteFilePath(datei); }
+
+void Arbeitsverzeichnis::schreiben(const QString &datei, const QByteArray &inhalt) const {
+    QFile f(pfad(datei));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(inhalt), inhalt.size());
+}
+
+QByteArray Arbeitsverzeichnis::lesen(const QString &datei) const {
+    QFile f(pfad(datei));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+bool Arbeitsverzeichnis::gibt(const QString &datei) const { return QFile::exists(pfad(datei)); }
+
+ModalRoboter::ModalRoboter(std::vector<Aktion> aktionen) : aktionen_(aktionen.begin(), aktionen.end()) {
+    takt_.setInterval(10);
+    connect(&takt_, &QTimer::timeout, this, &ModalRoboter::pruefen);
+    takt_.start();
+}
+
+ModalRoboter::~ModalRoboter() { takt_.stop(); }
+
+void ModalRoboter::pruefen() {
+    QWidget *fenster = QApplication::activeModalWidget();
+    if (fenster == nullptr || fenster == letztes_ || !fenster->isVisible()) return;
+    letztes_ = fenster;
+
+    Gesehen g;
+    g.titel = fenster->windowTitle();
+    if (auto *box = qobject_cast<QMessageBox *>(fenster)) {
+        g.klasse = QStringLiteral("QMessageBox");
+        g.text = box->text();
+        g.symbol = box->icon();
+        g.knoepfe = box->standardButtons();
+    } else {
+        g.klasse = fenster->objectName().isEmpty() ? QString::fromLatin1(fenster->metaObject()->className())
+                                                   : fenster->objectName();
+    }
+    gesehen_.push_back(g);
+
+    if (aktionen_.empty()) {
+        ++unerwartet_;
+        if (auto *dialog = qobject_cast<QDialog *>(fenster)) {
+            QPointer<QDialog> p(dialog);
+            QTimer::singleShot(0, dialog, [p] {
+                if (p) p->done(QDialog::Rejected);
+            });
+        }
+        return;
+    }
+    const Aktion aktion = aktionen_.front();
+    aktionen_.pop_front();
+    aktion(fenster);
+}
+
+void tippen(QWidget *ziel, const QString &text) {
+    for (const char32_t zeichen : text.toUcs4()) {
+        const QString eins = QString::fromUcs4(&zeichen, 1);
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, eins);
+        QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, eins);
+        QApplication::sendEvent(ziel, &druck);
+        QApplication::sendEvent(ziel, &los);
+    }
+}
+
+void klickSpaeter(QObject *knopf) { QMetaObject::invokeMethod(knopf, "click", Qt::QueuedConnection); }
+
+namespace {
+// When an expected button is missing, the test fails and the window is
+// closed, so that the test does not wait for ever.
+void scheitern(QWidget *fenster, const char *was) {
+    QTest::qFail(was, __FILE__, __LINE__);
+    if (auto *dialog = qobject_cast<QDialog *>(fenster)) {
+        QPointer<QDialog> p(dialog);
+        QTimer::singleShot(0, dialog, [p] {
+            if (p) p->done(QDialog::Rejected);
+        });
+    }
+}
+}  // namespace
+
+ModalRoboter::Aktion knopf(QMessageBox::StandardButton welcher) {
+    return [welcher](QWidget *fenster) {
+        auto *box = qobject_cast<QMessageBox *>(fenster);
+        QAbstractButton *k = box != nullptr ? box->button(welcher) : nullptr;
+        if (k == nullptr) return scheitern(fenster, "expected a message box with that button");
+        klickSpaeter(k);
+    };
+}
+
+ModalRoboter::Aktion klicke(const QString &objektName) {
+    return [objektName](QWidget *fenster) {
+        auto *k = fenster->findChild<QAbstractButton *>(objektName);
+        if (k == nullptr) return scheitern(fenster, "expected a button of that name");
+        klickSpaeter(k);
+    };
+}
+
+ModalRoboter::Aktion taste(int key) {
+    return [key](QWidget *fenster) {
+        QPointer<QWidget> p(fenster);
+        QTimer::singleShot(0, fenster, [p, key] {
+            if (p) QTest::keyClick(p, static_cast<Qt::Key>(key));
+        });
+    };
+}
+
+ModalRoboter::Aktion folge(std::vector<ModalRoboter::Aktion> schritte) {
+    return [schritte](QWidget *fenster) {
+        for (const auto &schritt : schritte) schritt(fenster);
+    };
+}
+
+ModalRoboter::Aktion tippe(const QString &objektName, const QString &text) {
+    return [objektName, text](QWidget *fenster) {
+        auto *feld = fenster->findChild<QLineEdit *>(objektName);
+        if (feld == nullptr) return scheitern(fenster, "expected a line edit of that name");
+        tippen(feld, text);
+    };
+}
+
+ModalRoboter::Aktion tippeInsFeld(const QString &text) {
+    return [text](QWidget *fenster) {
+        auto *feld = fenster->findChild<QLineEdit *>();
+        if (feld == nullptr) return scheitern(fenster, "expected a line edit");
+        tippen(feld, text);
+    };
+}
+
+ModalRoboter::Aktion pruefe(std::function<void(QWidget *)> was) { return was; }
+
+UrlFaenger::UrlFaenger(const QStringList &schemata) : schemata_(schemata) {
+    for (const QString &schema : schemata_) QDesktopServices::setUrlHandler(schema, this, "oeffnen");
+}
+
+UrlFaenger::~UrlFaenger() {
+    for (const QString &schema : schemata_) QDesktopServices::unsetUrlHandler(schema);
+}
+
+QByteArray kleineWelle() {
+    constexpr int kProben = 64;
+    QByteArray welle;
+    const auto u32 = [&welle](quint32 v) {
+        for (int i = 0; i < 4; ++i) welle.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    const auto u16 = [&welle](quint16 v) {
+        welle.append(static_cast<char>(v & 0xFF));
+        welle.append(static_cast<char>(v >> 8));
+    };
+    welle.append("RIFF");
+    u32(36 + kProben * 2);
+    welle.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(22050);
+    u32(44100);
+    u16(2);
+    u16(16);
+    welle.append("data");
+    u32(kProben * 2);
+    welle.append(QByteArray(kProben * 2, '\0'));
+    return welle;
+}
+
+}  // namespace testhilfe

@@ -1,0 +1,122 @@
+// Shared pieces of the app tests: a clean environment per test program, a
+// fresh working directory per test, and a robot that answers modal windows.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace testhilfe {
+
+// Must exist before QApplication: offscreen platform, a private runtime
+// directory (Qt insists on one), and a private working directory.
+class Umgebung {
+public:
+    Umgebung();
+    ~Umgebung();
+
+private:
+    QTemporaryDir laufzeit_;
+    QString vorher_;
+};
+
+// Switches into an empty working directory for the lifetime of the object.
+class Arbeitsverzeichnis {
+public:
+    Arbeitsverzeichnis();
+    ~Arbeitsverzeichnis();
+    QString pfad(const QString &datei) const;
+    void schreiben(const QString &datei, const QByteArray &inhalt) const;
+    QByteArray lesen(const QString &datei) const;  // empty when missing
+    bool gibt(const QString &datei) const;
+
+private:
+    QTemporaryDir ordner_;
+    QString vorher_;
+};
+
+// What the robot saw of a modal window when it answered it.
+struct Gesehen {
+    QString klasse;  // objectName, or the class name for message boxes
+    QString titel;
+    QString text;  // message boxes only
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons knoepfe;
+};
+
+// Answers the modal windows that appear after it is made, one action per
+// window in the given order. The actions must not block: clicks go through
+// the event queue (see klicke()). A window that appears when no action is
+// left is closed and counted as unexpected, so a test fails instead of hanging.
+class ModalRoboter : public QObject {
+    Q_OBJECT
+public:
+    using Aktion = std::function<void(QWidget *)>;
+    explicit ModalRoboter(std::vector<Aktion> aktionen = {});
+    ~ModalRoboter() override;
+
+    bool alleBeantwortet() const { return aktionen_.empty(); }
+    const std::vector<Gesehen> &gesehen() const { return gesehen_; }
+    int unerwartet() const { return unerwartet_; }
+
+private:
+    void pruefen();
+
+    QTimer takt_;
+    std::deque<Aktion> aktionen_;
+    std::vector<Gesehen> gesehen_;
+    QPointer<QWidget> letztes_;
+    int unerwartet_ = 0;
+};
+
+// Actions for the robot.
+ModalRoboter::Aktion knopf(QMessageBox::StandardButton welcher);             // a message box button
+ModalRoboter::Aktion klicke(const QString &objektName);                      // a named button
+ModalRoboter::Aktion taste(int key);                                         // a key into the window
+ModalRoboter::Aktion folge(std::vector<ModalRoboter::Aktion> schritte);      // several things in one window
+ModalRoboter::Aktion tippe(const QString &objektName, const QString &text);  // keystrokes into a line edit
+ModalRoboter::Aktion tippeInsFeld(const QString &text);           // keystrokes into the window's only line edit
+ModalRoboter::Aktion pruefe(std::function<void(QWidget *)> was);  // look at the window, no answer
+
+// Types text into a widget key by key; unlike QTest::keyClicks it also
+// types characters outside Latin-1.
+void tippen(QWidget *ziel, const QString &text);
+
+// Queues a click, so that a window opened by the click does not block the caller.
+void klickSpaeter(QObject *knopf);
+
+// Records every URL handed to the desktop for the given schemes.
+class UrlFaenger : public QObject {
+    Q_OBJECT
+public:
+    explicit UrlFaenger(const QStringList &schemata);
+    ~UrlFaenger() override;
+    QList<QUrl> urls;
+
+public slots:
+    void oeffnen(const QUrl &url) { urls.append(url); }
+
+private:
+    QStringList schemata_;
+};
+
+// A valid, silent wave file of a few samples.
+QByteArray kleineWelle();
+
+}  // namespace testhilfe
+
+// main() for an app test: environment first, then the application.
+#define KELTOSAR_APP_TEST_MAIN(Klasse)          \
+    int main(int argc, char *argv[]) {          \
+        testhilfe::Umgebung umgebung;           \
+        QApplication app(argc, argv);           \
+        Klasse test;                            \
+        return QTest::qExec(&test, argc, argv); \
+    }
