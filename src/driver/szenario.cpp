@@ -111,7 +111,7 @@ Szenario pruefen(const Json &j) {
             const Json &eintrag = (*it)[k];
             const std::string wo = "befehle[" + std::to_string(k + 1) + "]";
             Aktion aktion = befehlPruefen(eintrag, wo);
-            const Json *name = eintrag.is_object() ? &eintrag["befehl"] : &eintrag;
+            const Json *name = eintrag.is_object() ? &eintrag.at("befehl") : &eintrag;
             sz.befehle.emplace_back(wo + " (" + name->get<std::string>() + ")", std::move(aktion));
         }
     }
