@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/dialoge.h"
+#include "base/zufall.h"
 
 namespace keltosar::test {
 
@@ -32,8 +33,28 @@ public:
         return a;
     }
     void verloren(const std::string &text) override { protokoll.push_back({"verloren", "Spiel verloren", text}); }
+    std::deque<int> pleiteWahlen;
+    int pleite(const std::string &schatzText) override {
+        protokoll.push_back({"pleite", "Pleite im Staatshaushalt", schatzText});
+        if (pleiteWahlen.empty()) throw std::logic_error("unexpected bankruptcy window");
+        const int w = pleiteWahlen.front();
+        pleiteWahlen.pop_front();
+        return w;
+    }
     void jahrAnzeigen(int16_t jahr) override { angezeigteJahre.push_back(jahr); }
     void beschaeftigt(bool an) override { beschaeftigtTiefe += an ? 1 : -1; }
+};
+
+// Returns the same number for ever: for tests whose figures do not hinge on
+// the draws (0.5 never hits a plague).
+class KonstanterZufall final : public Zufall {
+public:
+    explicit KonstanterZufall(float wert = 0.5F) : wert_(wert) {}
+    void reseed() override {}
+
+private:
+    float ziehen() override { return wert_; }
+    float wert_;
 };
 
 }  // namespace keltosar::test
