@@ -59,8 +59,11 @@ TopListe topListeLesen(const std::filesystem::path &pfad) {
     if (z.empty()) return liste;
     liste.vorhanden = true;
 
+    // A count line without a number means an empty list; anything else that
+    // is not a plain count marks a file we did not write.
     const double n = fuehrendeZahl(z[0]);
-    if (n < 0 || n > static_cast<double>(kTopPlaetze) || n != static_cast<int>(n)) {
+    const bool klareZahl = getrimmt(z[0]).empty() || ganzeZahl(z[0]).has_value();
+    if (!klareZahl || n < 0 || n > static_cast<double>(kTopPlaetze)) {
         liste.fehlerhaft = true;
         return liste;
     }
