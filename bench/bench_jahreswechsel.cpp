@@ -15,6 +15,7 @@ public:
     void meldung(const Meldung &) override {}
     bool frage(const Frage &) override { return true; }
     void verloren(const std::string &) override {}
+    int pleite(const std::string &) override { return 1; }
 };
 
 // A fresh game, played forward one year at a time; a new game is set up

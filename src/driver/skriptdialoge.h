@@ -19,6 +19,8 @@ public:
     void meldung(const Meldung &m) override;
     bool frage(const Frage &f) override;
     void verloren(const std::string &text) override;
+    // Answered by a whole number: 1 to 3 for a measure, 0 for closing the window.
+    int pleite(const std::string &schatzText) override;
 
     const Json &protokoll() const { return protokoll_; }
     std::size_t beantwortet() const { return naechste_; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/dialoge.h"
+#include "base/zufall.h"
 
 namespace keltosar::test {
 
@@ -32,8 +33,29 @@ public:
         return a;
     }
     void verloren(const std::string &text) override { protokoll.push_back({"verloren", "Spiel verloren", text}); }
+    std::deque<int> pleiteWahlen;
+    int pleite(const std::string &schatzText) override {
+        protokoll.push_back({"pleite", "Pleite im Staatshaushalt", schatzText});
+        if (pleiteWahlen.empty()) throw std::logic_error("unexpected bankruptcy window");
+        const int w = pleiteWahlen.front();
+        pleiteWahlen.pop_front();
+        return w;
+    }
     void jahrAnzeigen(int16_t jahr) override { angezeigteJahre.push_back(jahr); }
     void beschaeftigt(bool an) override { beschaeftigtTiefe += an ? 1 : -1; }
+};
+
+// The real generator on a stopped clock: whole year turns draw many numbers
+// (and the court events redraw until a condition lets go), so tests whose
+// figures do not hinge on single draws use this, and get the same run each time.
+class FesterZufall final : public Zufall {
+public:
+    explicit FesterZufall(uint64_t seed = 1) : z_(seed, [] { return uint64_t{0}; }) {}
+    void reseed() override { z_.reseed(); }
+
+private:
+    float ziehen() override { return z_.rnd(); }
+    EchterZufall z_;
 };
 
 }  // namespace keltosar::test

@@ -199,8 +199,11 @@ TEST(Lauf, SeedWiederholtSichUndZiehtFuerDasNeueSpiel) {
                                      "befehle": ["Jahreswechsel", "NeuesSpiel", "Jahreswechsel"]})";
     const Json erster = lauf(szenario);
     EXPECT_EQ(ausgabeText(erster), ausgabeText(lauf(szenario)));
-    EXPECT_EQ(erster["rnd_verbraucht"].get<std::size_t>(), 2U);  // one Landpreis per new game, so far
-    const int landpreis = erster["stand"]["Landpreis"];
+    EXPECT_GT(erster["rnd_verbraucht"].get<std::size_t>(), 60U);
+    // Without a year turn only the land price of each new game draws.
+    const Json ohneJahr = lauf(R"({"neu": {}, "seed": 99, "antworten": [true], "befehle": ["NeuesSpiel"]})");
+    EXPECT_EQ(ohneJahr["rnd_verbraucht"].get<std::size_t>(), 2U);
+    const int landpreis = ohneJahr["stand"]["Landpreis"];
     EXPECT_GE(landpreis, 17);
     EXPECT_LE(landpreis, 26);
 }

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "policy/pleitefenster.h"
 #include "sim/verloren.h"
 #include "ui/texte.h"
 
@@ -52,6 +53,12 @@ bool QtDialoge::frage(const Frage &f) {
 void QtDialoge::verloren(const std::string &text) {
     Verloren fenster(anzeigeText(text), eltern_);
     fenster.exec();
+}
+
+int QtDialoge::pleite(const std::string &schatzText) {
+    Pleite fenster(anzeigeText(schatzText), eltern_);
+    fenster.exec();
+    return fenster.massnahme();
 }
 
 void QtDialoge::jahrAnzeigen(int16_t jahr) {

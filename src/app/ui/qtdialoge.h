@@ -18,6 +18,7 @@ public:
     void meldung(const Meldung &m) override;
     bool frage(const Frage &f) override;
     void verloren(const std::string &text) override;
+    int pleite(const std::string &schatzText) override;
     void jahrAnzeigen(int16_t jahr) override;
     void beschaeftigt(bool an) override;
 

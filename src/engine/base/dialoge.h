@@ -37,6 +37,10 @@ public:
     // The lost-game window `Verloren`; returns when the player closes it.
     virtual void verloren(const std::string &text) = 0;
 
+    // The bankruptcy window `Pleite`, showing the state treasure: the measure
+    // chosen with "OK" (1 to 3), or 0 when the player closed the window without one.
+    virtual int pleite(const std::string &schatzText) = 0;
+
     // The year turn announces the new year before its first window opens and
     // shows the busy pointer while it works; windowless callers ignore both.
     virtual void jahrAnzeigen(int16_t /*jahr*/) {}

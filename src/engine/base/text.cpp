@@ -102,6 +102,22 @@ std::string_view getrimmt(std::string_view text) {
     return ende == std::string_view::npos ? std::string_view{} : text.substr(0, ende + 1);
 }
 
+std::string sortierSchluessel(std::string_view utf8) {
+    std::string schluessel;
+    for (char32_t c : codepunkte(utf8)) {
+        switch (c) {
+            case U'Ä': case U'ä': schluessel += 'a'; break;
+            case U'Ö': case U'ö': schluessel += 'o'; break;
+            case U'Ü': case U'ü': schluessel += 'u'; break;
+            case U'ß': schluessel += "ss"; break;
+            default:
+                if (c >= U'A' && c <= U'Z') schluessel += static_cast<char>(c - U'A' + 'a');
+                else anhaengenUtf8(schluessel, c);
+        }
+    }
+    return schluessel;
+}
+
 bool inWindows1252(char32_t zeichen) { return cp1252Byte(zeichen).has_value(); }
 
 std::optional<std::string> nachWindows1252(std::string_view utf8) {

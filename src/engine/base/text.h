@@ -28,6 +28,10 @@ std::string ausWindows1252(std::string_view bytes);
 // Whether a code point can be written as one Windows-1252 byte.
 bool inWindows1252(char32_t zeichen);
 
+// A key that sorts German names as a reader expects: case ignored, umlauts
+// as their base letters, "ß" as "ss" ("Ägypten" before "Arabien").
+std::string sortierSchluessel(std::string_view utf8);
+
 // Splits a UTF-8 text into code points; invalid bytes become U+FFFD.
 std::u32string codepunkte(std::string_view utf8);
 std::string alsUtf8(std::u32string_view zeichen);

@@ -3,8 +3,14 @@
 #include <array>
 
 #include "base/zahlen.h"
+#include "diplomacy/handel.h"
+#include "events/chronik.h"
+#include "events/hofereignisse.h"
+#include "persist/topliste.h"
 #include "sim/bericht.h"
+#include "sim/bevoelkerung.h"
 #include "sim/spielende.h"
+#include "sim/wirtschaft.h"
 #include "state/codeliste.h"
 #include "state/laender.h"
 
@@ -28,36 +34,42 @@ private:
 // foreign pass skips exactly these.
 using Erledigt = std::array<bool, kLaender + 1>;
 
-void reichsDurchgang(Spielstand &s, Erledigt &erledigt) {
+// Each province is finished, economy and people, before the next one starts;
+// the budget shares divide by the census taken before the pass.
+void reichsDurchgang(Spielstand &s, Zufall &z, const Aufwand &a, Erledigt &erledigt) {
     int64_t schatz = 0;
     for (int p : landIndizes(s.babylonien().Machtbereich)) {
-        // Province economy, treasury and population follow here.
+        provinzWirtschaft(s, z, a, p);
+        provinzBevoelkerung(s, z, a, p);
         schatz += s.land(p).Kasse;
         erledigt[static_cast<std::size_t>(p)] = true;
     }
     s.SchatzSumme = in32(static_cast<double>(schatz));
 }
 
-void fremdDurchgang(Spielstand & /*s*/, Erledigt &erledigt) {
+// Lands later in the order see what earlier ones did: a province freed by a
+// break-up is handled as an independent land in the same pass.
+void fremdDurchgang(Spielstand &s, Zufall &z, Erledigt &erledigt) {
     for (int i = 1; i <= kLaender; ++i) {
         if (erledigt[static_cast<std::size_t>(i)]) {
             erledigt[static_cast<std::size_t>(i)] = false;
             continue;
         }
-        // Foreign population drift, treasury rules and realm checks follow here.
+        fremdBevoelkerung(s, z, i);
+        fremdKasse(s, z, i);
     }
 }
 
 }  // namespace
 
-void Jahreswechsel(Spielstand &s, Zufall & /*z*/, Dialoge &d) {
+void Jahreswechsel(Spielstand &s, Zufall &z, Dialoge &d) {
     if (!s.laeuft()) {
         verlorenFenster(s, d);
         return;
     }
     if (zeitGrenzeErreicht(s)) {
         d.meldung(spielendeMeldung(s));
-        // The Top-10 entry follows here.
+        Top10Eintrag(s);
         return;
     }
     if (s.Jahr > s.endjahr()) {
@@ -80,25 +92,35 @@ void Jahreswechsel(Spielstand &s, Zufall & /*z*/, Dialoge &d) {
 
     if (s.Jahr % 100 == 0) s.BankrottZaehler = 3;
 
-    // Trade step, war step, foreign powers and invasions follow here.
+    Handelsschritt(s, z, d);
+    // The war step, the foreign powers and the invasions follow here.
 
     if (!s.laeuft()) {
         verlorenFenster(s, d);
-        // The Top-10 entry follows here.
+        Top10Eintrag(s);
         return;
     }
 
     s.EinwohnerVorjahr = in32(static_cast<double>(reichsEinwohner(s, kBabylonien)));
     if (s.Flag03 == kAn) s.HaushaltsSumme = in32(10.0 * s.EinwohnerVorjahr);
 
-    // Spending measures and complaints follow here.
-
+    const Aufwand aufwand = ausgabenMassnahmen(s);
     Erledigt erledigt{};
-    reichsDurchgang(s, erledigt);
-    fremdDurchgang(s, erledigt);
+    reichsDurchgang(s, z, aufwand, erledigt);
+    fremdDurchgang(s, z, erledigt);
 
-    // Plague, land price, loan, pay, rent, research, chronicle, court event,
-    // bankruptcy check and the citizens' mood follow here.
+    pestSchritt(s, z);
+    landpreisSchritt(s, z);
+    anleiheSchritt(s);
+    soldSchritt(s);
+    streitwagenMieteSchritt(s);
+    forschungSchritt(s, aufwand);
+
+    Chronik(s);
+    Hofereignisse(s, z);
+
+    if (staatsbankrottPruefen(s, z, d)) return;
+    stimmungSchritt(s, aufwand);
 }
 
 }  // namespace keltosar

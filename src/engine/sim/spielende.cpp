@@ -1,6 +1,10 @@
 #include "sim/spielende.h"
 
 #include "base/zahlen.h"
+#include "persist/topliste.h"
+#include "policy/pleite.h"
+#include "sim/wirtschaft.h"
+#include "state/laender.h"
 
 namespace keltosar {
 
@@ -31,6 +35,28 @@ std::string verlorenText(const Spielstand &s) {
 void verlorenFenster(Spielstand &s, Dialoge &d) {
     s.Score = plus32(s.Score, -900);
     d.verloren(verlorenText(s));
+}
+
+bool staatsbankrottPruefen(Spielstand &s, Zufall &z, Dialoge &d) {
+    const double grenze = Schuldengrenze(s.EinwohnerVorjahr, provinzAnzahl(s, kBabylonien), 30000000.0);
+    if (!(s.SchatzSumme < -grenze)) return false;
+
+    // A counter already at 0 in a running game cannot come from play; it
+    // ends the game like the last allowed bankruptcy rather than going negative.
+    if (s.BankrottZaehler <= 1) {
+        s.BankrottZaehler = 0;
+        s.SpielLaeuft = kAus;
+    } else {
+        --s.BankrottZaehler;
+    }
+    if (s.laeuft()) {
+        const int massnahme = d.pleite(pleiteSchatzText(s));
+        if (massnahme >= 1 && massnahme <= static_cast<int>(kPleiteMassnahmen.size())) pleiteMassnahme(s, z, d, massnahme);
+        return false;
+    }
+    verlorenFenster(s, d);
+    Top10Eintrag(s);
+    return true;
 }
 
 }  // namespace keltosar

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/dialoge.h"
+#include "base/zufall.h"
 #include "state/spielstand.h"
 
 namespace keltosar {
@@ -19,5 +20,11 @@ std::string verlorenText(const Spielstand &s);
 
 // Opens the lost-game window: every opening costs 900 points.
 void verlorenFenster(Spielstand &s, Dialoge &d);
+
+// The state bankruptcy check after the year's payments: a realm whose
+// treasury total lies below minus its debt limit is bankrupt. The first two
+// bankruptcies of a century open the bankruptcy measures, the third loses the
+// game. Returns true when the game was lost.
+bool staatsbankrottPruefen(Spielstand &s, Zufall &z, Dialoge &d);
 
 }  // namespace keltosar

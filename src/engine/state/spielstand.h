@@ -119,7 +119,7 @@ public:
     int16_t Flag02 = kAus;  // start sound
     int16_t Flag03 = kAus;  // budget follows the population
     int16_t Supersav = kAus;
-    double Pi = 0.0;
+    double Pi = 3.14159265358979323846;  // 4 x arctan(1), set when the program starts
     float Handelsfaktor = 0.0F;
     int16_t TopEingetragen = kAus;
     std::string Spielpfad;

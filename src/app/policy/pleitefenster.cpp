@@ -1,0 +1,68 @@
+#include "policy/pleitefenster.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "policy/pleite.h"
+
+namespace keltosar {
+
+Pleite::Pleite(const QString &schatzText, QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Pleite"));
+    setWindowTitle(QString::fromUtf8(kPleiteTitel));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto *label1 = new QLabel(
+        QStringLiteral("Die Wucherer erscheinen im Palast. Sie meinen erbost, daß der Schuldenstand im Staatshaushalt "
+                       "eine Höhe erreicht habe, für die sie nicht mehr geradestehen könnten. Du mußt jetzt etwas tun, "
+                       "sonst ist Babylonien pleite."),
+        this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setWordWrap(true);
+    label1->setMinimumWidth(420);
+    auto *label2 = new QLabel(schatzText, this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    QFont fett = label2->font();
+    fett.setBold(true);
+    label2->setFont(fett);
+    auto *label3 = new QLabel(QStringLiteral("Was gedenkst du zu tun ?"), this);
+    label3->setObjectName(QStringLiteral("Label3"));
+
+    auto *gruppe = new QButtonGroup(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(22, 20, 22, 16);
+    layout->setSpacing(10);
+    layout->addWidget(label1);
+    layout->addWidget(label2);
+    layout->addSpacing(6);
+    layout->addWidget(label3);
+    for (std::size_t k = 0; k < kPleiteMassnahmen.size(); ++k) {
+        auto *option = new QRadioButton(QString::fromUtf8(kPleiteMassnahmen[k]), this);
+        option->setObjectName(QStringLiteral("Option%1").arg(k + 1));
+        option->setChecked(k == 0);
+        gruppe->addButton(option, static_cast<int>(k + 1));
+        layout->addWidget(option);
+    }
+
+    auto *command1 = new QPushButton(QStringLiteral("OK"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setToolTip(QStringLiteral("Aktion durchführen"));
+    command1->setDefault(true);
+    command1->setMinimumWidth(100);
+    connect(command1, &QPushButton::clicked, this, [this, gruppe] {
+        massnahme_ = gruppe->checkedId();
+        accept();
+    });
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(command1);
+    layout->addSpacing(6);
+    layout->addLayout(knoepfe);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+}  // namespace keltosar

@@ -1,0 +1,26 @@
+// The demographic and social rules of the year turn: births, deaths and
+// migration, the drift abroad, plague, and the citizens' mood with the score.
+#pragma once
+
+#include "base/zufall.h"
+#include "sim/wirtschaft.h"
+#include "state/spielstand.h"
+
+namespace keltosar {
+
+// Births, deaths and migration of one province of the player's realm.
+void provinzBevoelkerung(Spielstand &s, Zufall &z, const Aufwand &a, int p);
+
+// Population drift of a land outside the player's realm.
+void fremdBevoelkerung(Spielstand &s, Zufall &z, int i);
+
+// Plague and severe plague in all eighteen lands.
+void pestSchritt(Spielstand &s, Zufall &z);
+
+// The mood sentence for a satisfaction value.
+const char *stimmungsSatz(float zufrieden);
+
+// Satisfaction, the mood paragraph and the score.
+void stimmungSchritt(Spielstand &s, const Aufwand &a);
+
+}  // namespace keltosar
