@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_dialoge.h"
+#include "temp_ordner.h"
 #include "sim/bericht.h"
 #include "sim/jahreswechsel.h"
 #include "state/codeliste.h"
@@ -12,6 +13,7 @@ using keltosar::test::FesterZufall;
 
 namespace {
 struct Runde {
+    test::TempOrdner ordner;  // a game at its end writes the Top-10 file
     Spielstand s;
     FesterZufall z;
     FakeDialoge d;
