@@ -6,10 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
-  qt6-image-formats-plugins
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-liberation fontconfig
-  xvfb xauth sox
+  xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()
