@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "sim/jahreswechsel.h"
+#include "policy/pleitefenster.h"
 #include "sim/verloren.h"
 #include "startup/programmstart.h"
 #include "startup/spieldau.h"
@@ -92,6 +93,10 @@ int main(int argc, char *argv[]) {
                            "Volkswirtschaft nicht aus.\nDie Bürger jagen dich zum Teufel. Pack deine "
                            "Siebensachen.\n\nDu hast dieses Spiel verloren!"));
         foto(verloren, QStringLiteral("verloren"));
+    }
+    {
+        Pleite pleite(QStringLiteral("Staatsschatz:  -12.000.000 $"));
+        foto(pleite, QStringLiteral("pleite"));
     }
     {
         const Frage f = homepageFrage();

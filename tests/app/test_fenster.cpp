@@ -38,6 +38,8 @@ private slots:
     void beschaeftigt();
     void jahrAnzeige();
     void verloren();
+    void pleite_data();
+    void pleite();
     void spieldauWahl_data();
     void spieldauWahl();
     void reportBedienelemente();
@@ -159,6 +161,49 @@ void TestFenster::verloren() {
     QCOMPARE(ausrichtung, Qt::AlignCenter);
     QCOMPARE(knopfText, QStringLiteral("OK"));
     QCOMPARE(knopfTipp, QStringLiteral("Fenster schließen"));
+}
+
+void TestFenster::pleite_data() {
+    QTest::addColumn<QString>("option");  // clicked before "OK"; empty: the window is closed instead
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("massnahme");
+
+    QTest::newRow("OK mit der Vorauswahl") << QString() << true << 1;
+    QTest::newRow("Option2") << QStringLiteral("Option2") << true << 2;
+    QTest::newRow("Option3") << QStringLiteral("Option3") << true << 3;
+    QTest::newRow("geschlossen") << QStringLiteral("Option3") << false << 0;
+}
+
+void TestFenster::pleite() {
+    QFETCH(QString, option);
+    QFETCH(bool, ok);
+    QFETCH(int, massnahme);
+    QWidget eltern;
+    QtDialoge dialoge(&eltern);
+    QStringList texte;
+    std::vector<ModalRoboter::Aktion> schritte{testhilfe::pruefe([&](QWidget *w) {
+        for (const char *name : {"Label1", "Label2", "Label3"})
+            texte << w->findChild<QLabel *>(QString::fromLatin1(name))->text();
+        for (const char *name : {"Option1", "Option2", "Option3"})
+            texte << w->findChild<QRadioButton *>(QString::fromLatin1(name))->text();
+        texte << w->findChild<QPushButton *>(QStringLiteral("Command1"))->toolTip();
+    })};
+    if (!option.isEmpty()) schritte.push_back(testhilfe::klicke(option));
+    schritte.push_back(ok ? testhilfe::klicke(QStringLiteral("Command1")) : testhilfe::taste(Qt::Key_Escape));
+    ModalRoboter roboter({testhilfe::folge(std::move(schritte))});
+
+    QCOMPARE(dialoge.pleite("Staatsschatz:  -12.000.000 $"), massnahme);
+    QVERIFY(roboter.alleBeantwortet());
+    QCOMPARE(roboter.gesehen()[0].titel, QStringLiteral("Pleite im Staatshaushalt"));
+    QCOMPARE(texte.size(), 7);
+    QVERIFY(texte[0].startsWith(QStringLiteral("Die Wucherer erscheinen im Palast.")));
+    QVERIFY(texte[0].endsWith(QStringLiteral("sonst ist Babylonien pleite.")));
+    QCOMPARE(texte[1], QStringLiteral("Staatsschatz:  -12.000.000 $"));
+    QCOMPARE(texte[2], QStringLiteral("Was gedenkst du zu tun ?"));
+    QCOMPARE(texte[3], QStringLiteral("einmalige Vermögens-Sondersteuer"));
+    QCOMPARE(texte[4], QStringLiteral("einmalige Abgabe von Priestern und Wahrsagern"));
+    QCOMPARE(texte[5], QStringLiteral("freiwillige Kollekte während des Neujahrsfestes"));
+    QCOMPARE(texte[6], QStringLiteral("Aktion durchführen"));
 }
 
 void TestFenster::spieldauWahl_data() {
