@@ -134,13 +134,13 @@ void TestHauptfenster::menueEintraege_data() {
     zeile("UM_Abkuerzungen", "&Informationen", "&Abkürzungen einblenden", "", false);
     zeile("UM_Machtbereich", "&Informationen", "&Machtbereich", "", false);
     zeile("UM_Report", "&Informationen", "&Jahres-Report", "F2", true);
-    zeile("UM_Bevoelkerung", "&Informationen", "&Bevölkerung", "", false);
-    zeile("UM_Finanzen", "&Informationen", "&Finanzen", "", false);
-    zeile("UM_Kontostand", "&Informationen", "&Kontostand", "", false);
-    zeile("UM_Wirtschaft", "&Informationen", "&Wirtschaft", "", false);
+    zeile("UM_Bevoelkerung", "&Informationen", "&Bevölkerung", "", true);
+    zeile("UM_Finanzen", "&Informationen", "&Finanzen", "", true);
+    zeile("UM_Kontostand", "&Informationen", "&Kontostand", "", true);
+    zeile("UM_Wirtschaft", "&Informationen", "&Wirtschaft", "", true);
     zeile("UM_Rundeneu", "Spiel&runde", "Nächste &Runde", "F4", true);
-    zeile("UM_Top10", "&Top 10", "Top 10 &anzeigen", "F5", false);
-    zeile("UM_Top10Loeschen", "&Top 10", "Top 10 &löschen", "", false);
+    zeile("UM_Topzeige", "&Top 10", "Top 10 &anzeigen", "F5", true);
+    zeile("UM_Topdel", "&Top 10", "Top 10 &löschen", "", true);
     zeile("UM_Autosave", "&Optionen", "&Autosave beim Beenden", "", true);
     zeile("UM_Sound", "&Optionen", "&Sound abspielen", "", true);
     zeile("UM_Hilfe", "&Hilfe", "&Hilfe", "F1", true);
@@ -343,7 +343,7 @@ void TestHauptfenster::toolbarOhneZiel() {
         connect(a, &QAction::triggered, &form, [&ausgeloest] { ++ausgeloest; });
     ModalRoboter roboter;
     // Unknown keys, and keys whose command is not built yet.
-    for (const char *schluessel : {"xyz", "", "LAD", "neu ", "lad", "spe", "bev", "mac", "ein"})
+    for (const char *schluessel : {"xyz", "", "LAD", "neu ", "lad", "spe", "mac", "ein"})
         form.toolbarKlick(QString::fromLatin1(schluessel));
     QTest::qWait(30);
     QCOMPARE(ausgeloest, 0);

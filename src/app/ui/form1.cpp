@@ -23,6 +23,7 @@
 #include <array>
 #include <random>
 
+#include "persist/topliste.h"
 #include "sim/jahreswechsel.h"
 #include "startup/namensvalidator.h"
 #include "startup/optionen.h"
@@ -34,7 +35,12 @@
 #include "state/neuesspiel.h"
 #include "ui/texte.h"
 #include "ui/ueberfrm.h"
+#include "views/finan.h"
+#include "views/konto.h"
 #include "views/report.h"
+#include "views/topform.h"
+#include "views/volksinfo.h"
+#include "views/wirt.h"
 
 namespace keltosar {
 
@@ -130,6 +136,8 @@ Form1::~Form1() = default;
 
 Report *Form1::report() const { return report_; }
 
+Topform *Form1::topform() const { return topform_; }
+
 void Form1::menuesAnlegen() {
     QMenuBar *leiste = menuBar();
 
@@ -181,17 +189,17 @@ void Form1::menuesAnlegen() {
     info->addSeparator();
     QAction *report = eintrag(info, "UM_Report", QStringLiteral("&Jahres-Report"), QKeySequence(Qt::Key_F2));
     info->addSeparator();
-    eintrag(info, "UM_Bevoelkerung", QStringLiteral("&Bevölkerung"));
-    eintrag(info, "UM_Finanzen", QStringLiteral("&Finanzen"));
-    eintrag(info, "UM_Kontostand", QStringLiteral("&Kontostand"));
-    eintrag(info, "UM_Wirtschaft", QStringLiteral("&Wirtschaft"));
+    QAction *bevoelkerung = eintrag(info, "UM_Bevoelkerung", QStringLiteral("&Bevölkerung"));
+    QAction *finanzen = eintrag(info, "UM_Finanzen", QStringLiteral("&Finanzen"));
+    QAction *kontostand = eintrag(info, "UM_Kontostand", QStringLiteral("&Kontostand"));
+    QAction *wirtschaft = eintrag(info, "UM_Wirtschaft", QStringLiteral("&Wirtschaft"));
 
     QMenu *runde = menue(leiste, "M_Spielrunde", QStringLiteral("Spiel&runde"));
     QAction *naechste = eintrag(runde, "UM_Rundeneu", QStringLiteral("Nächste &Runde"), QKeySequence(Qt::Key_F4));
 
     QMenu *top = menue(leiste, "M_Top10", QStringLiteral("&Top 10"));
-    eintrag(top, "UM_Top10", QStringLiteral("Top 10 &anzeigen"), QKeySequence(Qt::Key_F5));
-    eintrag(top, "UM_Top10Loeschen", QStringLiteral("Top 10 &löschen"));
+    QAction *topZeigen = eintrag(top, "UM_Topzeige", QStringLiteral("Top 10 &anzeigen"), QKeySequence(Qt::Key_F5));
+    QAction *topDel = eintrag(top, "UM_Topdel", QStringLiteral("Top 10 &löschen"));
 
     QMenu *optionen = menue(leiste, "M_Optionen", QStringLiteral("&Optionen"));
     umAutosave_ = eintrag(optionen, "UM_Autosave", QStringLiteral("&Autosave beim Beenden"));
@@ -213,6 +221,12 @@ void Form1::menuesAnlegen() {
     verbinden(dauer, &Form1::dauerAendern);
     verbinden(beenden, &Form1::beenden);
     verbinden(report, &Form1::reportOeffnen);
+    verbinden(bevoelkerung, &Form1::volksinfoOeffnen);
+    verbinden(finanzen, &Form1::finanOeffnen);
+    verbinden(kontostand, &Form1::kontoOeffnen);
+    verbinden(wirtschaft, &Form1::wirtOeffnen);
+    verbinden(topZeigen, &Form1::topAnzeigen);
+    verbinden(topDel, &Form1::topLoeschen);
     verbinden(naechste, &Form1::naechsteRunde);
     verbinden(umAutosave_, &Form1::autosaveUmschalten);
     verbinden(umSound_, &Form1::soundUmschalten);
@@ -448,6 +462,36 @@ void Form1::reportOeffnen() {
     report_->oeffnen();
 }
 
+void Form1::volksinfoOeffnen() {
+    Volksinfo fenster(s_, this);
+    fenster.exec();
+}
+
+void Form1::finanOeffnen() {
+    Finan fenster(s_, this);
+    fenster.exec();
+}
+
+void Form1::kontoOeffnen() {
+    Konto fenster(s_, this);
+    fenster.exec();
+}
+
+void Form1::wirtOeffnen() {
+    Wirt fenster(s_, this);
+    fenster.exec();
+}
+
+void Form1::topAnzeigen() {
+    // One window at a time; asked again, the open one comes to the front as it is.
+    if (!topform_) topform_ = new Topform(s_, this);
+    topform_->oeffnen();
+}
+
+void Form1::topLoeschen() {
+    if (dialoge_.frage(topLoeschenFrage())) topListeLoeschen();
+}
+
 void Form1::naechsteRunde() {
     // A second click while the turn waits in one of its boxes must not start another.
     if (rundeLaeuft_) return;
@@ -496,8 +540,9 @@ void Form1::autosave() {
 void Form1::closeEvent(QCloseEvent *event) {
     s_.Supersav = kAn;
     if (s_.Flag01 == kAn && s_.Jahr > s_.endjahr()) autosave();
-    // The report window would otherwise keep the program alive.
+    // The report and Top-10 windows would otherwise keep the program alive.
     if (report_) report_->close();
+    if (topform_) topform_->close();
     event->accept();
     emit beendet();
 }

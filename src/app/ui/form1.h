@@ -21,6 +21,7 @@ namespace keltosar {
 
 class Report;
 class StartSound;
+class Topform;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -34,6 +35,8 @@ public:
     StartSound &startSound() { return *startSound_; }
     // The annual report window while it is open, else nullptr.
     Report *report() const;
+    // The Top-10 window while it is open, else nullptr.
+    Topform *topform() const;
 
     // The displays follow the state only when told to, as the game always did.
     void jahrAnzeigen();
@@ -49,6 +52,12 @@ public slots:
     void dauerAendern();
     void beenden();
     void reportOeffnen();
+    void volksinfoOeffnen();
+    void finanOeffnen();
+    void kontoOeffnen();
+    void wirtOeffnen();
+    void topAnzeigen();
+    void topLoeschen();
     void naechsteRunde();
     void autosaveUmschalten();
     void soundUmschalten();
@@ -78,6 +87,7 @@ private:
     QtDialoge dialoge_;
     StartSound *startSound_ = nullptr;
     QPointer<Report> report_;
+    QPointer<Topform> topform_;
 
     QLabel *label1_ = nullptr;
     QLabel *label2_ = nullptr;

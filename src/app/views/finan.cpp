@@ -1,0 +1,66 @@
+#include "views/finan.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "base/zahlen.h"
+#include "views/statistik.h"
+
+namespace keltosar {
+
+namespace {
+QString geld(int64_t betrag) { return QString::fromStdString(geldFormat(betrag)); }
+
+QLabel *gruppe(const QString &text, const char *name, const QColor &farbe, QWidget *eltern) {
+    auto *label = new QLabel(text, eltern);
+    label->setObjectName(QString::fromLatin1(name));
+    fett(label);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    label->setPalette(p);
+    return label;
+}
+
+QFrame *strich(QWidget *eltern) {
+    auto *linie = new QFrame(eltern);
+    linie->setFrameShape(QFrame::HLine);
+    linie->setFrameShadow(QFrame::Sunken);
+    return linie;
+}
+}  // namespace
+
+Finan::Finan(Spielstand &s, QWidget *parent)
+    : StatistikFenster("Finan", QStringLiteral("Finanzen"),
+                       statistikUeberschrift("Die Finanzen deines Machtbereichs", s), parent) {
+    const FinanzWerte f = finanzWerte(s);
+    QGridLayout *r = raster();
+    QWidget *tafel = r->parentWidget();
+    const auto summe = [this, tafel](int reihe, const QString &text, const char *name, int64_t betrag) {
+        fett(zeile(reihe, text, name, geld(betrag)));
+        fett(tafel->findChild<QLabel *>(QString::fromLatin1(name) + QStringLiteral("_Text")));
+    };
+
+    r->addWidget(gruppe(QStringLiteral("Ausgaben:"), "Ausgaben", QColor(192, 0, 0), tafel), 0, 0, 1, 2);
+    zeile(1, QStringLiteral("Landwirtschaft:"), "Agrar", geld(f.agrar));
+    zeile(2, QStringLiteral("Handwerk + Handel:"), "Handel", geld(f.handel));
+    zeile(3, QStringLiteral("Wissenschaft + Kultur:"), "Kultur", geld(f.kultur));
+    r->addWidget(strich(tafel), 4, 0, 1, 2);
+    summe(5, QStringLiteral("Summe Ausgaben:"), "SummeAusgaben", f.summeAusgaben);
+
+    r->setRowMinimumHeight(6, 12);
+    r->addWidget(gruppe(QStringLiteral("Einnahmen:"), "Einnahmen", QColor(0, 0, 192), tafel), 7, 0, 1, 2);
+    zeile(8, QStringLiteral("Steuern:"), "Steuern", geld(f.steuern));
+    zeile(9, QStringLiteral("Zölle:"), "Zoelle", geld(f.zoelle));
+    zeile(10, QStringLiteral("Pacht:"), "Pacht", geld(f.pacht));
+    zeile(11, QStringLiteral("Justiz:"), "Justiz", geld(f.justiz));
+    r->addWidget(strich(tafel), 12, 0, 1, 2);
+    summe(13, QStringLiteral("Summe Einnahmen:"), "SummeEinnahmen", f.summeEinnahmen);
+
+    r->setRowMinimumHeight(14, 12);
+    r->addWidget(strich(tafel), 15, 0, 1, 2);
+    summe(16, QStringLiteral("Staatsschatz:"), "Staatsschatz", f.staatsschatz);
+    fertig();
+}
+
+}  // namespace keltosar

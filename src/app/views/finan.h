@@ -1,0 +1,17 @@
+// The finances window: the budget as it is set now, last year's revenues,
+// and the treasury of the whole realm.
+#pragma once
+
+#include "state/spielstand.h"
+#include "views/statistikfenster.h"
+
+namespace keltosar {
+
+class Finan : public StatistikFenster {
+    Q_OBJECT
+public:
+    // Adds up the realm's treasuries into SchatzSumme on the way.
+    explicit Finan(Spielstand &s, QWidget *parent = nullptr);
+};
+
+}  // namespace keltosar

@@ -1,0 +1,27 @@
+// The account window: the realm's lands by name, the treasury of the one
+// selected and the total of all.
+#pragma once
+
+#include "state/spielstand.h"
+#include "views/statistikfenster.h"
+
+class QLabel;
+class QListWidget;
+
+namespace keltosar {
+
+class Konto : public StatistikFenster {
+    Q_OBJECT
+public:
+    // Adds up the realm's treasuries into SchatzSumme on the way.
+    explicit Konto(Spielstand &s, QWidget *parent = nullptr);
+
+private:
+    void auswahlZeigen();
+
+    const Spielstand &s_;
+    QListWidget *list1_ = nullptr;
+    QLabel *kontostand_ = nullptr;
+};
+
+}  // namespace keltosar

@@ -1,0 +1,16 @@
+// The population window: how many live in the realm and how the numbers
+// moved in the last year.
+#pragma once
+
+#include "state/spielstand.h"
+#include "views/statistikfenster.h"
+
+namespace keltosar {
+
+class Volksinfo : public StatistikFenster {
+    Q_OBJECT
+public:
+    explicit Volksinfo(const Spielstand &s, QWidget *parent = nullptr);
+};
+
+}  // namespace keltosar

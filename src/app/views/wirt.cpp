@@ -1,0 +1,78 @@
+#include "views/wirt.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "ui/texte.h"
+#include "views/statistik.h"
+
+namespace keltosar {
+
+namespace {
+constexpr int kBreite = 305;
+constexpr int kHoehe = 25;
+
+struct Balken {
+    const char *name;
+    const char *beschriftung;
+    const char *tipp;
+    QColor farbe;
+};
+}  // namespace
+
+QImage balkenBild(float laenge, const QColor &farbe) {
+    QImage bild(kBreite, kHoehe, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Both corners belong to the bar. A bar longer than the frame is cut at
+    // the picture's edge, one below zero leaves the frame empty.
+    const int ende = static_cast<int>(std::clamp(std::lround(laenge), -1L, static_cast<long>(kBreite)));
+    if (ende >= 0) p.fillRect(QRect(QPoint(0, 0), QPoint(ende, kHoehe - 1)), farbe);
+    p.setPen(QPen(Qt::black, 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(0, 0, kBreite - 1, kHoehe - 1);
+    return bild;
+}
+
+Wirt::Wirt(const Spielstand &s, QWidget *parent)
+    : StatistikFenster("Wirt", QStringLiteral("Wirtschaft"),
+                       statistikUeberschrift("Die Wirtschaft deines Machtbereichs", s), parent) {
+    // The colours of the old sixteen-colour palette: green, yellow, cyan.
+    const std::array<Balken, 3> balken = {{
+        {"Picture1", "Ernte:", "Balkengrafik: Landwirtschaftliche Produktion", QColor(0, 128, 0)},
+        {"Picture2", "Bedarfsdeckung:", "Balkengrafik: Eigenbedarf der Bevölkerung (Referenz)", QColor(255, 255, 0)},
+        {"Picture3", "städtische Produktion:", "Balkengrafik: Handwerkliche Produktion", QColor(0, 128, 128)},
+    }};
+    const std::array<float, 3> laengen = wirtschaftsBalken(s);
+
+    QGridLayout *r = raster();
+    QWidget *tafel = r->parentWidget();
+    auto *landpreis = new QLabel(anzeigeText(landpreisText(s)), tafel);
+    landpreis->setObjectName(QStringLiteral("Landpreis"));
+    landpreis->setTextFormat(Qt::PlainText);
+    r->addWidget(landpreis, 0, 0, 1, 2);
+    r->setRowMinimumHeight(1, 8);
+
+    for (std::size_t i = 0; i < balken.size(); ++i) {
+        const Balken &b = balken[i];
+        const int reihe = static_cast<int>(i) + 2;
+        auto *text = new QLabel(QString::fromUtf8(b.beschriftung), tafel);
+        text->setObjectName(QString::fromLatin1(b.name) + QStringLiteral("_Text"));
+        auto *bild = new QLabel(tafel);
+        bild->setObjectName(QString::fromLatin1(b.name));
+        bild->setToolTip(QString::fromUtf8(b.tipp));
+        bild->setFixedSize(kBreite, kHoehe);
+        bild->setPixmap(QPixmap::fromImage(balkenBild(laengen[i], b.farbe)));
+        r->addWidget(text, reihe, 0);
+        r->addWidget(bild, reihe, 1);
+    }
+    r->setVerticalSpacing(10);
+    fertig();
+}
+
+}  // namespace keltosar
