@@ -8,6 +8,7 @@
 
 #include "base/dialoge.h"
 #include "base/zufall.h"
+#include "state/neuesspiel.h"
 
 namespace keltosar::test {
 
@@ -57,5 +58,15 @@ private:
     float ziehen() override { return z_.rnd(); }
     EchterZufall z_;
 };
+
+// A new game as the start dialog leaves it; the land price draws `landpreis`.
+inline Spielstand testSpiel(int32_t dauer = 1000, float landpreis = 0.0F, const std::string &name = "Jemand") {
+    Spielstand s;
+    s.Spielername = name;
+    s.Spieldauer = dauer;
+    SkriptZufall z({landpreis});
+    NeuesSpiel(s, z);
+    return s;
+}
 
 }  // namespace keltosar::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fake_dialoge.h"
 #include "sim/bevoelkerung.h"
 #include "state/codeliste.h"
 #include "state/neuesspiel.h"
@@ -8,11 +9,7 @@ using namespace keltosar;
 
 namespace {
 Spielstand neu() {
-    Spielstand s;
-    s.Spielername = "Jemand";
-    s.Spieldauer = 1000;
-    SkriptZufall z({0.0F});
-    NeuesSpiel(s, z);
+    Spielstand s = test::testSpiel();
     // The year turn clears the yearly counters before the realm pass.
     s.Geburten = s.Todesfaelle = s.Einwanderer = s.Auswanderer = 0;
     return s;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fake_dialoge.h"
 #include "state/codeliste.h"
 #include "state/neuesspiel.h"
 #include "views/statistik.h"
@@ -7,14 +8,7 @@
 using namespace keltosar;
 
 namespace {
-Spielstand neu() {
-    Spielstand s;
-    s.Spielername = "Jemand";
-    s.Spieldauer = 100;
-    SkriptZufall z({0.3F});
-    NeuesSpiel(s, z);
-    return s;
-}
+Spielstand neu() { return test::testSpiel(100, 0.3F); }
 }  // namespace
 
 TEST(Statistik, NewGameFigures) {

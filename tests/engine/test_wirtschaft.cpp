@@ -13,11 +13,7 @@ using keltosar::test::FesterZufall;
 
 namespace {
 Spielstand neu() {
-    Spielstand s;
-    s.Spielername = "Jemand";
-    s.Spieldauer = 1000;
-    SkriptZufall z({0.0F});
-    NeuesSpiel(s, z);
+    Spielstand s = test::testSpiel();
     s.Handelsfaktor = 1.0F;
     return s;
 }
