@@ -3,24 +3,32 @@
 //   app_bildschirmfotos OUTPUT_DIR
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 
-#include "sim/jahreswechsel.h"
 #include "policy/pleitefenster.h"
+#include "sim/jahreswechsel.h"
 #include "sim/verloren.h"
 #include "startup/programmstart.h"
 #include "startup/spieldau.h"
 #include "startup/spielstart.h"
 #include "startup/splash.h"
+#include "state/codeliste.h"
+#include "state/laender.h"
 #include "state/neuesspiel.h"
 #include "testhilfe.h"
 #include "ui/form1.h"
 #include "ui/texte.h"
 #include "ui/ueberfrm.h"
+#include "views/finan.h"
+#include "views/konto.h"
 #include "views/report.h"
+#include "views/topform.h"
+#include "views/volksinfo.h"
+#include "views/wirt.h"
 
 using namespace keltosar;
 
@@ -97,6 +105,34 @@ int main(int argc, char *argv[]) {
     {
         Pleite pleite(QStringLiteral("Staatsschatz:  -12.000.000 $"));
         foto(pleite, QStringLiteral("pleite"));
+    }
+    {
+        // A realm of a few lands, so that the account list and the bars have something to show.
+        for (const char *k : {"EG", "AS", "SY"}) provinzAnhaengen(s, kBabylonien, LandIndex(k));
+        Volksinfo volksinfo(s);
+        foto(volksinfo, QStringLiteral("volksinfo"));
+        Finan finan(s);
+        foto(finan, QStringLiteral("finan"));
+        Konto konto(s);
+        foto(konto, QStringLiteral("konto"));
+        Wirt wirt(s);
+        foto(wirt, QStringLiteral("wirt"));
+    }
+    {
+        QFile datei(QStringLiteral("Top10.top"));
+        if (datei.open(QIODevice::WriteOnly)) {
+            datei.write(" 4 \r\nSargon von Akkad,1000,98765\r\n" + QByteArray::fromStdString(s.Spielername) + ',' +
+                        QByteArray::number(s.Spieldauer) + ',' + QByteArray::number(s.Score));
+            datei.write(
+                "\r\nNebukadnezar,500,-1200\r\n\xc4nlil-N\xe4"
+                "dir \xdcmmu,100,-999999\r\n");
+            datei.close();
+        }
+        s.TopEingetragen = kAn;
+        auto *topform = new Topform(s);
+        topform->oeffnen();
+        foto(*topform, QStringLiteral("topform"));
+        topform->close();
     }
     {
         const Frage f = homepageFrage();
