@@ -22,3 +22,17 @@ cmake -S "$repo" -B "$repo/build-san" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$repo/build-san" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$repo/build-san" --output-on-failure -j "$jobs"
+
+# --- Saved-game reader under libFuzzer (clang), one minute ----------------
+# A build of its own (tests/fuzz), so the gcc builds above are untouched.
+# New findings go to build-fuzz/korpus; the committed seeds stay read-only.
+if command -v clang++ >/dev/null 2>&1; then
+  echo "== fuzz: saved-game reader, 60 s"
+  cmake -S "$repo/tests/fuzz" -B "$repo/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++
+  cmake --build "$repo/build-fuzz" -j "$jobs"
+  mkdir -p "$repo/build-fuzz/korpus"
+  "$repo/build-fuzz/spielstandsdatei_fuzz" -max_total_time=60 -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 "$repo/build-fuzz/korpus" "$repo/tests/fuzz/korpus"
+else
+  echo "== fuzz: skipped, clang++ is missing (tools/setup.sh installs it)"
+fi

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/text.h"
+#include "persist/spielstandsdatei.h"
 #include "sim/jahreswechsel.h"
 #include "startup/spielstart.h"
 #include "state/neuesspiel.h"
@@ -103,6 +104,29 @@ Aktion spieldauerAendernBefehl(Argumente &a) {
     };
 }
 
+// "&Spiel speichern...": the name is what the player picks in the save
+// dialog; a cancelled dialog is no command at all.
+Aktion speichernBefehl(Argumente &a) {
+    const std::string datei = text(a.pflicht("datei"), a.wo("datei"));
+    return [datei](Lauf &l) {
+        if (const auto nein = speichernVerweigert(l.s)) {
+            l.d.meldung(*nein);
+            return;
+        }
+        SpielSpeichern(l.s, datei, l.d);
+    };
+}
+
+// "Spiel &laden...": the question (one answer), then the file chosen in the
+// open dialog.
+Aktion ladenBefehl(Argumente &a) {
+    const std::string datei = text(a.pflicht("datei"), a.wo("datei"));
+    return [datei](Lauf &l) {
+        if (!l.d.frage(ladenFrage())) return;
+        SpielLaden(l.s, datei, l.d);
+    };
+}
+
 }  // namespace
 
 Startdialog startdialogPruefen(Argumente &a) {
@@ -126,6 +150,8 @@ const std::vector<Befehl> &befehle() {
         {"Jahreswechsel", jahreswechsel},
         {"SpielernameAendern", spielernameAendernBefehl},
         {"SpieldauerAendern", spieldauerAendernBefehl},
+        {"speichern", speichernBefehl},
+        {"laden", ladenBefehl},
     };
     return tabelle;
 }

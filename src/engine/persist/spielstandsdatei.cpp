@@ -1,0 +1,552 @@
+#include "persist/spielstandsdatei.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+#include <type_traits>
+
+#include "base/text.h"
+#include "persist/datei.h"
+#include "sim/bericht.h"
+#include "startup/spielstart.h"
+#include "state/codeliste.h"
+#include "state/laender.h"
+#include "state/neuesspiel.h"
+
+namespace keltosar {
+
+namespace {
+
+// The marker is the one character 0x14 between double quotes.
+constexpr std::string_view kMarker = "\x14";
+constexpr std::string_view kZeilenende = "\r\n";
+
+bool istLeer(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view ohneLeer(std::string_view t) {
+    while (!t.empty() && istLeer(t.front())) t.remove_prefix(1);
+    while (!t.empty() && istLeer(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+// Digits with an optional sign, nothing else: "5.0", "0x10" or "1e3" are no
+// whole numbers of this file.
+template <typename T>
+std::optional<T> ganzLesen(std::string_view text) {
+    text = ohneLeer(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    T wert{};
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (fehler != std::errc() || ende != text.data() + text.size()) return std::nullopt;
+    return wert;
+}
+
+// The same single written with p significant digits, in exponent style
+// ("1.2345678E+07") or plain style ("14.666667"), trailing zeros dropped.
+std::string mitStellen(float wert, int p, bool exponent) {
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.*E", p - 1, static_cast<double>(wert));
+    std::string e = puffer;
+    const auto epos = e.find('E');
+    std::string mantisse = e.substr(0, epos);
+    const std::string hochzahl = e.substr(epos);  // "E+07"
+    if (exponent) {
+        if (mantisse.find('.') != std::string::npos) {
+            while (mantisse.back() == '0') mantisse.pop_back();
+            if (mantisse.back() == '.') mantisse.pop_back();
+        }
+        return mantisse + hochzahl;
+    }
+    const int x = std::atoi(hochzahl.c_str() + 1);
+    const int nachkomma = std::max(0, p - 1 - x);
+    std::snprintf(puffer, sizeof puffer, "%.*f", nachkomma, static_cast<double>(wert));
+    std::string t = puffer;
+    if (t.find('.') != std::string::npos) {
+        while (t.back() == '0') t.pop_back();
+        if (t.back() == '.') t.pop_back();
+    }
+    return t;
+}
+
+// A text item: the characters the format cannot hold become "?".
+std::string textItem(const std::string &utf8) {
+    std::u32string zeichen = codepunkte(utf8);
+    for (char32_t &c : zeichen)
+        if (c == U'"' || c < 0x20 || !inWindows1252(c)) c = U'?';
+    return "\"" + *nachWindows1252(alsUtf8(zeichen)) + "\"";
+}
+
+// The items of the file between the two markers, in their order, with the
+// name each one has in a message. Writer and reader walk the same list, so
+// they cannot drift apart. `wert` is a reference for the reader and a value
+// or const reference for the writer.
+template <typename S, typename B, typename F>
+void itemsBesuchen(S &s, B &budgetOption, F &&f) {
+    for (int i = 1; i <= kLaender; ++i) {
+        auto &l = s.land(i);
+        const std::string n = "(" + std::to_string(i) + ")";
+        f("Einwohner" + n, l.Einwohner);
+        f("Kampfkraft" + n, l.Kampfkraft);
+        f("Befestigung" + n, l.Befestigung);
+        f("Lehnsherr" + n, l.Lehnsherr);
+        f("Kasse" + n, l.Kasse);
+        f("Machtbereich" + n, l.Machtbereich);
+        f("Grenzlaender" + n, l.Grenzlaender);
+        f("JustizEinnahmen" + n, l.JustizEinnahmen);
+        f("ZollEinnahmen" + n, l.ZollEinnahmen);
+        f("AgrarErtrag" + n, l.AgrarErtrag);
+        f("Produktion" + n, l.Produktion);
+        f("AgrarBilanz" + n, l.AgrarBilanz);
+        f("ProduktionBilanz" + n, l.ProduktionBilanz);
+    }
+    for (int k = 1; k <= kTabellenPlaetze; ++k) {
+        const std::string n = std::to_string(k) + ")";
+        f("Handelsabkommen(1, " + n, s.Handelsabkommen(1, k));
+        f("Handelsabkommen(2, " + n, s.Handelsabkommen(2, k));
+        f("Kriege(1, " + n, s.Kriege(1, k));
+        f("Kriege(2, " + n, s.Kriege(2, k));
+    }
+    f("PalastAecker", s.PalastAecker);
+    f("HaushaltsSumme", s.HaushaltsSumme);
+    f("Infanteristen", s.Infanteristen);
+    f("Streitwagen", s.Streitwagen);
+    f("EisenForschung", s.EisenForschung);
+    f("StreitwagenForschung", s.StreitwagenForschung);
+    f("AgrarNiveau", s.AgrarNiveau);
+    f("HandelNiveau", s.HandelNiveau);
+    f("KulturNiveau", s.KulturNiveau);
+    f("Steuersatz", s.Steuersatz);
+    f("Zollsatz", s.Zollsatz);
+    f("Pachtzins", s.Pachtzins);
+    f("AnteilAgrar", s.AnteilAgrar);
+    f("AnteilHandel", s.AnteilHandel);
+    f("AnteilKultur", s.AnteilKultur);
+    f("SteuerSumme", s.SteuerSumme);
+    f("Justiz", s.Justiz);
+    f("AnleiheBetrag", s.AnleiheBetrag);
+    f("AnleiheRestjahre", s.AnleiheRestjahre);
+    f("AnleiheRueckzahlung", s.AnleiheRueckzahlung);
+    f("Geburten", s.Geburten);
+    f("Todesfaelle", s.Todesfaelle);
+    f("EinwohnerVorjahr", s.EinwohnerVorjahr);
+    f("Einwanderer", s.Einwanderer);
+    f("Auswanderer", s.Auswanderer);
+    f("BankrottZaehler", s.BankrottZaehler);
+    f("Spieldauer", s.Spieldauer);
+    f("Spielername", s.Spielername);
+    f("Landpreis", s.Landpreis);
+    f("Score", s.Score);
+    f("Budgetoption", budgetOption);
+    f("Jahr", s.Jahr);
+    f("Handelsfaktor", s.Handelsfaktor);
+}
+
+// One item as it stood in the file.
+struct Item {
+    std::string_view text;  // between the quotes for a quoted item, else trimmed
+    bool inAnfuehrung = false;
+    int zeile = 0;
+};
+
+// Splits the file into items the way the game's files were always read: an
+// item ends at the line end or at a comma outside double quotes; blanks
+// around an item do not count. A quoted item ends at its closing quote on
+// the same line, and only blanks may follow it before the delimiter.
+class ItemLeser {
+public:
+    explicit ItemLeser(std::string_view text) : text_(text) {}
+
+    bool amEnde() const { return pos_ >= text_.size(); }
+    int zeile() const { return zeile_; }
+
+    // nullopt with `fehler` set when the item is malformed, with `fehler`
+    // empty at the end of the file.
+    std::optional<Item> naechstes(std::string &fehler) {
+        fehler.clear();
+        if (amEnde()) return std::nullopt;
+        Item item;
+        item.zeile = zeile_;
+        while (pos_ < text_.size() && istLeer(text_[pos_])) ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == '"') {
+            const std::size_t anfang = ++pos_;
+            while (pos_ < text_.size() && text_[pos_] != '"' && !zeilenende(text_[pos_])) ++pos_;
+            if (pos_ >= text_.size() || text_[pos_] != '"') {
+                fehler = "a text without its closing double quote";
+                return std::nullopt;
+            }
+            item.text = text_.substr(anfang, pos_ - anfang);
+            item.inAnfuehrung = true;
+            ++pos_;
+            while (pos_ < text_.size() && istLeer(text_[pos_])) ++pos_;
+            if (pos_ < text_.size() && text_[pos_] != ',' && !zeilenende(text_[pos_])) {
+                fehler = "characters after the closing double quote";
+                return std::nullopt;
+            }
+        } else {
+            const std::size_t anfang = pos_;
+            while (pos_ < text_.size() && text_[pos_] != ',' && !zeilenende(text_[pos_])) ++pos_;
+            item.text = ohneLeer(text_.substr(anfang, pos_ - anfang));
+        }
+        trennerUeberspringen();
+        return item;
+    }
+
+private:
+    static bool zeilenende(char c) { return c == '\r' || c == '\n'; }
+
+    void trennerUeberspringen() {
+        if (pos_ >= text_.size()) return;
+        if (text_[pos_] == ',') {
+            ++pos_;
+            return;
+        }
+        // CR LF, a lone LF or a lone CR end a line.
+        if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
+        ++pos_;
+        ++zeile_;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int zeile_ = 1;
+};
+
+std::string kurz(std::string_view text) {
+    std::string t(text.substr(0, 40));
+    for (char &c : t)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
+    return "\"" + t + (text.size() > 40 ? "...\"" : "\"");
+}
+
+// Converts one item into the variable's type; the reason when it cannot.
+std::optional<std::string> umwandeln(const Item &item, int32_t &ziel) {
+    const auto w = item.inAnfuehrung ? std::nullopt : ganz32Lesen(item.text);
+    if (!w) return kurz(item.text) + " is no 32-bit whole number";
+    ziel = *w;
+    return std::nullopt;
+}
+
+std::optional<std::string> umwandeln(const Item &item, int16_t &ziel) {
+    const auto w = item.inAnfuehrung ? std::nullopt : ganz16Lesen(item.text);
+    if (!w) return kurz(item.text) + " is no 16-bit whole number";
+    ziel = *w;
+    return std::nullopt;
+}
+
+std::optional<std::string> umwandeln(const Item &item, float &ziel) {
+    const auto w = item.inAnfuehrung ? std::nullopt : einfachLesen(item.text);
+    if (!w) return kurz(item.text) + " is no single";
+    ziel = *w;
+    return std::nullopt;
+}
+
+std::optional<std::string> umwandeln(const Item &item, std::string &ziel) {
+    if (!item.inAnfuehrung) return kurz(item.text) + " is no text in double quotes";
+    ziel = ausWindows1252(item.text);
+    return std::nullopt;
+}
+
+bool istMarker(const std::optional<Item> &item) { return item && item->inAnfuehrung && item->text == kMarker; }
+
+// Line of an item within a land's block of thirteen, for the realm check.
+int landZeile(int land, int item) { return 2 + 13 * (land - 1) + item; }
+
+// What the reader cannot leave to chance: a loaded game must not hand the
+// rules a land index or a realm they would trip over.
+std::optional<std::pair<int, std::string>> unbrauchbar(const Spielstand &s) {
+    for (int i = 1; i <= kLaender; ++i) {
+        const Land &l = s.land(i);
+        const auto nurLaender = [](std::string_view liste) {
+            if (liste.size() % 2 != 0) return false;
+            for (auto code : codes(liste))
+                if (LandIndex(code) == 0) return false;
+            return true;
+        };
+        if (l.Lehnsherr != "0" && (l.Lehnsherr.size() != 2 || !nurLaender(l.Lehnsherr)))
+            return std::pair{landZeile(i, 3), "Lehnsherr(" + std::to_string(i) + ") is no land code"};
+        if (!nurLaender(l.Machtbereich))
+            return std::pair{landZeile(i, 5), "Machtbereich(" + std::to_string(i) + ") is no list of land codes"};
+        if (!nurLaender(l.Grenzlaender))
+            return std::pair{landZeile(i, 6), "Grenzlaender(" + std::to_string(i) + ") is no list of land codes"};
+    }
+    for (int k = 1; k <= kTabellenPlaetze; ++k) {
+        const int zeileH = 236 + 4 * (k - 1);
+        if (s.Handelsabkommen(1, k) < 0 || s.Handelsabkommen(1, k) > kLaender)
+            return std::pair{zeileH, "Handelsabkommen(1, " + std::to_string(k) + ") is no land index"};
+        if (s.Kriege(1, k) < 0 || s.Kriege(1, k) > kLaender)
+            return std::pair{zeileH + 2, "Kriege(1, " + std::to_string(k) + ") is no land index"};
+    }
+    if (std::find(kSpieldauern.begin(), kSpieldauern.end(), s.Spieldauer) == kSpieldauern.end())
+        return std::pair{282, "Spieldauer " + std::to_string(s.Spieldauer) + " is no game length"};
+    const auto realm = realmFehler(s);
+    if (!realm.empty()) {
+        const int land = LandIndex(realm.front().substr(0, 2));
+        return std::pair{land > 0 ? landZeile(land, 5) : 0, "the realms do not fit together: " + realm.front()};
+    }
+    return std::nullopt;
+}
+
+// The file, read only when it is a plain file and at most up to the limit,
+// so that a device or a pipe chosen in the dialog can neither hang nor
+// flood the program.
+std::optional<std::string> spielstandDateiLesen(const std::filesystem::path &pfad, std::string &grund) {
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(pfad, fehler)) {
+        grund = "not a readable file";
+        return std::nullopt;
+    }
+    std::ifstream ein(pfad, std::ios::binary);
+    if (!ein) {
+        grund = "cannot open the file";
+        return std::nullopt;
+    }
+    std::string inhalt(kSpielstandHoechstGroesse, '\0');
+    ein.read(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+    if (ein.bad()) {
+        grund = "cannot read the file";
+        return std::nullopt;
+    }
+    inhalt.resize(static_cast<std::size_t>(ein.gcount()));
+    return inhalt;
+}
+
+}  // namespace
+
+std::optional<std::string> einfachText(float wert) {
+    if (!std::isfinite(wert)) return std::nullopt;
+    if (wert == 0.0F) return std::signbit(wert) ? "-0" : "0";
+    // The style follows what seven digits give, so that a value keeps its
+    // look when it needs a digit more.
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.6E", static_cast<double>(wert));
+    const int x = std::atoi(std::strchr(puffer, 'E') + 1);
+    const bool exponent = x < -4 || x >= 7;
+    for (int p = 7; p < 9; ++p) {
+        std::string t = mitStellen(wert, p, exponent);
+        const auto zurueck = einfachLesen(t);
+        if (zurueck && std::memcmp(&*zurueck, &wert, sizeof wert) == 0) return t;
+    }
+    // Nine significant digits tell every single apart.
+    return mitStellen(wert, 9, exponent);
+}
+
+std::optional<float> einfachLesen(std::string_view text) {
+    text = ohneLeer(text);
+    // Only the shapes the game writes or once wrote: sign, digits with at
+    // most one point, an optional exponent. from_chars alone would also take
+    // "inf" and "nan".
+    std::size_t i = 0;
+    bool negativ = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativ = text[i++] == '-';
+    const std::size_t zahlAnfang = i;
+    std::size_t ziffern = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++ziffern;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++ziffern;
+    }
+    if (ziffern == 0) return std::nullopt;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        std::size_t hochziffern = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++hochziffern;
+        if (hochziffern == 0) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+
+    std::string_view zahl = text.substr(zahlAnfang);
+    float wert = 0.0F;
+    const auto [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
+    // Beyond the range of a single, too large or too small: a conversion
+    // error, as the game always treated it.
+    if (fehler != std::errc() || ende != zahl.data() + zahl.size() || !std::isfinite(wert)) return std::nullopt;
+    return negativ ? -wert : wert;
+}
+
+std::optional<int32_t> ganz32Lesen(std::string_view text) { return ganzLesen<int32_t>(text); }
+std::optional<int16_t> ganz16Lesen(std::string_view text) { return ganzLesen<int16_t>(text); }
+
+std::optional<std::string> spielstandText(const Spielstand &s, int16_t budgetOption) {
+    std::string text;
+    text.reserve(8192);
+    const auto marker = "\"" + std::string(kMarker) + "\"";
+    text += marker;
+    text += kZeilenende;
+    bool endlich = true;
+    const auto schreibe = [&](const std::string &, const auto &wert) {
+        using T = std::decay_t<decltype(wert)>;
+        if constexpr (std::is_same_v<T, float>) {
+            const auto t = einfachText(wert);
+            if (!t) endlich = false;
+            text += t.value_or("0");
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            text += textItem(wert);
+        } else {
+            text += std::to_string(wert);
+        }
+        text += kZeilenende;
+    };
+    int16_t budget = budgetOption;
+    itemsBesuchen(s, budget, schreibe);
+    text += marker;
+    text += kZeilenende;
+    if (!endlich) return std::nullopt;
+    return text;
+}
+
+Ladebericht spielstandLesen(std::string_view bytes, Spielstand &s) {
+    Ladebericht bericht;
+    ItemLeser leser(bytes);
+    std::string fehler;
+
+    const auto erstes = leser.naechstes(fehler);
+    if (!erstes && fehler.empty()) {
+        bericht.zeile = 1;
+        bericht.grund = "the file is empty";
+        return bericht;
+    }
+    if (!istMarker(erstes)) {
+        bericht.ergebnis = LadeErgebnis::FalschesFormat;
+        bericht.zeile = 1;
+        bericht.grund = "the first line is not the marker";
+        return bericht;
+    }
+
+    Spielstand neu = s;
+    int16_t budget = 0;
+    bool gut = true;
+    const auto lies = [&](const std::string &name, auto &ziel) {
+        if (!gut) return;
+        const int zeile = leser.zeile();
+        const auto item = leser.naechstes(fehler);
+        if (!item) {
+            gut = false;
+            bericht.zeile = zeile;
+            bericht.grund = name + ": " + (fehler.empty() ? std::string("the file ends before this item") : fehler);
+            return;
+        }
+        if (const auto warum = umwandeln(*item, ziel)) {
+            gut = false;
+            bericht.zeile = item->zeile;
+            bericht.grund = name + ": " + *warum;
+        }
+    };
+    itemsBesuchen(neu, budget, lies);
+    if (!gut) return bericht;
+
+    const int letzteZeile = leser.zeile();
+    const auto letztes = leser.naechstes(fehler);
+    if (!letztes && fehler.empty()) {
+        bericht.zeile = letzteZeile;
+        bericht.grund = "the file ends before the closing marker";
+        return bericht;
+    }
+
+    // A loaded game runs; the realm check relies on it.
+    neu.SpielLaeuft = kAn;
+    if (const auto warum = unbrauchbar(neu)) {
+        bericht.zeile = warum->first;
+        bericht.grund = warum->second;
+        return bericht;
+    }
+
+    s = std::move(neu);
+    bericht.ergebnis = LadeErgebnis::Geladen;
+    bericht.endmarkerFalsch = !istMarker(letztes);
+    bericht.budgetOption = budget;
+    return bericht;
+}
+
+std::optional<Meldung> speichernVerweigert(const Spielstand &s) {
+    if (s.laeuft()) return std::nullopt;
+    return Meldung{"Spiel speichern",
+                   "  Dieses Spiel wurde als verloren beendet.\r\n  Es kann daher nicht gespeichert werden.   ",
+                   Symbol::Information};
+}
+
+namespace {
+
+bool schreiben(const Spielstand &s, int16_t budgetOption, Dialoge &d) {
+    const auto text = spielstandText(s, budgetOption);
+    if (text && atomarSchreiben(std::filesystem::path(s.Spielpfad), *text)) return true;
+    d.meldung({"Fataler Fehler", "     Unvorhergesehener Fehler beim Speichern !   ", Symbol::Information});
+    return false;
+}
+
+}  // namespace
+
+bool SpielSpeichern(Spielstand &s, const std::string &pfad, Dialoge &d) {
+    s.Spielpfad = pfad;
+    if (pfad.empty()) return false;
+    return schreiben(s, s.Flag03 != kAus ? kAn : kAus, d);
+}
+
+bool autosaveSpeichern(Spielstand &s, Dialoge &d) {
+    if (!s.laeuft()) return false;
+    s.Spielpfad = kAutosaveDatei;
+    // The budget option is left off: a game continued from the automatic
+    // save starts with the budget as the player sets it.
+    return schreiben(s, kAus, d);
+}
+
+Frage ladenFrage() {
+    return {"Keltosar",
+            "  Soll dieses Spiel tatsächlich abgebrochen und     \r\n  ein gespeichertes Spiel geladen werden?",
+            Symbol::Frage, Knoepfe::JaNein};
+}
+
+std::string fortsetzungsAbsatz(const Spielstand &s) {
+    return s.Spielername + " setzt seine Amtszeit über " + std::to_string(s.Spieldauer) +
+           " Jahre als Schatzkanzler von Babylonien fort. König Keltosar ist erfreut!";
+}
+
+Ladebericht SpielLaden(Spielstand &s, const std::string &pfad, Dialoge &d) {
+    s.Spielpfad = pfad;
+    Ladebericht bericht;
+    if (pfad.empty()) {
+        bericht.grund = "no file name";
+        return bericht;
+    }
+    const auto inhalt = spielstandDateiLesen(std::filesystem::path(pfad), bericht.grund);
+    if (inhalt) bericht = spielstandLesen(*inhalt, s);
+    // Everything the file decided is in the copy; keep the name it came from.
+    s.Spielpfad = pfad;
+
+    switch (bericht.ergebnis) {
+        case LadeErgebnis::FalschesFormat:
+            d.meldung({"Spiel laden",
+                       "  Das Format dieser Datei entspricht nicht der Programm-Version!    \r\n  Es kann daher nicht "
+                       "geöffnet werden.",
+                       Symbol::Information});
+            return bericht;
+        case LadeErgebnis::Fehler:
+            d.meldung({"Fataler Fehler", "     Unvorhergesehener Fehler beim Laden !   ", Symbol::Information});
+            return bericht;
+        case LadeErgebnis::Geladen:
+            break;
+    }
+
+    if (bericht.endmarkerFalsch)
+        d.meldung({"Spiel laden",
+                   "  Beim Laden des Spiels trat offenbar ein Fehler auf.\r\n  Möglicherweise kann das Spiel nicht "
+                   "ordnungsgemäß fortgesetzt werden.   ",
+                   Symbol::Information});
+    else
+        d.meldung({"Spiel laden", "  Das Spiel wurde erfolgreich geladen!    ", Symbol::Ausrufezeichen});
+
+    s.Flag03 = bericht.budgetOption != 0 ? kAn : kAus;
+    s.TopEingetragen = kAus;
+    s.SpielLaeuft = kAn;
+    s.Reporter = jahresKopf(s.Jahr);
+    berichtHinzufuegen(s, fortsetzungsAbsatz(s));
+    return bericht;
+}
+
+}  // namespace keltosar

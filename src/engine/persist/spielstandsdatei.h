@@ -1,0 +1,101 @@
+// Saved games: a text file of 289 items, one per line, CR LF, Windows-1252.
+// The marker line opens and closes it; in between the lands, the two
+// tables and the player's settings, each in a fixed place.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/dialoge.h"
+#include "state/spielstand.h"
+
+namespace keltosar {
+
+inline constexpr const char *kAutosaveDatei = "Autosave.kel";
+inline constexpr int kSpielstandZeilen = 289;
+
+// A file larger than this is no saved game; the reader stops there instead
+// of reading a device or a runaway file without end.
+inline constexpr std::size_t kSpielstandHoechstGroesse = 16U * 1024U * 1024U;
+
+// --- The format --------------------------------------------------------
+
+// A single as the file holds it: up to seven significant digits without
+// trailing zeros (33, 24.75, 1.15, 1.234568E+07, 1E-05), plain unless the
+// exponent is below -4 or above 6. Where seven digits would come back as a
+// different single, eight or nine are written in the same style, so a
+// saved game loads to the very same bits. nullopt for NaN and infinity,
+// which no reader could take back.
+std::optional<std::string> einfachText(float wert);
+
+// Reads a single in plain or exponent form ("24.75", ".5", "-3", "1.2E+07",
+// "1e-5"), blanks around it allowed. Refuses anything else, including
+// "inf", "nan" and values beyond the range of a single.
+std::optional<float> einfachLesen(std::string_view text);
+
+// Reads a whole number of the given width; a value beyond it is refused,
+// never wrapped.
+std::optional<int32_t> ganz32Lesen(std::string_view text);
+std::optional<int16_t> ganz16Lesen(std::string_view text);
+
+// The file's bytes. `budgetOption` is the item of line 286 (-1 or 0). A text
+// that the format cannot hold (a double quote, a line break, a character
+// outside Windows-1252) is written with "?" in its place. nullopt when a
+// single is not finite.
+std::optional<std::string> spielstandText(const Spielstand &s, int16_t budgetOption);
+
+enum class LadeErgebnis {
+    Geladen,         // every item read; the state was replaced
+    FalschesFormat,  // the first item is not the marker; nothing changed
+    Fehler,          // reading or converting an item failed; nothing changed
+};
+
+struct Ladebericht {
+    LadeErgebnis ergebnis = LadeErgebnis::Fehler;
+    bool endmarkerFalsch = false;  // loaded, but the last item is not the marker
+    int16_t budgetOption = 0;      // the item of line 286
+    int zeile = 0;                 // the line the reader stopped at, 0 when loaded
+    std::string grund;             // what went wrong there, for the log and the tests
+    bool geladen() const { return ergebnis == LadeErgebnis::Geladen; }
+};
+
+// Parses the whole text into a copy of `s` (which supplies what the file
+// does not hold: the land table, the options, the program's values) and
+// replaces `s` with it only when every item was read and converted and the
+// realms fit together. Items after the closing marker are ignored.
+Ladebericht spielstandLesen(std::string_view bytes, Spielstand &s);
+
+// --- The commands ------------------------------------------------------
+
+// The save command in a lost game; nullopt when saving is allowed.
+std::optional<Meldung> speichernVerweigert(const Spielstand &s);
+
+// Writes the game to `pfad` after the save dialog: `Spielpfad` becomes the
+// name; an empty name writes nothing. The file is replaced only when the
+// whole content was written, so a failure (shown as the game's message)
+// leaves the file that was there intact. Returns whether it was written.
+bool SpielSpeichern(Spielstand &s, const std::string &pfad, Dialoge &d);
+
+// The automatic save when the program closes: nothing in a lost game,
+// otherwise "Autosave.kel" in the working directory with the budget option
+// 0. The caller checks the option and the year. Returns whether it was written.
+bool autosaveSpeichern(Spielstand &s, Dialoge &d);
+
+// The question before the running game is given up for a saved one.
+Frage ladenFrage();
+
+// Loads `pfad` after the open dialog: `Spielpfad` becomes the name (an empty
+// one loads nothing), the messages of the load are shown, and on success the
+// game is replaced and continued: the budget option, a running game, no
+// Top-10 entry yet, a new report with the continuation paragraph. The
+// caller then updates the displays, draws the power map and plays the start
+// sound. On any failure the running game stays exactly as it was.
+Ladebericht SpielLaden(Spielstand &s, const std::string &pfad, Dialoge &d);
+
+// "Jemand setzt seine Amtszeit über 100 Jahre als Schatzkanzler ..."
+std::string fortsetzungsAbsatz(const Spielstand &s);
+
+}  // namespace keltosar
