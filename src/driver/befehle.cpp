@@ -5,8 +5,15 @@
 
 #include "base/text.h"
 #include "persist/spielstandsdatei.h"
+#include "policy/anleihen.h"
+#include "policy/ausgaben.h"
+#include "policy/einnahmen.h"
+#include "policy/geldtransfer.h"
+#include "policy/landverkauf.h"
+#include "policy/unabhaengigkeit.h"
 #include "sim/jahreswechsel.h"
 #include "startup/spielstart.h"
+#include "state/laender.h"
 #include "state/neuesspiel.h"
 
 namespace keltosar::driver {
@@ -54,6 +61,133 @@ int32_t spieldauerWert(const Json &j, const std::string &wo) {
     if (std::find(kSpieldauern.begin(), kSpieldauern.end(), dauer) == kSpieldauern.end())
         fehler(wo, "expected a game length of 100, 250, 500 or 1000, got " + beschreibung(j));
     return dauer;
+}
+
+// --- Domestic policy ---------------------------------------------------------
+// Each command opens its window, does one thing in it and closes it again;
+// a window that refuses to open shows its message and nothing else happens.
+
+// A slider position: the slider itself cannot go beyond its ends.
+int32_t reglerWert(const Json &j, const std::string &wo, const Schieberegler &r) {
+    const auto wert = static_cast<int32_t>(ganzzahl(j, wo, INT32_MIN, INT32_MAX));
+    if (wert < r.min || wert > r.max)
+        fehler(wo, "the slider goes from " + std::to_string(r.min) + " to " + std::to_string(r.max) + ", got " +
+                       beschreibung(j));
+    return wert;
+}
+
+Aktion einnahmeBefehl(Argumente &a, Einnahme e) {
+    const int32_t wert = reglerWert(a.pflicht("wert"), a.wo("wert"), einnahmeRegler(e));
+    return [e, wert](Lauf &l) { einnahmeSetzen(l.s, e, wert); };
+}
+
+Aktion justizBefehl(Argumente &a) {
+    const auto wert = static_cast<int32_t>(ganzzahl(a.pflicht("wert"), a.wo("wert"), INT32_MIN, INT32_MAX));
+    if (wert < 1 || wert > 3)
+        fehler(a.wo("wert"),
+               "expected option 1 (nachsichtig), 2 (ausgleichend) or 3 (hart), got " + beschreibung(a.pflicht("wert")));
+    return [wert](Lauf &l) { justizSetzen(l.s, wert); };
+}
+
+Aktion anteilBefehl(Argumente &a, Bereich b) {
+    const int32_t wert = reglerWert(a.pflicht("wert"), a.wo("wert"), anteilRegler());
+    return [b, wert](Lauf &l) {
+        ausgabenOeffnen(l.s);
+        anteilSetzen(l.s, b, wert);
+    };
+}
+
+Aktion haushaltsSummeBefehl(Argumente &a) {
+    const std::string eingabe = text(a.pflicht("text"), a.wo("text"));
+    return [eingabe](Lauf &l) {
+        ausgabenOeffnen(l.s);
+        if (const auto warnung = haushaltsSummeEingeben(l.s, eingabe)) l.d.meldung(*warnung);
+    };
+}
+
+Aktion summeAutomatischBefehl(Argumente &a) {
+    const bool an = wahrheitswert(a.pflicht("an"), a.wo("an"));
+    return [an](Lauf &l) {
+        ausgabenOeffnen(l.s);
+        summeAutomatischSetzen(l.s, an);
+    };
+}
+
+Aktion landverkaufBefehl(Argumente &a) {
+    const std::string eingabe = text(a.pflicht("text"), a.wo("text"));
+    return [eingabe](Lauf &l) {
+        const Verkauf v = landVerkaufen(l.s, eingabe);
+        if (v.meldung) l.d.meldung(*v.meldung);
+    };
+}
+
+// A land as the player picks it from a list: by its name.
+int landNachName(const Json &j, const std::string &wo) {
+    const std::string name = text(j, wo);
+    for (int i = 1; i <= kLaender; ++i)
+        if (kLandTabelle[static_cast<std::size_t>(i - 1)].name == name) return i;
+    fehler(wo, "expected the name of a land, got " + beschreibung(j));
+}
+
+// The lists offer only the lands they were filled with.
+void inListe(const Spielstand &s, const std::vector<int> &liste, int land, const char *welche) {
+    if (std::find(liste.begin(), liste.end(), land) != liste.end()) return;
+    std::string angeboten;
+    for (int i : liste) angeboten += (angeboten.empty() ? "" : ", ") + s.land(i).LandName;
+    throw SzenarioFehler(std::string("the list ") + welche + " does not offer " + s.land(land).LandName +
+                         " (it offers " + (angeboten.empty() ? std::string("none") : angeboten) + ")");
+}
+
+Aktion ueberweisungBefehl(Argumente &a) {
+    const int von = landNachName(a.pflicht("von"), a.wo("von"));
+    const int nach = landNachName(a.pflicht("nach"), a.wo("nach"));
+    const std::string eingabe = text(a.pflicht("text"), a.wo("text"));
+    return [von, nach, eingabe](Lauf &l) {
+        if (const auto nein = geldUeberweisenVerweigert(l.s)) {
+            l.d.meldung(*nein);
+            return;
+        }
+        const std::vector<int> laender = ueberweisungsLaender(l.s);
+        inListe(l.s, laender, von, "\"von:\"");
+        inListe(l.s, laender, nach, "\"nach:\"");
+        const Ueberweisung u = geldUeberweisen(l.s, l.z, von, nach, eingabe);
+        if (u.meldung) l.d.meldung(*u.meldung);
+    };
+}
+
+Aktion anleiheBefehl(Argumente &a) {
+    // Without a text the box keeps what it shows on opening: the limit.
+    std::optional<std::string> eingabe;
+    if (const Json *j = a.optional("text")) eingabe = text(*j, a.wo("text"));
+    int32_t laufzeit = 5;
+    if (const Json *j = a.optional("laufzeit")) {
+        laufzeit = static_cast<int32_t>(ganzzahl(*j, a.wo("laufzeit"), INT32_MIN, INT32_MAX));
+        if (rueckzahlungsFaktor(laufzeit) == 0.0)
+            fehler(a.wo("laufzeit"), "expected a term of 5 or 10 years, got " + beschreibung(*j));
+    }
+    return [eingabe, laufzeit](Lauf &l) {
+        if (const auto nein = anleiheVerweigert(l.s)) {
+            l.d.meldung(*nein);
+            return;
+        }
+        const Ausgabe ausgabe = anleiheAusgeben(l.s, eingabe.value_or(anleiheStartText(l.s)), laufzeit);
+        if (ausgabe.meldung) l.d.meldung(*ausgabe.meldung);
+        // Not issued: the window is closed with "Fenster schließen".
+        anleiheBerichten(l.s);
+    };
+}
+
+Aktion unabhaengigkeitBefehl(Argumente &a) {
+    const int provinz = landNachName(a.pflicht("provinz"), a.wo("provinz"));
+    return [provinz](Lauf &l) {
+        if (const auto nein = unabhaengigkeitVerweigert(l.s)) {
+            l.d.meldung(*nein);
+            return;
+        }
+        inListe(l.s, provinzenNachName(l.s), provinz, "of provinces");
+        const Freigabe f = unabhaengigkeitSchenken(l.s, l.d, provinz);
+        if (f.meldung) l.d.meldung(*f.meldung);
+    };
 }
 
 Aktion neuesSpiel(Argumente &a) {
@@ -152,6 +286,19 @@ const std::vector<Befehl> &befehle() {
         {"SpieldauerAendern", spieldauerAendernBefehl},
         {"speichern", speichernBefehl},
         {"laden", ladenBefehl},
+        {"Steuersatz", [](Argumente &a) { return einnahmeBefehl(a, Einnahme::Steuern); }},
+        {"Zollsatz", [](Argumente &a) { return einnahmeBefehl(a, Einnahme::Zoelle); }},
+        {"Pachtzins", [](Argumente &a) { return einnahmeBefehl(a, Einnahme::Pachtzinsen); }},
+        {"Justiz", justizBefehl},
+        {"HaushaltsSumme", haushaltsSummeBefehl},
+        {"AnteilAgrar", [](Argumente &a) { return anteilBefehl(a, Bereich::Agrar); }},
+        {"AnteilHandel", [](Argumente &a) { return anteilBefehl(a, Bereich::Handel); }},
+        {"AnteilKultur", [](Argumente &a) { return anteilBefehl(a, Bereich::Kultur); }},
+        {"SummeAutomatisch", summeAutomatischBefehl},
+        {"Landverkauf", landverkaufBefehl},
+        {"Ueberweisung", ueberweisungBefehl},
+        {"Anleihe", anleiheBefehl},
+        {"Unabhaengigkeit", unabhaengigkeitBefehl},
     };
     return tabelle;
 }

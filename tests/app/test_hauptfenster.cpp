@@ -117,12 +117,12 @@ void TestHauptfenster::menueEintraege_data() {
     zeile("UM_Sdauer", "&Spiel", "Spiel&dauer ändern", "", true);
     zeile("UM_Karte", "&Spiel", "&Karte speichern unter...", "", false);
     zeile("UM_Beenden", "&Spiel", "&Beenden", "", true);
-    zeile("UM_Einnahmen", "Innen&politik", "&Einnahmen einstellen", "", false);
-    zeile("UM_Ausgaben", "Innen&politik", "&Ausgaben einstellen", "", false);
-    zeile("UM_Landverkauf", "Innen&politik", "&Land verkaufen", "", false);
-    zeile("UM_Ueberweisen", "Innen&politik", "&Geld überweisen", "", false);
-    zeile("UM_Anleihen", "Innen&politik", "A&nleihen ausgeben", "", false);
-    zeile("UM_Unabhaengigkeit", "Innen&politik", "&Unabhängigkeit für Provinz", "", false);
+    zeile("UM_Einnahmen", "Innen&politik", "&Einnahmen einstellen", "", true);
+    zeile("UM_Ausgaben", "Innen&politik", "&Ausgaben einstellen", "", true);
+    zeile("UM_Landverkauf", "Innen&politik", "&Land verkaufen", "", true);
+    zeile("UM_Ueberweisen", "Innen&politik", "&Geld überweisen", "", true);
+    zeile("UM_Anleihen", "Innen&politik", "A&nleihen ausgeben", "", true);
+    zeile("UM_Unabhaengigkeit", "Innen&politik", "&Unabhängigkeit für Provinz", "", true);
     zeile("UM_Handel", "&Außenpolitik", "&Handelsabkommen abschließen", "", false);
     zeile("UM_Handelinfo", "&Außenpolitik", "Handelsabkommen-&Info", "", false);
     zeile("UM_Krieg", "&Außenpolitik", "&Kriegserklärung", "", false);
@@ -343,7 +343,7 @@ void TestHauptfenster::toolbarOhneZiel() {
         connect(a, &QAction::triggered, &form, [&ausgeloest] { ++ausgeloest; });
     ModalRoboter roboter;
     // Unknown keys, and keys whose command is not built yet.
-    for (const char *schluessel : {"xyz", "", "LAD", "neu ", "lad", "spe", "mac", "ein"})
+    for (const char *schluessel : {"xyz", "", "LAD", "neu ", "lad", "spe", "mac"})
         form.toolbarKlick(QString::fromLatin1(schluessel));
     QTest::qWait(30);
     QCOMPARE(ausgeloest, 0);

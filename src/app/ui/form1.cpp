@@ -22,8 +22,18 @@
 #include <QVBoxLayout>
 #include <array>
 #include <random>
+#include <utility>
 
 #include "persist/topliste.h"
+#include "policy/anleih.h"
+#include "policy/anleihen.h"
+#include "policy/geldtrans.h"
+#include "policy/geldtransfer.h"
+#include "policy/haushalt1.h"
+#include "policy/haushalt2.h"
+#include "policy/landver.h"
+#include "policy/unabhaengigkeit.h"
+#include "policy/unpro.h"
 #include "sim/jahreswechsel.h"
 #include "startup/namensvalidator.h"
 #include "startup/optionen.h"
@@ -153,14 +163,23 @@ void Form1::menuesAnlegen() {
     QAction *beenden = eintrag(spiel, "UM_Beenden", QStringLiteral("&Beenden"));
 
     QMenu *innen = menue(leiste, "M_Innenpolitik", QStringLiteral("Innen&politik"));
-    eintrag(innen, "UM_Einnahmen", QStringLiteral("&Einnahmen einstellen"));
-    eintrag(innen, "UM_Ausgaben", QStringLiteral("&Ausgaben einstellen"));
+    QAction *einnahmen = eintrag(innen, "UM_Einnahmen", QStringLiteral("&Einnahmen einstellen"));
+    QAction *ausgaben = eintrag(innen, "UM_Ausgaben", QStringLiteral("&Ausgaben einstellen"));
     innen->addSeparator();
-    eintrag(innen, "UM_Landverkauf", QStringLiteral("&Land verkaufen"));
-    eintrag(innen, "UM_Ueberweisen", QStringLiteral("&Geld überweisen"));
-    eintrag(innen, "UM_Anleihen", QStringLiteral("A&nleihen ausgeben"));
+    QAction *landverkauf = eintrag(innen, "UM_Landverkauf", QStringLiteral("&Land verkaufen"));
+    QAction *ueberweisen = eintrag(innen, "UM_Ueberweisen", QStringLiteral("&Geld überweisen"));
+    QAction *anleihen = eintrag(innen, "UM_Anleihen", QStringLiteral("A&nleihen ausgeben"));
     innen->addSeparator();
-    eintrag(innen, "UM_Unabhaengigkeit", QStringLiteral("&Unabhängigkeit für Provinz"));
+    QAction *unabhaengigkeit = eintrag(innen, "UM_Unabhaengigkeit", QStringLiteral("&Unabhängigkeit für Provinz"));
+    const std::pair<QAction *, void (Form1::*)()> innenpolitik[] = {
+        {einnahmen, &Form1::einnahmenEinstellen}, {ausgaben, &Form1::ausgabenEinstellen},
+        {landverkauf, &Form1::landVerkaufen},     {ueberweisen, &Form1::geldUeberweisen},
+        {anleihen, &Form1::anleihenAusgeben},     {unabhaengigkeit, &Form1::unabhaengigkeitSchenken},
+    };
+    for (const auto &[a, befehl] : innenpolitik) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, befehl);
+    }
 
     QMenu *aussen = menue(leiste, "M_Aussenpolitik", QStringLiteral("&Außenpolitik"));
     eintrag(aussen, "UM_Handel", QStringLiteral("&Handelsabkommen abschließen"));
@@ -525,6 +544,54 @@ void Form1::handbuchOeffnen() { dokumentOeffnen("Handbuch.pdf"); }
 void Form1::ueberOeffnen() {
     Ueberfrm fenster(this);
     fenster.exec();
+}
+
+void Form1::einnahmenEinstellen() {
+    Haushalt1 fenster(s_, this);
+    fenster.exec();
+}
+
+void Form1::ausgabenEinstellen() {
+    Haushalt2 fenster(s_, this);
+    fenster.exec();
+}
+
+void Form1::landVerkaufen() {
+    Landver fenster(s_, this);
+    fenster.exec();
+}
+
+void Form1::geldUeberweisen() {
+    if (const auto verweigert = geldUeberweisenVerweigert(s_)) {
+        dialoge_.meldung(*verweigert);
+        return;
+    }
+    Geldtrans fenster(s_, zufall_, this);
+    fenster.exec();
+}
+
+void Form1::anleihenAusgeben() {
+    if (const auto verweigert = anleiheVerweigert(s_)) {
+        dialoge_.meldung(*verweigert);
+        return;
+    }
+    {
+        Anleih fenster(s_, this);
+        fenster.exec();
+    }
+    anleiheBerichten(s_);
+}
+
+void Form1::unabhaengigkeitSchenken() {
+    if (const auto verweigert = unabhaengigkeitVerweigert(s_)) {
+        dialoge_.meldung(*verweigert);
+        return;
+    }
+    {
+        Unpro fenster(s_, this);
+        fenster.exec();
+    }
+    scoreAnzeigen();
 }
 
 void Form1::toolbarKlick(const QString &schluessel) {

@@ -64,6 +64,13 @@ public slots:
     void hilfeOeffnen();
     void handbuchOeffnen();
     void ueberOeffnen();
+    // Domestic policy: revenue, expenses, land sale, transfer, loan, independence.
+    void einnahmenEinstellen();
+    void ausgabenEinstellen();
+    void landVerkaufen();
+    void geldUeberweisen();
+    void anleihenAusgeben();
+    void unabhaengigkeitSchenken();
     // A toolbar button by its key; a key of no button does nothing.
     void toolbarKlick(const QString &schluessel);
 

@@ -1,0 +1,95 @@
+#include "policy/anleih.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "policy/anleihen.h"
+#include "ui/texte.h"
+
+namespace keltosar {
+
+Anleih::Anleih(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialoge_(this) {
+    setObjectName(QStringLiteral("Anleih"));
+    setWindowTitle(QStringLiteral("Anleihen ausgeben"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto *label1 = new QLabel(
+        QStringLiteral("Durch die Ausgabe von Anleihen kann sich der Palast zu moderaten Zinsen Geld leihen. Nach Ende "
+                       "der 5- oder 10-jährigen Laufzeit wird der Betrag zuzüglich der Zinsen automatisch abgebucht."),
+        this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setWordWrap(true);
+    label1->setFixedWidth(440);
+    auto *label2 = new QLabel(anzeigeText(anleiheLimitText(s_)), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    QFont fett = label2->font();
+    fett.setBold(true);
+    label2->setFont(fett);
+    auto *label3 = new QLabel(QStringLiteral("In welcher Höhe sollen Anleihen ausgegeben werden?"), this);
+    label3->setObjectName(QStringLiteral("Label3"));
+
+    text1_ = new QLineEdit(anzeigeText(anleiheStartText(s_)), this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setAlignment(Qt::AlignRight);
+    text1_->setFixedWidth(130);
+    label3->setBuddy(text1_);
+    auto *betragZeile = new QHBoxLayout;
+    betragZeile->addWidget(text1_);
+    betragZeile->addWidget(new QLabel(QStringLiteral("$"), this));
+    betragZeile->addStretch();
+
+    auto *gruppe = new QButtonGroup(this);
+    auto *option1 = new QRadioButton(QStringLiteral("Laufzeit:   5 Jahre  -  Zinsen: 15% p.a."), this);
+    option1->setObjectName(QStringLiteral("Option1"));
+    option1->setChecked(true);
+    auto *option2 = new QRadioButton(QStringLiteral("Laufzeit: 10 Jahre  -  Zinsen: 10% p.a."), this);
+    option2->setObjectName(QStringLiteral("Option2"));
+    gruppe->addButton(option1, 5);
+    gruppe->addButton(option2, 10);
+    connect(gruppe, &QButtonGroup::idClicked, this, [this](int jahre) { laufzeit_ = jahre; });
+
+    auto *command2 = new QPushButton(QStringLiteral("Anleihen ausgeben"), this);
+    command2->setObjectName(QStringLiteral("Command2"));
+    command2->setToolTip(QStringLiteral("Aktion ausführen"));
+    command2->setDefault(true);
+    connect(command2, &QPushButton::clicked, this, &Anleih::ausgeben);
+    auto *command1 = new QPushButton(QStringLiteral("Fenster schließen"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setAutoDefault(false);
+    connect(command1, &QPushButton::clicked, this, &QDialog::reject);
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(command2);
+    knoepfe->addWidget(command1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(22, 18, 22, 16);
+    layout->setSpacing(10);
+    layout->addWidget(label1);
+    layout->addSpacing(4);
+    layout->addWidget(label2);
+    layout->addSpacing(4);
+    layout->addWidget(label3);
+    layout->addLayout(betragZeile);
+    layout->addSpacing(4);
+    layout->addWidget(option1);
+    layout->addWidget(option2);
+    layout->addSpacing(8);
+    layout->addLayout(knoepfe);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Anleih::ausgeben() {
+    const Ausgabe a = anleiheAusgeben(s_, text1_->text().toStdString(), laufzeit_);
+    if (a.meldung) dialoge_.meldung(*a.meldung);
+    if (a.neuerText) text1_->setText(anzeigeText(*a.neuerText));
+    if (a.fokusAufEingabe) text1_->setFocus();
+    if (a.ausgegeben) accept();
+}
+
+}  // namespace keltosar

@@ -1,0 +1,138 @@
+#include "policy/geldtrans.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "policy/geldtransfer.h"
+#include "ui/texte.h"
+
+namespace keltosar {
+
+namespace {
+// The list keeps the land index beside the name, so no name is ever parsed back.
+int gewaehlt(const QListWidget *liste) {
+    const QListWidgetItem *eintrag = liste->currentItem();
+    return eintrag != nullptr ? eintrag->data(Qt::UserRole).toInt() : 0;
+}
+
+QListWidget *laenderListe(const Spielstand &s, const char *name, const char *tipp, QWidget *eltern) {
+    auto *liste = new QListWidget(eltern);
+    liste->setObjectName(QString::fromLatin1(name));
+    liste->setToolTip(QString::fromUtf8(tipp));
+    for (int land : ueberweisungsLaender(s)) {
+        auto *eintrag = new QListWidgetItem(anzeigeText(s.land(land).LandName), liste);
+        eintrag->setData(Qt::UserRole, land);
+    }
+    liste->setFixedSize(170, 150);
+    if (liste->count() > 0) liste->setCurrentRow(0);
+    return liste;
+}
+}  // namespace
+
+Geldtrans::Geldtrans(Spielstand &s, Zufall &z, QWidget *parent) : QDialog(parent), s_(s), z_(z), dialoge_(this) {
+    setObjectName(QStringLiteral("Geldtrans"));
+    setWindowTitle(QStringLiteral("Geld zwischen Provinzen überweisen"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto *ueberschrift = new QLabel(QStringLiteral("Geld zwischen Provinzen transferieren"), this);
+    ueberschrift->setObjectName(QStringLiteral("Ueberschrift"));
+    QFont gross = ueberschrift->font();
+    gross.setBold(true);
+    gross.setPointSizeF(gross.pointSizeF() * 1.3);
+    ueberschrift->setFont(gross);
+
+    auto *betragBeschriftung = new QLabel(QStringLiteral("Überweisungs-Betrag:"), this);
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setToolTip(QStringLiteral("Eingabebox Betrag"));
+    text1_->setAlignment(Qt::AlignRight);
+    text1_->setFixedWidth(130);
+    betragBeschriftung->setBuddy(text1_);
+    auto *betragZeile = new QHBoxLayout;
+    betragZeile->addWidget(betragBeschriftung);
+    betragZeile->addSpacing(8);
+    betragZeile->addWidget(text1_);
+    betragZeile->addWidget(new QLabel(QStringLiteral("$"), this));
+    betragZeile->addStretch();
+
+    list1_ = laenderListe(s_, "List1", "Liste der Geber-Provinzen", this);
+    list2_ = laenderListe(s_, "List2", "Liste der Empfänger-Provinzen", this);
+    label1_ = new QLabel(this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label2_ = new QLabel(this);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    QFont fett = label1_->font();
+    fett.setBold(true);
+    label1_->setFont(fett);
+    label2_->setFont(fett);
+    connect(list1_, &QListWidget::currentRowChanged, this, &Geldtrans::kontostaendeAnzeigen);
+    connect(list2_, &QListWidget::currentRowChanged, this, &Geldtrans::kontostaendeAnzeigen);
+
+    auto *raster = new QGridLayout;
+    raster->setHorizontalSpacing(24);
+    raster->setVerticalSpacing(6);
+    auto *von = new QLabel(QStringLiteral("von:"), this);
+    von->setBuddy(list1_);
+    auto *nach = new QLabel(QStringLiteral("nach:"), this);
+    nach->setBuddy(list2_);
+    raster->addWidget(von, 0, 0);
+    raster->addWidget(nach, 0, 1);
+    raster->addWidget(list1_, 1, 0);
+    raster->addWidget(list2_, 1, 1);
+    raster->addWidget(new QLabel(QStringLiteral("Kontostand:"), this), 2, 0);
+    raster->addWidget(new QLabel(QStringLiteral("Kontostand:"), this), 2, 1);
+    raster->addWidget(label1_, 3, 0);
+    raster->addWidget(label2_, 3, 1);
+
+    auto *command1 = new QPushButton(QStringLiteral("Überweisen"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setToolTip(QStringLiteral("Überweisung durchführen"));
+    command1->setDefault(true);
+    connect(command1, &QPushButton::clicked, this, &Geldtrans::ueberweisen);
+    auto *command2 = new QPushButton(QStringLiteral("Fenster schließen"), this);
+    command2->setObjectName(QStringLiteral("Command2"));
+    command2->setAutoDefault(false);
+    connect(command2, &QPushButton::clicked, this, &QDialog::accept);
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(command1);
+    knoepfe->addWidget(command2);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(22, 18, 22, 16);
+    layout->setSpacing(10);
+    layout->addWidget(ueberschrift);
+    layout->addSpacing(4);
+    layout->addLayout(betragZeile);
+    layout->addSpacing(4);
+    layout->addLayout(raster);
+    layout->addSpacing(8);
+    layout->addLayout(knoepfe);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    kontostaendeAnzeigen();
+}
+
+int Geldtrans::quelle() const { return gewaehlt(list1_); }
+
+int Geldtrans::ziel() const { return gewaehlt(list2_); }
+
+void Geldtrans::kontostaendeAnzeigen() {
+    label1_->setText(anzeigeText(kontostandText(s_, quelle())));
+    label2_->setText(anzeigeText(kontostandText(s_, ziel())));
+}
+
+void Geldtrans::ueberweisen() {
+    const Ueberweisung u = geldUeberweisen(s_, z_, quelle(), ziel(), text1_->text().toStdString());
+    if (u.meldung) dialoge_.meldung(*u.meldung);
+    if (u.fokus == Fokus::Betrag) text1_->setFocus();
+    if (u.fokus == Fokus::Quelle) list1_->setFocus();
+    kontostaendeAnzeigen();
+}
+
+}  // namespace keltosar

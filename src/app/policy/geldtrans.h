@@ -1,0 +1,40 @@
+// The money transfer window: an amount, a source and a destination among
+// the lands of the realm, and their balances.
+#pragma once
+
+#include <QDialog>
+
+#include "base/zufall.h"
+#include "state/spielstand.h"
+#include "ui/qtdialoge.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace keltosar {
+
+class Geldtrans : public QDialog {
+    Q_OBJECT
+public:
+    Geldtrans(Spielstand &s, Zufall &z, QWidget *parent = nullptr);
+
+    // The land indexes behind the two selections, 0 when none.
+    int quelle() const;
+    int ziel() const;
+
+private:
+    void ueberweisen();
+    void kontostaendeAnzeigen();
+
+    Spielstand &s_;
+    Zufall &z_;
+    QtDialoge dialoge_;
+    QLineEdit *text1_ = nullptr;
+    QListWidget *list1_ = nullptr;
+    QListWidget *list2_ = nullptr;
+    QLabel *label1_ = nullptr;
+    QLabel *label2_ = nullptr;
+};
+
+}  // namespace keltosar

@@ -1,0 +1,124 @@
+#include "policy/haushalt1.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <array>
+
+#include "policy/einnahmen.h"
+#include "ui/texte.h"
+
+namespace keltosar {
+
+namespace {
+struct Regler {
+    Einnahme einnahme;
+    const char *name;
+    const char *anzeige;
+    const char *beschriftung;
+};
+constexpr std::array<Regler, 3> kRegler = {{
+    {Einnahme::Steuern, "Slider1", "LabelA2", "Steuern:"},
+    {Einnahme::Zoelle, "Slider2", "LabelB2", "Zölle:"},
+    {Einnahme::Pachtzinsen, "Slider3", "LabelC2", "Pachtzinsen:"},
+}};
+constexpr std::array<const char *, 3> kJustiz = {"nachsichtig", "ausgleichend", "hart"};
+}  // namespace
+
+Haushalt1::Haushalt1(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s) {
+    setObjectName(QStringLiteral("Haushalt1"));
+    setWindowTitle(QStringLiteral("Einstellungen der Einnnahmen"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto *label1 = new QLabel(anzeigeText(einnahmenUeberschrift(s_)), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    QFont gross = label1->font();
+    gross.setBold(true);
+    gross.setPointSizeF(gross.pointSizeF() * 1.3);
+    label1->setFont(gross);
+
+    auto *raster = new QGridLayout;
+    raster->setHorizontalSpacing(12);
+    raster->setVerticalSpacing(10);
+    raster->setColumnMinimumWidth(1, 240);
+    raster->setColumnMinimumWidth(2, 70);
+    int zeile = 0;
+    for (const Regler &r : kRegler) {
+        auto *beschriftung = new QLabel(QString::fromUtf8(r.beschriftung), this);
+        auto *regler = new QSlider(Qt::Horizontal, this);
+        regler->setObjectName(QString::fromLatin1(r.name));
+        const Schieberegler spanne = einnahmeRegler(r.einnahme);
+        regler->setRange(spanne.min, spanne.max);
+        regler->setSingleStep(spanne.kleinerSchritt);
+        regler->setPageStep(spanne.grosserSchritt);
+        regler->setValue(einnahmeWert(s_, r.einnahme));
+        auto *anzeige = new QLabel(anzeigeText(einnahmeAnzeige(s_, r.einnahme)), this);
+        anzeige->setObjectName(QString::fromLatin1(r.anzeige));
+        anzeige->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        beschriftung->setBuddy(regler);
+        // Connected after the opening value is set, so that opening and closing
+        // without touching anything changes nothing.
+        const Einnahme e = r.einnahme;
+        connect(regler, &QSlider::valueChanged, this, [this, e, anzeige](int wert) {
+            einnahmeSetzen(s_, e, wert);
+            anzeige->setText(anzeigeText(einnahmeAnzeige(s_, e)));
+        });
+        raster->addWidget(beschriftung, zeile, 0);
+        raster->addWidget(regler, zeile, 1);
+        raster->addWidget(anzeige, zeile, 2);
+        ++zeile;
+    }
+
+    auto *justiz = new QGroupBox(QStringLiteral("Justiz"), this);
+    justiz->setObjectName(QStringLiteral("Frame1"));
+    auto *gruppe = new QButtonGroup(this);
+    auto *optionen = new QHBoxLayout(justiz);
+    optionen->setSpacing(24);
+    for (std::size_t k = 0; k < kJustiz.size(); ++k) {
+        const int nummer = static_cast<int>(k) + 1;
+        auto *option = new QRadioButton(QString::fromUtf8(kJustiz[k]), justiz);
+        option->setObjectName(QStringLiteral("Option%1").arg(nummer));
+        option->setChecked(s_.Justiz == nummer);
+        gruppe->addButton(option, nummer);
+        optionen->addWidget(option);
+    }
+    optionen->addStretch();
+    connect(gruppe, &QButtonGroup::idClicked, this, [this](int nummer) { justizSetzen(s_, nummer); });
+
+    auto *command1 = new QPushButton(QStringLiteral("Fenster schließen"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setToolTip(QStringLiteral("Fenster schließen"));
+    command1->setDefault(true);
+    connect(command1, &QPushButton::clicked, this, &QDialog::accept);
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(command1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(22, 18, 22, 16);
+    layout->setSpacing(12);
+    layout->addWidget(label1);
+    layout->addLayout(raster);
+    layout->addWidget(justiz);
+    layout->addSpacing(4);
+    layout->addLayout(knoepfe);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Haushalt1::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (const QScreen *bildschirm = screen()) {
+        QRect rahmen = frameGeometry();
+        rahmen.moveCenter(bildschirm->availableGeometry().center());
+        move(rahmen.topLeft());
+    }
+}
+
+}  // namespace keltosar

@@ -1,0 +1,190 @@
+#include "policy/haushalt2.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <array>
+
+#include "base/zahlen.h"
+#include "policy/ausgaben.h"
+#include "ui/texte.h"
+
+namespace keltosar {
+
+namespace {
+struct Regler {
+    Bereich bereich;
+    const char *name;
+    const char *anzeige;
+    const char *beschriftung;
+};
+constexpr std::array<Regler, 3> kRegler = {{
+    {Bereich::Agrar, "Slider3", "LabelC2", "Landwirtschaft:"},
+    {Bereich::Handel, "Slider4", "LabelD2", "Handwerk + Handel:"},
+    {Bereich::Kultur, "Slider5", "LabelE2", "Wissenschaft + Kultur:"},
+}};
+
+QLabel *anzeigeLabel(const char *name, QWidget *eltern) {
+    auto *l = new QLabel(eltern);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+}  // namespace
+
+Haushalt2::Haushalt2(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialoge_(this) {
+    setObjectName(QStringLiteral("Haushalt2"));
+    setWindowTitle(QStringLiteral("Einstellungen der Ausgaben"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    ausgabenOeffnen(s_);
+
+    auto *label2 = new QLabel(anzeigeText(ausgabenUeberschrift(s_)), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    QFont gross = label2->font();
+    gross.setBold(true);
+    gross.setPointSizeF(gross.pointSizeF() * 1.3);
+    label2->setFont(gross);
+
+    auto *summeBeschriftung = new QLabel(QStringLiteral("Haushalts-Summe:"), this);
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setToolTip(QStringLiteral("Eingabebox Haushalts-Summe"));
+    text1_->setAlignment(Qt::AlignRight);
+    text1_->setFixedWidth(130);
+    summeBeschriftung->setBuddy(text1_);
+    auto *einheit = new QLabel(QStringLiteral("$"), this);
+    auto *summeZeile = new QHBoxLayout;
+    summeZeile->addWidget(summeBeschriftung);
+    summeZeile->addSpacing(8);
+    summeZeile->addWidget(text1_);
+    summeZeile->addWidget(einheit);
+    summeZeile->addStretch();
+
+    auto *check1 = new QCheckBox(QStringLiteral("Summe automatisch an die Bevölkerung angleichen"), this);
+    check1->setObjectName(QStringLiteral("Check1"));
+    check1->setChecked(summeAutomatisch(s_));
+    connect(check1, &QCheckBox::toggled, this, [this](bool an) { summeAutomatischSetzen(s_, an); });
+
+    auto *raster = new QGridLayout;
+    raster->setHorizontalSpacing(12);
+    raster->setVerticalSpacing(10);
+    raster->setColumnMinimumWidth(1, 240);
+    raster->setColumnMinimumWidth(2, 130);
+    int zeile = 0;
+    for (const Regler &r : kRegler) {
+        auto *beschriftung = new QLabel(QString::fromUtf8(r.beschriftung), this);
+        auto *regler = new QSlider(Qt::Horizontal, this);
+        regler->setObjectName(QString::fromLatin1(r.name));
+        const Schieberegler spanne = anteilRegler();
+        regler->setRange(spanne.min, spanne.max);
+        regler->setSingleStep(spanne.kleinerSchritt);
+        regler->setPageStep(spanne.grosserSchritt);
+        regler->setValue(anteilWert(s_, r.bereich));
+        beschriftung->setBuddy(regler);
+        auto *anzeige = anzeigeLabel(r.anzeige, this);
+        anzeige->setText(anzeigeText(prozentText(anteilWert(s_, r.bereich))));
+        const Bereich b = r.bereich;
+        connect(regler, &QSlider::valueChanged, this, [this, b, anzeige](int wert) {
+            anteilSetzen(s_, b, wert);
+            anzeige->setText(anzeigeText(prozentText(anteilWert(s_, b))));
+            anteileAnzeigen();
+            vorschauAnzeigen();
+        });
+        raster->addWidget(beschriftung, zeile, 0);
+        raster->addWidget(regler, zeile, 1);
+        raster->addWidget(anzeige, zeile, 2);
+        ++zeile;
+    }
+
+    auto *linie = new QFrame(this);
+    linie->setFrameShape(QFrame::HLine);
+    linie->setFrameShadow(QFrame::Sunken);
+    raster->addWidget(linie, zeile++, 0, 1, 4);
+
+    labelF2_ = anzeigeLabel("LabelF2", this);
+    labelI2_ = anzeigeLabel("LabelI2", this);
+    labelI2_->setToolTip(QStringLiteral("Anzeigebox Ausgaben-Summe"));
+    labelG2_ = anzeigeLabel("LabelG2", this);
+    labelG2_->setToolTip(QStringLiteral("Anzeigebox Staatsschatz"));
+    labelH2_ = anzeigeLabel("LabelH2", this);
+    labelH2_->setToolTip(QStringLiteral("Anzeigebox Staatsschatz"));
+    QFont fett = labelH2_->font();
+    fett.setBold(true);
+    labelH2_->setFont(fett);
+
+    raster->addWidget(new QLabel(QStringLiteral("Summe Ausgaben:"), this), zeile, 0);
+    raster->addWidget(labelF2_, zeile, 1, Qt::AlignRight);
+    raster->addWidget(labelI2_, zeile++, 2);
+    raster->addWidget(new QLabel(QStringLiteral("Staatsschatz vor Ausgaben:"), this), zeile, 0, 1, 2);
+    raster->addWidget(labelG2_, zeile++, 2);
+    raster->addWidget(new QLabel(QStringLiteral("Staatsschatz nach Ausgaben:"), this), zeile, 0, 1, 2);
+    raster->addWidget(labelH2_, zeile++, 2);
+
+    auto *command1 = new QPushButton(QStringLiteral("Fenster schließen"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setAutoDefault(false);
+    connect(command1, &QPushButton::clicked, this, &QDialog::accept);
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(command1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(22, 18, 22, 16);
+    layout->setSpacing(12);
+    layout->addWidget(label2);
+    layout->addLayout(summeZeile);
+    layout->addWidget(check1);
+    layout->addSpacing(4);
+    layout->addLayout(raster);
+    layout->addSpacing(4);
+    layout->addLayout(knoepfe);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    labelG2_->setText(anzeigeText(geldFormat(s_.SchatzSumme)));
+    anteileAnzeigen();
+    // The box shows the state's own budget, which needs no checking: a total
+    // of ten characters (a large or negative one) would otherwise greet the
+    // player with a warning about a number he never typed.
+    {
+        const QSignalBlocker still(text1_);
+        text1_->setText(anzeigeText(haushaltsSummeText(s_)));
+    }
+    vorschauAnzeigen();
+    connect(text1_, &QLineEdit::textChanged, this, &Haushalt2::summeEingegeben);
+}
+
+void Haushalt2::summeEingegeben(const QString &text) {
+    if (const auto warnung = haushaltsSummeEingeben(s_, text.toStdString())) {
+        dialoge_.meldung(*warnung);
+        return;
+    }
+    vorschauAnzeigen();
+}
+
+void Haushalt2::anteileAnzeigen() { labelF2_->setText(anzeigeText(anteilSummeText(s_))); }
+
+void Haushalt2::vorschauAnzeigen() {
+    const AusgabenVorschau v = ausgabenVorschau(s_);
+    labelI2_->setText(anzeigeText(geldFormat(v.summe)));
+    labelH2_->setText(anzeigeText(geldFormat(v.nachher)));
+}
+
+void Haushalt2::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (const QScreen *bildschirm = screen()) {
+        QRect rahmen = frameGeometry();
+        rahmen.moveCenter(bildschirm->availableGeometry().center());
+        move(rahmen.topLeft());
+    }
+}
+
+}  // namespace keltosar

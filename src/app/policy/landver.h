@@ -1,0 +1,31 @@
+// The land sale window: price and acres of the palace, an amount, and as
+// many sales as the player likes before he closes it.
+#pragma once
+
+#include <QDialog>
+
+#include "state/spielstand.h"
+#include "ui/qtdialoge.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace keltosar {
+
+class Landver : public QDialog {
+    Q_OBJECT
+public:
+    explicit Landver(Spielstand &s, QWidget *parent = nullptr);
+
+private:
+    void verkaufen();
+    void anzeigen();
+
+    Spielstand &s_;
+    QtDialoge dialoge_;
+    QLabel *label1_ = nullptr;
+    QLabel *label2_ = nullptr;
+    QLineEdit *text1_ = nullptr;
+};
+
+}  // namespace keltosar

@@ -1,0 +1,106 @@
+#include "policy/unpro.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "policy/geldtransfer.h"
+#include "policy/unabhaengigkeit.h"
+#include "ui/texte.h"
+
+namespace keltosar {
+
+Unpro::Unpro(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialoge_(this) {
+    setObjectName(QStringLiteral("Unpro"));
+    setWindowTitle(QString::fromUtf8(kUnabhaengigkeitTitel));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto *ueberschrift = new QLabel(QString::fromUtf8(kUnabhaengigkeitTitel), this);
+    ueberschrift->setObjectName(QStringLiteral("Ueberschrift"));
+    QFont gross = ueberschrift->font();
+    gross.setBold(true);
+    gross.setPointSizeF(gross.pointSizeF() * 1.3);
+    ueberschrift->setFont(gross);
+
+    list1_ = new QListWidget(this);
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setToolTip(QStringLiteral("Liste der Provinzen"));
+    list1_->setFixedSize(190, 170);
+    connect(list1_, &QListWidget::currentRowChanged, this, &Unpro::kontostandAnzeigen);
+
+    label1_ = new QLabel(this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setToolTip(QStringLiteral("Anzeige Landes-Kontostand"));
+    QFont fett = label1_->font();
+    fett.setBold(true);
+    label1_->setFont(fett);
+    label1_->setMinimumWidth(130);
+
+    auto *command1 = new QPushButton(QStringLiteral("Unabhängigkeit schenken"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setToolTip(QStringLiteral("Provinz in die Unabhängigkeit entlassen"));
+    command1->setDefault(true);
+    connect(command1, &QPushButton::clicked, this, &Unpro::schenken);
+    auto *command2 = new QPushButton(QStringLiteral("Fenster schließen"), this);
+    command2->setObjectName(QStringLiteral("Command2"));
+    command2->setAutoDefault(false);
+    connect(command2, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *rechts = new QVBoxLayout;
+    rechts->setSpacing(6);
+    rechts->addWidget(new QLabel(QStringLiteral("Kontostand:"), this));
+    rechts->addWidget(label1_);
+    rechts->addStretch();
+    auto *mitte = new QHBoxLayout;
+    mitte->setSpacing(24);
+    mitte->addWidget(list1_);
+    mitte->addLayout(rechts);
+
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(command1);
+    knoepfe->addWidget(command2);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(22, 18, 22, 16);
+    layout->setSpacing(10);
+    layout->addWidget(ueberschrift);
+    layout->addSpacing(4);
+    layout->addLayout(mitte);
+    layout->addSpacing(8);
+    layout->addLayout(knoepfe);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    fuellen();
+}
+
+int Unpro::provinz() const {
+    const QListWidgetItem *eintrag = list1_->currentItem();
+    return eintrag != nullptr ? eintrag->data(Qt::UserRole).toInt() : 0;
+}
+
+void Unpro::fuellen() {
+    {
+        const QSignalBlocker still(list1_);
+        list1_->clear();
+        for (int land : provinzenNachName(s_)) {
+            auto *eintrag = new QListWidgetItem(anzeigeText(s_.land(land).LandName), list1_);
+            eintrag->setData(Qt::UserRole, land);
+        }
+        if (list1_->count() > 0) list1_->setCurrentRow(0);
+    }
+    kontostandAnzeigen();
+}
+
+void Unpro::kontostandAnzeigen() { label1_->setText(anzeigeText(kontostandText(s_, provinz()))); }
+
+void Unpro::schenken() {
+    const Freigabe f = unabhaengigkeitSchenken(s_, dialoge_, provinz());
+    if (f.meldung) dialoge_.meldung(*f.meldung);
+    if (f.freigegeben) fuellen();
+}
+
+}  // namespace keltosar

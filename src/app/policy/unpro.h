@@ -1,0 +1,34 @@
+// The window that releases provinces into independence, one after another
+// until the player closes it or none is left.
+#pragma once
+
+#include <QDialog>
+
+#include "state/spielstand.h"
+#include "ui/qtdialoge.h"
+
+class QLabel;
+class QListWidget;
+
+namespace keltosar {
+
+class Unpro : public QDialog {
+    Q_OBJECT
+public:
+    explicit Unpro(Spielstand &s, QWidget *parent = nullptr);
+
+    // The land index behind the selection, 0 when the list is empty.
+    int provinz() const;
+
+private:
+    void fuellen();
+    void kontostandAnzeigen();
+    void schenken();
+
+    Spielstand &s_;
+    QtDialoge dialoge_;
+    QListWidget *list1_ = nullptr;
+    QLabel *label1_ = nullptr;
+};
+
+}  // namespace keltosar

@@ -1,0 +1,95 @@
+#include "policy/geldtransfer.h"
+
+#include <cmath>
+#include <limits>
+
+#include "base/eingabe.h"
+#include "base/zahlen.h"
+#include "state/codeliste.h"
+#include "views/statistik.h"
+
+namespace keltosar {
+
+namespace {
+constexpr const char *kTitel = "Geld überweisen";
+
+bool imReich(const Spielstand &s, int land) {
+    if (land < 1 || land > kLaender) return false;
+    return enthaeltCode(s.babylonien().Machtbereich, s.land(land).LandKuerzel);
+}
+}  // namespace
+
+std::optional<Meldung> geldUeberweisenVerweigert(const Spielstand &s) {
+    if (s.babylonien().Machtbereich.size() > 3) return std::nullopt;
+    return Meldung{kTitel, "  Babylonien hat keine weiteren Provinzen !  ", Symbol::Information};
+}
+
+std::vector<int> ueberweisungsLaender(const Spielstand &s) { return reichslaenderNachName(s); }
+
+bool transportUeberfallen(float handelNiveau, float r) {
+    // Single precision throughout, as the level and the draw are singles.
+    const float n = std::floor(10.0F + handelNiveau);
+    const float x = n * r + 1.0F;
+    return runde(x) == 3.0;
+}
+
+Ueberweisung geldUeberweisen(Spielstand &s, Zufall &z, int quelle, int ziel, std::string_view eingabe) {
+    Ueberweisung u;
+    const auto wert = texteingabe(eingabe);
+    if (!wert) {
+        u.meldung = texteingabeZuGross();
+        return u;
+    }
+    const int32_t betrag = in32(abrunden(*wert));
+    if (betrag == 0) {
+        u.fokus = Fokus::Betrag;
+        return u;
+    }
+    // Lands outside the realm never stand in the lists; a caller that names
+    // one gets nothing booked.
+    if (!imReich(s, quelle) || !imReich(s, ziel)) return u;
+
+    const Meldung nichtBuchbar{kTitel, "   Diese überweisung läßt sich leider nicht buchen...   ", Symbol::Information};
+    // A destination that could not hold the full amount would lose money;
+    // such a transfer cannot be booked either.
+    const int64_t zielNachher = static_cast<int64_t>(s.land(ziel).Kasse) + betrag;
+    if (betrag < 0 || betrag > s.land(quelle).Kasse ||
+        (quelle != ziel && zielNachher > std::numeric_limits<int32_t>::max())) {
+        u.meldung = nichtBuchbar;
+        u.fokus = Fokus::Betrag;
+        return u;
+    }
+    if (quelle == ziel) {
+        u.meldung =
+            Meldung{kTitel, "   Quelle und Ziel bei dieser Überweisung sind identisch...   ", Symbol::Information};
+        u.fokus = Fokus::Quelle;
+        return u;
+    }
+
+    s.land(quelle).Kasse -= betrag;
+    z.reseed();
+    const float r = z.rnd();
+    u.ueberfallen = transportUeberfallen(s.HandelNiveau, r);
+    u.angekommen = betrag;
+    if (u.ueberfallen) {
+        u.angekommen = in32(betrag / 2.0);
+        u.meldung =
+            Meldung{kTitel,
+                    "  Der Geldtransport wurde von diebischen Nomaden überfallen   !\r\n  Somit erreichen nur " +
+                        geldFormat(u.angekommen) + " das Ziel.",
+                    Symbol::Ausrufezeichen};
+    } else {
+        u.meldung = Meldung{kTitel, "  Ein bewachter Geldtransport hat " + geldFormat(betrag) + " transferiert.   ",
+                            Symbol::Ausrufezeichen};
+    }
+    s.land(ziel).Kasse += u.angekommen;
+    u.gebucht = true;
+    return u;
+}
+
+std::string kontostandText(const Spielstand &s, int land) {
+    if (land < 1 || land > kLaender) return {};
+    return geldFormat(s.land(land).Kasse);
+}
+
+}  // namespace keltosar
