@@ -111,8 +111,8 @@ void TestHauptfenster::menueEintraege_data() {
                             << QKeySequence(QString::fromLatin1(kurz)) << aktiv;
     };
     zeile("UM_Neues", "&Spiel", "&Neues Spiel", "Ctrl+N", true);
-    zeile("UM_Laden", "&Spiel", "Spiel &laden...", "Ctrl+L", false);
-    zeile("UM_Speichern", "&Spiel", "&Spiel speichern...", "Ctrl+S", false);
+    zeile("UM_SpielLaden", "&Spiel", "Spiel &laden...", "Ctrl+L", true);
+    zeile("UM_Spielspeich", "&Spiel", "&Spiel speichern...", "Ctrl+S", true);
     zeile("UM_Name", "&Spiel", "Spielernamen &ändern", "", true);
     zeile("UM_Sdauer", "&Spiel", "Spiel&dauer ändern", "", true);
     zeile("UM_Karte", "&Spiel", "&Karte speichern unter...", "", false);
@@ -244,8 +244,8 @@ void TestHauptfenster::toolbarEintraege_data() {
     QTest::addColumn<QString>("tipp");
     QTest::addColumn<QString>("ziel");
 
-    const char *zeilen[][3] = {{"lad", "Spiel laden", "UM_Laden"},
-                               {"spe", "Spiel speichern", "UM_Speichern"},
+    const char *zeilen[][3] = {{"lad", "Spiel laden", "UM_SpielLaden"},
+                               {"spe", "Spiel speichern", "UM_Spielspeich"},
                                {"neu", "Neues Spiel starten", "UM_Neues"},
                                {"rep", "Jahres-Report öffnen", "UM_Report"},
                                {"bev", "Bevölkerungs-Informationen", "UM_Bevoelkerung"},
@@ -343,7 +343,7 @@ void TestHauptfenster::toolbarOhneZiel() {
         connect(a, &QAction::triggered, &form, [&ausgeloest] { ++ausgeloest; });
     ModalRoboter roboter;
     // Unknown keys, and keys whose command is not built yet.
-    for (const char *schluessel : {"xyz", "", "LAD", "neu ", "lad", "spe", "mac"})
+    for (const char *schluessel : {"xyz", "", "LAD", "neu ", "mac"})
         form.toolbarKlick(QString::fromLatin1(schluessel));
     QTest::qWait(30);
     QCOMPARE(ausgeloest, 0);

@@ -24,6 +24,8 @@
 #include <random>
 #include <utility>
 
+#include "persist/speichern_laden.h"
+#include "persist/spielstandsdatei.h"
 #include "persist/topliste.h"
 #include "policy/anleih.h"
 #include "policy/anleihen.h"
@@ -75,8 +77,8 @@ struct Werkzeug {
 
 // Top to bottom. The stock pictures stand in until the toolbar artwork is painted.
 constexpr std::array<Werkzeug, 13> kWerkzeuge = {{
-    {"lad", "Spiel laden", "UM_Laden", QStyle::SP_DialogOpenButton},
-    {"spe", "Spiel speichern", "UM_Speichern", QStyle::SP_DialogSaveButton},
+    {"lad", "Spiel laden", "UM_SpielLaden", QStyle::SP_DialogOpenButton},
+    {"spe", "Spiel speichern", "UM_Spielspeich", QStyle::SP_DialogSaveButton},
     {"neu", "Neues Spiel starten", "UM_Neues", QStyle::SP_FileIcon},
     {"rep", "Jahres-Report öffnen", "UM_Report", QStyle::SP_FileDialogDetailedView},
     {"bev", "Bevölkerungs-Informationen", "UM_Bevoelkerung", QStyle::SP_DirHomeIcon},
@@ -153,8 +155,10 @@ void Form1::menuesAnlegen() {
 
     QMenu *spiel = menue(leiste, "M_Spiel", QStringLiteral("&Spiel"));
     QAction *neues = eintrag(spiel, "UM_Neues", QStringLiteral("&Neues Spiel"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    eintrag(spiel, "UM_Laden", QStringLiteral("Spiel &laden..."), QKeySequence(Qt::CTRL | Qt::Key_L));
-    eintrag(spiel, "UM_Speichern", QStringLiteral("&Spiel speichern..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction *laden =
+        eintrag(spiel, "UM_SpielLaden", QStringLiteral("Spiel &laden..."), QKeySequence(Qt::CTRL | Qt::Key_L));
+    QAction *speichern =
+        eintrag(spiel, "UM_Spielspeich", QStringLiteral("&Spiel speichern..."), QKeySequence(Qt::CTRL | Qt::Key_S));
     QAction *name = eintrag(spiel, "UM_Name", QStringLiteral("Spielernamen &ändern"));
     QAction *dauer = eintrag(spiel, "UM_Sdauer", QStringLiteral("Spiel&dauer ändern"));
     spiel->addSeparator();
@@ -236,6 +240,8 @@ void Form1::menuesAnlegen() {
         connect(a, &QAction::triggered, this, befehl);
     };
     verbinden(neues, &Form1::neuesSpiel);
+    verbinden(laden, &Form1::spielLaden);
+    verbinden(speichern, &Form1::spielSpeichern);
     verbinden(name, &Form1::namenAendern);
     verbinden(dauer, &Form1::dauerAendern);
     verbinden(beenden, &Form1::beenden);
@@ -600,9 +606,20 @@ void Form1::toolbarKlick(const QString &schluessel) {
 }
 
 void Form1::autosave() {
-    // The saved-game format fills this in; until then nothing is written.
     emit autosaveAngefordert();
+    autosaveSpeichern(s_, dialoge_);
 }
+
+void Form1::spielSpeichern() { spielSpeichernBefehl(s_, dialoge_, this); }
+
+void Form1::spielLaden() {
+    if (!spielLadenBefehl(s_, dialoge_, this)) return;
+    anzeigenAktualisieren();
+    machtbereichZeichnen();
+    startSound_->spielen(s_.Flag02);
+}
+
+void Form1::machtbereichZeichnen() { emit machtbereichAngefordert(); }
 
 void Form1::closeEvent(QCloseEvent *event) {
     s_.Supersav = kAn;

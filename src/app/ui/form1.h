@@ -45,12 +45,17 @@ public:
     void anzeigenAktualisieren();  // year, player and score
     void optionenAnzeigen();       // check marks of the two options
     void zentrieren();
+    // Draws the realm of Babylonia into the map. The map drawing fills this
+    // in; for now it only announces itself.
+    void machtbereichZeichnen();
 
 public slots:
     void neuesSpiel();
     void namenAendern();
     void dauerAendern();
     void beenden();
+    void spielSpeichern();
+    void spielLaden();
     void reportOeffnen();
     void volksinfoOeffnen();
     void finanOeffnen();
@@ -77,6 +82,8 @@ public slots:
 signals:
     // The automatic save on exit was due. Saving itself is not there yet.
     void autosaveAngefordert();
+    // The power map was asked for (after a load); its drawing is not there yet.
+    void machtbereichAngefordert();
     // The window was closed and the program should end.
     void beendet();
 

@@ -1,0 +1,61 @@
+#include "persist/speichern_laden.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QtGlobal>
+
+#include "persist/spielstandsdatei.h"
+
+namespace keltosar {
+
+QFileDialog *spielDateiDialog(QWidget *eltern, bool speichern, const std::string &spielpfad) {
+    auto *dialog = new QFileDialog(eltern, QString::fromUtf8(speichern ? kSpeichernTitel : kLadenTitel));
+    dialog->setObjectName(QStringLiteral("CDialog"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // The filter reads "*.kel (Keltosar)" as it always did; the pattern in
+    // the last brackets is Qt's and stays hidden.
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    dialog->setNameFilter(QStringLiteral("*.kel (Keltosar) (*.kel)"));
+    dialog->setDirectory(QDir::currentPath());
+    dialog->setDefaultSuffix(QString());
+    if (speichern) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!spielpfad.empty()) dialog->selectFile(QString::fromStdString(spielpfad));
+    return dialog;
+}
+
+std::optional<QString> spielDateiWaehlen(QWidget *eltern, bool speichern, const std::string &spielpfad) {
+    QFileDialog *dialog = spielDateiDialog(eltern, speichern, spielpfad);
+    const int antwort = dialog->exec();
+    const QStringList gewaehlt = dialog->selectedFiles();
+    delete dialog;
+    if (antwort != QDialog::Accepted) return std::nullopt;
+    return gewaehlt.isEmpty() ? QString() : gewaehlt.first();
+}
+
+bool spielSpeichernBefehl(Spielstand &s, Dialoge &d, QWidget *eltern) {
+    if (const auto nein = speichernVerweigert(s)) {
+        d.meldung(*nein);
+        return false;
+    }
+    const auto name = spielDateiWaehlen(eltern, true, s.Spielpfad);
+    if (!name) return false;
+    return SpielSpeichern(s, name->toStdString(), d);
+}
+
+bool spielLadenBefehl(Spielstand &s, Dialoge &d, QWidget *eltern) {
+    if (!d.frage(ladenFrage())) return false;
+    const auto name = spielDateiWaehlen(eltern, false, s.Spielpfad);
+    if (!name) return false;
+    const Ladebericht bericht = SpielLaden(s, name->toStdString(), d);
+    if (!bericht.geladen() && !name->isEmpty())
+        qWarning("Spiel laden: %s, Zeile %d: %s", qUtf8Printable(*name), bericht.zeile, bericht.grund.c_str());
+    return bericht.geladen();
+}
+
+}  // namespace keltosar

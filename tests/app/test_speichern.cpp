@@ -1,0 +1,538 @@
+// Saved games from the main window: the file dialogs as the player sees
+// them, save and load from menu, toolbar and shortcut, the messages, and the
+// automatic save when the window closes.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "persist/spielstandsdatei.h"
+#include "startup/startsound.h"
+#include "state/neuesspiel.h"
+#include "testhilfe.h"
+#include "ui/form1.h"
+
+using namespace keltosar;
+using testhilfe::Arbeitsverzeichnis;
+using testhilfe::ModalRoboter;
+
+namespace {
+
+void bereit(Form1 &form, const std::string &name = "Tester", int16_t jahr = 1700) {
+    Spielstand &s = form.spielstand();
+    s.Spielername = name;
+    s.Spieldauer = 100;
+    s.Flag01 = kAus;
+    s.Flag02 = kAus;
+    NeuesSpiel(s, form.zufall());
+    s.Jahr = jahr;
+    form.anzeigenAktualisieren();
+    form.optionenAnzeigen();
+}
+
+QString label(Form1 &form, const char *name) { return form.findChild<QLabel *>(QString::fromLatin1(name))->text(); }
+
+QByteArray dateiText(const Spielstand &s, int16_t budget) {
+    const std::string t = spielstandText(s, budget).value();
+    return QByteArray(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+// A game saved elsewhere, to be loaded into the running one.
+Spielstand gespeichertesSpiel() {
+    Spielstand s;
+    s.Spielername = "Jürgen Weiß";
+    s.Spieldauer = 250;
+    SkriptZufall z({0.3F});
+    NeuesSpiel(s, z);
+    s.Jahr = 1650;
+    s.Score = 777;
+    s.land(4).Kasse = 1234567;
+    s.land(2).Kampfkraft = 14.666667F;
+    return s;
+}
+
+// Pictures of the dialogs for looking at them, when asked for.
+void bildAblegen(QWidget *fenster, const QString &name) {
+    const QString ordner = qEnvironmentVariable("KELTOSAR_DIALOGBILDER");
+    if (!ordner.isEmpty()) fenster->grab().save(QDir(ordner).filePath(name + QStringLiteral(".png")));
+}
+
+// Actions for the file dialog: type a name and press the button, or cancel.
+ModalRoboter::Aktion waehle(const QString &name) {
+    return [name](QWidget *fenster) {
+        auto *dialog = qobject_cast<QFileDialog *>(fenster);
+        if (dialog == nullptr) {
+            QTest::qFail("expected the file dialog", __FILE__, __LINE__);
+            return;
+        }
+        QPointer<QFileDialog> p(dialog);
+        QTimer::singleShot(0, dialog, [p, name] {
+            if (!p) return;
+            p->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+            // The button "Speichern" or "Öffnen": the dialog's own checks run.
+            static_cast<QDialog *>(p.data())->accept();
+        });
+    };
+}
+
+ModalRoboter::Aktion abbrechen() {
+    return [](QWidget *fenster) {
+        QPointer<QWidget> p(fenster);
+        QTimer::singleShot(0, fenster, [p] {
+            if (auto *d = qobject_cast<QDialog *>(p.data())) d->reject();
+        });
+    };
+}
+
+void ausloesen(Form1 &form, const QString &weg) {
+    if (weg.startsWith(QStringLiteral("UM_"))) {
+        form.findChild<QAction *>(weg)->trigger();
+    } else if (weg.startsWith(QStringLiteral("Ctrl+"))) {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keySequence(&form, QKeySequence(weg));
+    } else {
+        auto *leiste = form.findChild<QToolBar *>(QStringLiteral("Toolbar1"));
+        for (QAction *a : leiste->actions())
+            if (a->data().toString() == weg) qobject_cast<QToolButton *>(leiste->widgetForAction(a))->click();
+    }
+}
+
+}  // namespace
+
+class TestSpeichern : public QObject {
+    Q_OBJECT
+private slots:
+    void eintraegeSindAktiv();
+    void dialog_data();
+    void dialog();
+    void speichern_data();
+    void speichern();
+    void ueberschreibenFragtVorher();
+    void verlorenesSpielWirdNichtGespeichert();
+    void speichernScheitertOhneSchaden();
+    void laden_data();
+    void laden();
+    void ladenNein();
+    void ladenScheitert_data();
+    void ladenScheitert();
+    void schliessen_data();
+    void schliessen();
+    void autosaveScheitertOhneSchaden();
+};
+
+void TestSpeichern::eintraegeSindAktiv() {
+    Form1 form;
+    const std::pair<const char *, const char *> eintraege[] = {{"UM_SpielLaden", "lad"}, {"UM_Spielspeich", "spe"}};
+    auto *leiste = form.findChild<QToolBar *>(QStringLiteral("Toolbar1"));
+    for (const auto &[name, schluessel] : eintraege) {
+        auto *a = form.findChild<QAction *>(QString::fromLatin1(name));
+        QVERIFY(a != nullptr);
+        QVERIFY(a->isEnabled());
+        for (QAction *k : leiste->actions())
+            if (k->data().toString() == QString::fromLatin1(schluessel)) QVERIFY(k->isEnabled());
+    }
+}
+
+void TestSpeichern::dialog_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<bool>("speichern");
+    QTest::newRow("speichern") << "UM_Spielspeich"
+                               << "Spiel speichern unter..." << true;
+    QTest::newRow("laden") << "UM_SpielLaden"
+                           << "Spiel laden" << false;
+}
+
+// What the player sees: the title, the filter, the last name, the working
+// directory; cancelling changes nothing, not even the working directory.
+void TestSpeichern::dialog() {
+    QFETCH(QString, weg);
+    QFETCH(QString, titel);
+    QFETCH(bool, speichern);
+
+    Arbeitsverzeichnis ordner;
+    ordner.schreiben(QStringLiteral("letztes.kel"), "x");
+    QDir().mkdir(QStringLiteral("unter"));
+    Form1 form;
+    bereit(form);
+    form.spielstand().Spielpfad = ordner.pfad(QStringLiteral("letztes.kel")).toStdString();
+    const QString vorher = QDir::currentPath();
+
+    std::vector<ModalRoboter::Aktion> aktionen;
+    if (!speichern) aktionen.push_back(testhilfe::knopf(QMessageBox::Yes));
+    QString gesehenerFilter, gesehenerName, gesehenesVerzeichnis;
+    bool nichtNativ = false, fragtVorUeberschreiben = false, endung = true;
+    QFileDialog::FileMode modus = QFileDialog::Directory;
+    aktionen.push_back(testhilfe::folge(
+        {testhilfe::pruefe([&](QWidget *fenster) {
+             auto *d = qobject_cast<QFileDialog *>(fenster);
+             QVERIFY(d != nullptr);
+             bildAblegen(d, speichern ? QStringLiteral("speichern") : QStringLiteral("laden"));
+             gesehenerFilter = d->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))->currentText();
+             gesehenerName = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+             gesehenesVerzeichnis = d->directory().absolutePath();
+             nichtNativ = d->testOption(QFileDialog::DontUseNativeDialog);
+             fragtVorUeberschreiben = !d->testOption(QFileDialog::DontConfirmOverwrite);
+             endung = !d->defaultSuffix().isEmpty();
+             modus = d->fileMode();
+         }),
+         abbrechen()}));
+    ModalRoboter roboter(aktionen);
+    ausloesen(form, weg);
+    QTest::qWait(30);
+
+    QVERIFY(roboter.alleBeantwortet());
+    QCOMPARE(roboter.unerwartet(), 0);
+    const auto &g = roboter.gesehen();
+    QCOMPARE(static_cast<int>(g.size()), speichern ? 1 : 2);
+    QCOMPARE(g.back().titel, titel);
+    QCOMPARE(g.back().klasse, QStringLiteral("CDialog"));
+    QCOMPARE(gesehenerFilter, QStringLiteral("*.kel (Keltosar)"));
+    QCOMPARE(gesehenerName, QStringLiteral("letztes.kel"));
+    QCOMPARE(gesehenesVerzeichnis, QDir(vorher).absolutePath());
+    QVERIFY(nichtNativ);
+    QVERIFY(!endung);
+    QCOMPARE(modus, speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (speichern) QVERIFY(fragtVorUeberschreiben);
+
+    QCOMPARE(QDir::currentPath(), vorher);
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList{QStringLiteral("letztes.kel")});
+    QCOMPARE(ordner.lesen(QStringLiteral("letztes.kel")), QByteArray("x"));
+    QCOMPARE(form.spielstand().Spielpfad, ordner.pfad(QStringLiteral("letztes.kel")).toStdString());
+}
+
+void TestSpeichern::speichern_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("flag03");
+    QTest::newRow("Menü") << "UM_Spielspeich"
+                          << "spiel.kel" << -1;
+    QTest::newRow("Werkzeug spe") << "spe"
+                                  << "spiel.kel" << 0;
+    QTest::newRow("Strg+S") << "Ctrl+S"
+                            << "spiel.kel" << 0;
+    QTest::newRow("ohne Endung") << "UM_Spielspeich"
+                                 << "ohne_endung" << 0;
+    QTest::newRow("Umlaute im Namen") << "UM_Spielspeich"
+                                      << "Spielstände Größe.kel" << -1;
+}
+
+void TestSpeichern::speichern() {
+    QFETCH(QString, weg);
+    QFETCH(QString, name);
+    QFETCH(int, flag03);
+
+    Arbeitsverzeichnis ordner;
+    Form1 form;
+    bereit(form, "Jürgen Weiß", 1650);
+    Spielstand &s = form.spielstand();
+    s.Flag03 = static_cast<int16_t>(flag03);
+    s.Score = 4711;
+    {
+        ModalRoboter roboter({waehle(name)});
+        ausloesen(form, weg);
+        QTest::qWait(30);
+        QVERIFY(roboter.alleBeantwortet());
+        QCOMPARE(roboter.unerwartet(), 0);
+        QCOMPARE(static_cast<int>(roboter.gesehen().size()), 1);  // no message after a good save
+    }
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList{name});
+    const QByteArray inhalt = ordner.lesen(name);
+    QCOMPARE(inhalt, dateiText(s, static_cast<int16_t>(flag03)));
+    QVERIFY(inhalt.contains("\r\n\"J\xFCrgen Wei\xDF\"\r\n"));
+    QCOMPARE(QString::fromStdString(s.Spielpfad), ordner.pfad(name));
+
+    // The next save offers the same name.
+    QString angeboten;
+    ModalRoboter zweiter({testhilfe::folge({testhilfe::pruefe([&](QWidget *f) {
+                                                angeboten =
+                                                    f->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+                                            }),
+                                            abbrechen()})});
+    ausloesen(form, QStringLiteral("UM_Spielspeich"));
+    QTest::qWait(30);
+    QVERIFY(zweiter.alleBeantwortet());
+    QCOMPARE(angeboten, name);
+}
+
+void TestSpeichern::ueberschreibenFragtVorher() {
+    Arbeitsverzeichnis ordner;
+    ordner.schreiben(QStringLiteral("alt.kel"), "alter Stand");
+    Form1 form;
+    bereit(form);
+    // No: the dialog stays open and is cancelled; then Yes overwrites.
+    {
+        ModalRoboter roboter(
+            {waehle(QStringLiteral("alt.kel")),
+             testhilfe::folge({testhilfe::pruefe([&](QWidget *f) { bildAblegen(f, QStringLiteral("ueberschreiben")); }),
+                               testhilfe::knopf(QMessageBox::No)}),
+             abbrechen()});
+        ausloesen(form, QStringLiteral("UM_Spielspeich"));
+        QTest::qWait(30);
+        QVERIFY(roboter.alleBeantwortet());
+        QCOMPARE(roboter.unerwartet(), 0);
+        const auto &g = roboter.gesehen();
+        QCOMPARE(static_cast<int>(g.size()), 3);
+        QCOMPARE(g[1].klasse, QStringLiteral("QMessageBox"));
+        QVERIFY2(g[1].text.contains(QStringLiteral("alt.kel")), qPrintable(g[1].text));
+        QCOMPARE(g[2].klasse, QStringLiteral("CDialog"));  // back in the dialog after No
+        QCOMPARE(ordner.lesen(QStringLiteral("alt.kel")), QByteArray("alter Stand"));
+    }
+
+    ModalRoboter ja({waehle(QStringLiteral("alt.kel")), testhilfe::knopf(QMessageBox::Yes)});
+    ausloesen(form, QStringLiteral("UM_Spielspeich"));
+    QTest::qWait(30);
+    QVERIFY(ja.alleBeantwortet());
+    QCOMPARE(ja.unerwartet(), 0);
+    QCOMPARE(ordner.lesen(QStringLiteral("alt.kel")), dateiText(form.spielstand(), 0));
+}
+
+void TestSpeichern::verlorenesSpielWirdNichtGespeichert() {
+    Arbeitsverzeichnis ordner;
+    Form1 form;
+    bereit(form);
+    form.spielstand().SpielLaeuft = kAus;
+    ModalRoboter roboter({testhilfe::knopf(QMessageBox::Ok)});
+    ausloesen(form, QStringLiteral("spe"));
+    QTest::qWait(30);
+    QVERIFY(roboter.alleBeantwortet());
+    QCOMPARE(roboter.unerwartet(), 0);
+    const auto &g = roboter.gesehen();
+    QCOMPARE(static_cast<int>(g.size()), 1);
+    QCOMPARE(g[0].titel, QStringLiteral("Spiel speichern"));
+    QCOMPARE(
+        g[0].text,
+        QStringLiteral("  Dieses Spiel wurde als verloren beendet.\n  Es kann daher nicht gespeichert werden.   "));
+    QCOMPARE(g[0].symbol, QMessageBox::Information);
+    QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+}
+
+// A directory stands where the temporary file would go: the write fails, the
+// message comes, nothing appears under the chosen name, and the other saved
+// game keeps its content.
+void TestSpeichern::speichernScheitertOhneSchaden() {
+    Arbeitsverzeichnis ordner;
+    ordner.schreiben(QStringLiteral("spiel.kel"), "alter Stand");
+    QDir().mkdir(QStringLiteral("ordner.kel.tmp"));
+    Form1 form;
+    bereit(form);
+    ModalRoboter roboter({waehle(QStringLiteral("ordner.kel")), testhilfe::knopf(QMessageBox::Ok)});
+    ausloesen(form, QStringLiteral("UM_Spielspeich"));
+    QTest::qWait(30);
+    QVERIFY(roboter.alleBeantwortet());
+    QCOMPARE(roboter.unerwartet(), 0);
+    const auto &g = roboter.gesehen();
+    QCOMPARE(static_cast<int>(g.size()), 2);
+    QCOMPARE(g[1].titel, QStringLiteral("Fataler Fehler"));
+    QCOMPARE(g[1].text, QStringLiteral("     Unvorhergesehener Fehler beim Speichern !   "));
+    QCOMPARE(g[1].symbol, QMessageBox::Information);
+    QVERIFY(!ordner.gibt(QStringLiteral("ordner.kel")));
+    QCOMPARE(ordner.lesen(QStringLiteral("spiel.kel")), QByteArray("alter Stand"));
+}
+
+void TestSpeichern::laden_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<int>("flag02");
+    QTest::newRow("Menü, Sound an") << "UM_SpielLaden" << -1;
+    QTest::newRow("Werkzeug lad, Sound aus") << "lad" << 0;
+    QTest::newRow("Strg+L, Sound an") << "Ctrl+L" << -1;
+}
+
+void TestSpeichern::laden() {
+    QFETCH(QString, weg);
+    QFETCH(int, flag02);
+
+    Arbeitsverzeichnis ordner;
+    ordner.schreiben(QString::fromLatin1(kStartSoundDatei), testhilfe::kleineWelle());
+    const Spielstand gespeichert = gespeichertesSpiel();
+    ordner.schreiben(QStringLiteral("gespeichert.kel"), dateiText(gespeichert, -1));
+
+    Form1 form;
+    bereit(form, "Sargon", 1690);
+    Spielstand &s = form.spielstand();
+    s.Flag02 = static_cast<int16_t>(flag02);
+    s.TopEingetragen = kAn;
+    QSignalSpy karte(&form, &Form1::machtbereichAngefordert);
+    const int sounds = form.startSound().gestartet();
+
+    ModalRoboter roboter({testhilfe::knopf(QMessageBox::Yes), waehle(QStringLiteral("gespeichert.kel")),
+                          testhilfe::knopf(QMessageBox::Ok)});
+    ausloesen(form, weg);
+    QTest::qWait(30);
+
+    QVERIFY(roboter.alleBeantwortet());
+    QCOMPARE(roboter.unerwartet(), 0);
+    const auto &g = roboter.gesehen();
+    QCOMPARE(static_cast<int>(g.size()), 3);
+    QCOMPARE(g[0].titel, QStringLiteral("Keltosar"));
+    QCOMPARE(g[0].text,
+             QStringLiteral("  Soll dieses Spiel tatsächlich abgebrochen und     \n  ein gespeichertes Spiel "
+                            "geladen werden?"));
+    QCOMPARE(g[0].symbol, QMessageBox::Question);
+    QCOMPARE(g[1].titel, QStringLiteral("Spiel laden"));
+    QCOMPARE(g[2].titel, QStringLiteral("Spiel laden"));
+    QCOMPARE(g[2].text, QStringLiteral("  Das Spiel wurde erfolgreich geladen!    "));
+    QCOMPARE(g[2].symbol, QMessageBox::Warning);
+
+    QCOMPARE(label(form, "Label1"), QStringLiteral("Jahr: 1650 v. Chr."));
+    QCOMPARE(label(form, "Label2"), QStringLiteral("Der Schatzkanzler ist: Jürgen Weiß"));
+    QCOMPARE(label(form, "Label3"), QStringLiteral("777"));
+    QCOMPARE(s.land(4).Kasse, 1234567);
+    QCOMPARE(s.Flag03, kAn);
+    QCOMPARE(s.TopEingetragen, kAus);
+    QCOMPARE(s.Flag02, static_cast<int16_t>(flag02));
+    QCOMPARE(QString::fromStdString(s.Spielpfad), ordner.pfad(QStringLiteral("gespeichert.kel")));
+    QCOMPARE(karte.count(), 1);
+    QCOMPARE(form.startSound().gestartet() - sounds, flag02 == -1 ? 1 : 0);
+    QVERIFY(QString::fromStdString(s.Reporter)
+                .startsWith(QStringLiteral("Jürgen Weiß setzt seine Amtszeit über 250 Jahre als Schatzkanzler")));
+}
+
+void TestSpeichern::ladenNein() {
+    Arbeitsverzeichnis ordner;
+    Form1 form;
+    bereit(form);
+    const std::string vorher = spielstandText(form.spielstand(), 0).value();
+    QSignalSpy karte(&form, &Form1::machtbereichAngefordert);
+    ModalRoboter roboter({testhilfe::knopf(QMessageBox::No)});
+    ausloesen(form, QStringLiteral("lad"));
+    QTest::qWait(30);
+    QVERIFY(roboter.alleBeantwortet());
+    QCOMPARE(roboter.unerwartet(), 0);
+    QCOMPARE(static_cast<int>(roboter.gesehen().size()), 1);  // no file dialog after No
+    QCOMPARE(spielstandText(form.spielstand(), 0).value(), vorher);
+    QCOMPARE(karte.count(), 0);
+}
+
+void TestSpeichern::ladenScheitert_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("text");
+
+    const QByteArray gut = dateiText(gespeichertesSpiel(), 0);
+    QTest::newRow("zu kurz") << gut.left(static_cast<qsizetype>(gut.size() / 2)) << "Fataler Fehler"
+                             << "     Unvorhergesehener Fehler beim Laden !   ";
+    QTest::newRow("andere Datei") << QByteArray("-1\r\n0\r\n") << "Spiel laden"
+                                  << QStringLiteral(
+                                         "  Das Format dieser Datei entspricht nicht der Programm-Version!  "
+                                         "  \n  Es kann daher nicht geöffnet werden.");
+    QTest::newRow("leer") << QByteArray() << "Fataler Fehler"
+                          << "     Unvorhergesehener Fehler beim Laden !   ";
+}
+
+// A load that fails leaves the running game, its displays, the map and the
+// sound as they were.
+void TestSpeichern::ladenScheitert() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, titel);
+    QFETCH(QString, text);
+
+    Arbeitsverzeichnis ordner;
+    ordner.schreiben(QString::fromLatin1(kStartSoundDatei), testhilfe::kleineWelle());
+    ordner.schreiben(QStringLiteral("kaputt.kel"), inhalt);
+    Form1 form;
+    bereit(form, "Sargon", 1690);
+    Spielstand &s = form.spielstand();
+    s.Flag02 = kAn;
+    s.Reporter = "Bericht";
+    const std::string vorher = spielstandText(s, 0).value();
+    const QString jahr = label(form, "Label1");
+    QSignalSpy karte(&form, &Form1::machtbereichAngefordert);
+    const int sounds = form.startSound().gestartet();
+
+    ModalRoboter roboter(
+        {testhilfe::knopf(QMessageBox::Yes), waehle(QStringLiteral("kaputt.kel")), testhilfe::knopf(QMessageBox::Ok)});
+    ausloesen(form, QStringLiteral("UM_SpielLaden"));
+    QTest::qWait(30);
+    QVERIFY(roboter.alleBeantwortet());
+    QCOMPARE(roboter.unerwartet(), 0);
+    const auto &g = roboter.gesehen();
+    QCOMPARE(static_cast<int>(g.size()), 3);
+    QCOMPARE(g[2].titel, titel);
+    QCOMPARE(g[2].text, text);
+    QCOMPARE(g[2].symbol, QMessageBox::Information);
+    QCOMPARE(spielstandText(s, 0).value(), vorher);
+    QCOMPARE(s.Reporter, std::string("Bericht"));
+    QCOMPARE(label(form, "Label1"), jahr);
+    QCOMPARE(karte.count(), 0);
+    QCOMPARE(form.startSound().gestartet(), sounds);
+}
+
+void TestSpeichern::schliessen_data() {
+    QTest::addColumn<int>("flag01");
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<int>("spielLaeuft");
+    QTest::addColumn<bool>("gespeichert");
+    QTest::newRow("an, Spiel läuft") << -1 << 1650 << -1 << true;
+    QTest::newRow("an, Jahr vor dem Ende") << -1 << 1601 << -1 << true;
+    QTest::newRow("an, letztes Jahr") << -1 << 1600 << -1 << false;
+    QTest::newRow("an, verloren") << -1 << 1650 << 0 << false;
+    QTest::newRow("aus") << 0 << 1650 << -1 << false;
+}
+
+// Closing the window saves "Autosave.kel" with the budget option off.
+void TestSpeichern::schliessen() {
+    QFETCH(int, flag01);
+    QFETCH(int, jahr);
+    QFETCH(int, spielLaeuft);
+    QFETCH(bool, gespeichert);
+
+    Arbeitsverzeichnis ordner;
+    Form1 form;
+    bereit(form, "Jürgen Weiß", static_cast<int16_t>(jahr));
+    Spielstand &s = form.spielstand();
+    s.Flag01 = static_cast<int16_t>(flag01);
+    s.Flag03 = kAn;
+    s.SpielLaeuft = static_cast<int16_t>(spielLaeuft);
+    form.show();
+    ModalRoboter roboter;
+    QVERIFY(form.close());
+    QTest::qWait(30);
+    QCOMPARE(roboter.unerwartet(), 0);
+    QCOMPARE(ordner.gibt(QString::fromLatin1(kAutosaveDatei)), gespeichert);
+    if (gespeichert) {
+        QCOMPARE(ordner.lesen(QString::fromLatin1(kAutosaveDatei)), dateiText(s, 0));
+        QCOMPARE(s.Spielpfad, std::string(kAutosaveDatei));
+        // Loading it turns the budget option off.
+        Spielstand t = gespeichertesSpiel();
+        t.Flag03 = kAn;
+        struct Still final : Dialoge {
+            void meldung(const Meldung &) override {}
+            bool frage(const Frage &) override { return true; }
+            void verloren(const std::string &) override {}
+            int pleite(const std::string &) override { return 0; }
+        } still;
+        QVERIFY(SpielLaden(t, kAutosaveDatei, still).geladen());
+        QCOMPARE(t.Flag03, kAus);
+    }
+}
+
+void TestSpeichern::autosaveScheitertOhneSchaden() {
+    Arbeitsverzeichnis ordner;
+    ordner.schreiben(QString::fromLatin1(kAutosaveDatei), "voriges Autosave");
+    QDir().mkdir(QString::fromLatin1(kAutosaveDatei) + QStringLiteral(".tmp"));
+    Form1 form;
+    bereit(form, "Tester", 1650);
+    form.spielstand().Flag01 = kAn;
+    form.show();
+    ModalRoboter roboter({testhilfe::knopf(QMessageBox::Ok)});
+    QVERIFY(form.close());
+    QTest::qWait(30);
+    QVERIFY(roboter.alleBeantwortet());
+    QCOMPARE(roboter.unerwartet(), 0);
+    QCOMPARE(roboter.gesehen()[0].titel, QStringLiteral("Fataler Fehler"));
+    QCOMPARE(roboter.gesehen()[0].text, QStringLiteral("     Unvorhergesehener Fehler beim Speichern !   "));
+    QCOMPARE(ordner.lesen(QString::fromLatin1(kAutosaveDatei)), QByteArray("voriges Autosave"));
+}
+
+KELTOSAR_APP_TEST_MAIN(TestSpeichern)
+#include "test_speichern.moc"
