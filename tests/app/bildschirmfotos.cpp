@@ -9,7 +9,13 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "policy/anleih.h"
+#include "policy/geldtrans.h"
+#include "policy/haushalt1.h"
+#include "policy/haushalt2.h"
+#include "policy/landver.h"
 #include "policy/pleitefenster.h"
+#include "policy/unpro.h"
 #include "sim/jahreswechsel.h"
 #include "sim/verloren.h"
 #include "startup/programmstart.h"
@@ -147,6 +153,25 @@ int main(int argc, char *argv[]) {
                         QMessageBox::Yes | QMessageBox::No);
         box.setTextFormat(Qt::PlainText);
         foto(box, QStringLiteral("neues_spiel_frage"));
+    }
+    {
+        // The domestic policy windows over the realm of four lands.
+        s.AnteilAgrar = 35;
+        s.AnteilHandel = 25;
+        s.AnteilKultur = 20;
+        Haushalt1 haushalt1(s);
+        foto(haushalt1, QStringLiteral("haushalt1"));
+        Haushalt2 haushalt2(s);
+        foto(haushalt2, QStringLiteral("haushalt2"));
+        Landver landver(s);
+        foto(landver, QStringLiteral("landver"));
+        Geldtrans geldtrans(s, form.zufall());
+        foto(geldtrans, QStringLiteral("geldtrans"));
+        s.AnleiheRestjahre = -1;
+        Anleih anleih(s);
+        foto(anleih, QStringLiteral("anleih"));
+        Unpro unpro(s);
+        foto(unpro, QStringLiteral("unpro"));
     }
     return 0;
 }

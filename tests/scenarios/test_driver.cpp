@@ -231,5 +231,39 @@ TEST(Lauf, FragenUndMeldungenWerdenInDerReihenfolgeAufgezeichnet) {
     EXPECT_EQ(aus["stand"]["Score"], 500 - 900);
 }
 
+// The domestic policy commands refuse what their windows cannot do.
+INSTANTIATE_TEST_SUITE_P(
+    Innenpolitik, Fehler,
+    testing::Values(
+        Fehlerfall{"SteuernUeber50", R"({"befehle": [{"befehl": "Steuersatz", "wert": 51}]})",
+                   "befehle[1].wert: the slider goes from 0 to 50, got 51"},
+        Fehlerfall{"PachtUeber20", R"({"befehle": [{"befehl": "Pachtzins", "wert": 21}]})",
+                   "befehle[1].wert: the slider goes from 0 to 20, got 21"},
+        Fehlerfall{"AnteilNegativ", R"({"befehle": [{"befehl": "AnteilKultur", "wert": -1}]})",
+                   "befehle[1].wert: the slider goes from 0 to 100, got -1"},
+        Fehlerfall{"JustizVier", R"({"befehle": [{"befehl": "Justiz", "wert": 4}]})",
+                   "befehle[1].wert: expected option 1 (nachsichtig), 2 (ausgleichend) or 3 (hart), got 4"},
+        Fehlerfall{"SummeAlsZahl", R"({"befehle": [{"befehl": "HaushaltsSumme", "text": 5}]})",
+                   "befehle[1].text: expected a string"},
+        Fehlerfall{"AutomatikAlsZahl", R"({"befehle": [{"befehl": "SummeAutomatisch", "an": 1}]})",
+                   "befehle[1].an: expected true or false"},
+        Fehlerfall{"LaufzeitSieben", R"({"befehle": [{"befehl": "Anleihe", "laufzeit": 7}]})",
+                   "befehle[1].laufzeit: expected a term of 5 or 10 years, got 7"},
+        Fehlerfall{"KeinLand", R"({"befehle": [{"befehl": "Unabhaengigkeit", "provinz": "Atlantis"}]})",
+                   "befehle[1].provinz: expected the name of a land, got \"Atlantis\""},
+        Fehlerfall{"NichtImReich",
+                   R"({"neu": {}, "rnd": [0.5], "stand": {"Machtbereich": ["AB", "AR", "", "BAAS", "BK", "EG", "HT",
+                       "KI", "ME", "MS", "NA", "PA", "PE", "PH", "PT", "SA", "SY", "ZY"]},
+                       "befehle": [{"befehl": "Ueberweisung", "von": "Babylonien", "nach": "Medien", "text": "1"}]})",
+                   "befehle[1] (Ueberweisung): the list \"nach:\" does not offer Medien (it offers Assyrien, "
+                   "Babylonien)"},
+        Fehlerfall{"KeineProvinz",
+                   R"({"neu": {}, "rnd": [0.5], "stand": {"Machtbereich": ["AB", "AR", "", "BAAS", "BK", "EG", "HT",
+                       "KI", "ME", "MS", "NA", "PA", "PE", "PH", "PT", "SA", "SY", "ZY"]},
+                       "befehle": [{"befehl": "Unabhaengigkeit", "provinz": "Babylonien"}]})",
+                   "befehle[1] (Unabhaengigkeit): the list of provinces does not offer Babylonien (it offers "
+                   "Assyrien)"}),
+    [](const testing::TestParamInfo<Fehlerfall> &info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace keltosar::driver

@@ -78,7 +78,8 @@ Haushalt2::Haushalt2(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), d
     raster->setHorizontalSpacing(12);
     raster->setVerticalSpacing(10);
     raster->setColumnMinimumWidth(1, 240);
-    raster->setColumnMinimumWidth(2, 130);
+    raster->setColumnMinimumWidth(2, 50);
+    raster->setColumnMinimumWidth(3, 130);
     int zeile = 0;
     for (const Regler &r : kRegler) {
         auto *beschriftung = new QLabel(QString::fromUtf8(r.beschriftung), this);
@@ -121,13 +122,14 @@ Haushalt2::Haushalt2(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), d
     fett.setBold(true);
     labelH2_->setFont(fett);
 
+    // Percentages stand under the percentages, money in a column of its own.
     raster->addWidget(new QLabel(QStringLiteral("Summe Ausgaben:"), this), zeile, 0);
-    raster->addWidget(labelF2_, zeile, 1, Qt::AlignRight);
-    raster->addWidget(labelI2_, zeile++, 2);
+    raster->addWidget(labelF2_, zeile, 2);
+    raster->addWidget(labelI2_, zeile++, 3);
     raster->addWidget(new QLabel(QStringLiteral("Staatsschatz vor Ausgaben:"), this), zeile, 0, 1, 2);
-    raster->addWidget(labelG2_, zeile++, 2);
+    raster->addWidget(labelG2_, zeile++, 3);
     raster->addWidget(new QLabel(QStringLiteral("Staatsschatz nach Ausgaben:"), this), zeile, 0, 1, 2);
-    raster->addWidget(labelH2_, zeile++, 2);
+    raster->addWidget(labelH2_, zeile++, 3);
 
     auto *command1 = new QPushButton(QStringLiteral("Fenster schließen"), this);
     command1->setObjectName(QStringLiteral("Command1"));
