@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless: the normal build with the
-# application, then the engine, driver and scenario tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# application, a one-minute fuzzing run of the saved-game reader, then the
+# engine, driver and scenario tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (last, so their summary closes the run).
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$repo/tools/setup.sh"
@@ -16,13 +17,6 @@ cmake -S "$repo" -B "$repo/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$repo/build" -j "$jobs"
 ctest --test-dir "$repo/build" --output-on-failure -j "$jobs"
 
-echo "== sanitizers (address, undefined)"
-cmake -S "$repo" -B "$repo/build-san" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DKELTOSAR_APP=OFF -DKELTOSAR_BENCH=OFF -DKELTOSAR_SANITIZE=ON
-cmake --build "$repo/build-san" -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$repo/build-san" --output-on-failure -j "$jobs"
-
 # --- Saved-game reader under libFuzzer (clang), one minute ----------------
 # A build of its own (tests/fuzz), so the gcc builds above are untouched.
 # New findings go to build-fuzz/korpus; the committed seeds stay read-only.
@@ -36,3 +30,10 @@ if command -v clang++ >/dev/null 2>&1; then
 else
   echo "== fuzz: skipped, clang++ is missing (tools/setup.sh installs it)"
 fi
+
+echo "== sanitizers (address, undefined)"
+cmake -S "$repo" -B "$repo/build-san" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DKELTOSAR_APP=OFF -DKELTOSAR_BENCH=OFF -DKELTOSAR_SANITIZE=ON
+cmake --build "$repo/build-san" -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$repo/build-san" --output-on-failure -j "$jobs"
