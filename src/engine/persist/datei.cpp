@@ -22,8 +22,9 @@ bool atomarSchreiben(const std::filesystem::path &pfad, std::string_view bytes) 
         if (!aus) return false;
         aus.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         aus.flush();
+        // Closing can still fail (a full disk shows late); then the old file stays.
+        aus.close();
         if (!aus) {
-            aus.close();
             std::error_code ignoriert;
             std::filesystem::remove(temp, ignoriert);
             return false;
