@@ -7,7 +7,7 @@ set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$repo/tools/setup.sh"
 cmake -S "$repo" -B "$repo/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$repo/build" --target keltosar
+cmake --build "$repo/build" --target keltosar keltosar_sound
 
 data="${XDG_DATA_HOME:-$HOME/.local/share}/keltosar"
 mkdir -p "$data"
