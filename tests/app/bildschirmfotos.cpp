@@ -63,7 +63,7 @@ int main(int argc, char *argv[]) {
 
     Form1 form;
     Spielstand &s = form.spielstand();
-    s.Spielername = "Hammurabi";
+    s.Spielername = "Sumu-abum";
     s.Spieldauer = 250;
     s.Flag02 = kAus;
     {

@@ -425,7 +425,7 @@ void TestFenster::namensValidator_data() {
     QTest::addColumn<QString>("eingabe");
     QTest::addColumn<bool>("erlaubt");
 
-    QTest::newRow("Name") << "Hammurabi" << true;
+    QTest::newRow("Name") << "Sumu-abum" << true;
     QTest::newRow("leer") << "" << true;
     QTest::newRow("Blanks") << "  Ab  " << true;
     QTest::newRow("Umlaute, ß, ÿ") << QStringLiteral("Jürgen ß ÿ") << true;

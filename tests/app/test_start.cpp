@@ -45,7 +45,7 @@ void TestStart::programmStart_data() {
     QTest::addColumn<int>("sounds");
 
     QTest::newRow("ohne Kelto.ini, Blanks vorn")
-        << QByteArray("fehlt") << true << "  Hammurabi" << 1 << "Hammurabi" << 100 << false << true << 1;
+        << QByteArray("fehlt") << true << "  Sumu-abum" << 1 << "Sumu-abum" << 100 << false << true << 1;
     QTest::newRow("0 und 0, 25 Zeichen") << QByteArray("0\r\n0\r\n") << true << "Nebukadnezar von Babylon!" << 2
                                          << "Nebukadnezar von B" << 250 << false << false << 0;
     QTest::newRow("-1 und -1, leerer Name")

@@ -19,7 +19,7 @@ inline constexpr int kSyrien = 17;
 // Landpreis 17 (the one draw is 0).
 inline Spielstand neuesReich(std::initializer_list<int> provinzen = {}) {
     Spielstand s;
-    s.Spielername = "Hammurabi";
+    s.Spielername = "Sumu-abum";
     s.Spieldauer = 100;
     SkriptZufall z({0.0F});
     NeuesSpiel(s, z);

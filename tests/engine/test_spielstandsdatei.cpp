@@ -27,7 +27,7 @@ namespace {
 
 const std::string kMarkerZeile = "\"\x14\"";
 
-Spielstand neuesSpiel(const std::string &name = "Hammurabi", int32_t dauer = 100, float landpreis = 0.5F) {
+Spielstand neuesSpiel(const std::string &name = "Sumu-abum", int32_t dauer = 100, float landpreis = 0.5F) {
     Spielstand s;
     s.Spielername = name;
     s.Spieldauer = dauer;
@@ -585,8 +585,8 @@ TEST(Spielstandsdatei, FileThatFailsLeavesTheRunningGameUntouched) {
         {"single written as inf", mit(262, "inf"), LadeErgebnis::Fehler, 262},
         {"fraction in a whole number", mit(285, "500.5"), LadeErgebnis::Fehler, 285},
         {"text without quotes", mit(5, "0"), LadeErgebnis::Fehler, 5},
-        {"missing closing quote", mit(283, "\"Hammurabi"), LadeErgebnis::Fehler, 283},
-        {"characters after the quote", mit(283, "\"Hammurabi\"x"), LadeErgebnis::Fehler, 283},
+        {"missing closing quote", mit(283, "\"Sumu-abum"), LadeErgebnis::Fehler, 283},
+        {"characters after the quote", mit(283, "\"Sumu-abum\"x"), LadeErgebnis::Fehler, 283},
         {"number in quotes", mit(2, "\"25000\""), LadeErgebnis::Fehler, 2},
         {"empty line for a number", mit(2, ""), LadeErgebnis::Fehler, 2},
         {"unknown overlord", mit(5, "\"QQ\""), LadeErgebnis::Fehler, 5},

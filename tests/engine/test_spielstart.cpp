@@ -20,7 +20,7 @@ Spielstand spiel(int16_t jahr, int32_t dauer) {
 
 TEST(Spielername, LeadingBlanksGoAndEighteenCharactersStay) {
     const std::pair<const char *, const char *> faelle[] = {
-        {"Hammurabi", "Hammurabi"},
+        {"Sumu-abum", "Sumu-abum"},
         {"   Nebukadnezar  ", "Nebukadnezar  "},
         {"Abcdefghijklmnopqrstuvwxy", "Abcdefghijklmnopqr"},
         {"ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüß", "ÄÖÜäöüßÄÖÜäöüßÄÖÜä"},

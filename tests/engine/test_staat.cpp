@@ -9,7 +9,7 @@
 using namespace keltosar;
 
 namespace {
-Spielstand neuesSpiel(float landpreisZufall = 0.0F, const std::string &name = "Hammurabi", int dauer = 100) {
+Spielstand neuesSpiel(float landpreisZufall = 0.0F, const std::string &name = "Sumu-abum", int dauer = 100) {
     Spielstand s;
     s.Spielername = name;
     s.Spieldauer = dauer;

@@ -34,9 +34,9 @@ std::vector<int32_t> scores() {
 
 TEST(TopListe, FirstEntryWritesTheFile) {
     test::TempOrdner ordner;
-    Spielstand s = spiel("Hammurabi", 494);
+    Spielstand s = spiel("Sumu-abum", 494);
     Top10Eintrag(s);
-    EXPECT_EQ(dateiLesen(kTopDatei), std::optional<std::string>(" 1 \r\nHammurabi,250,494\r\n"));
+    EXPECT_EQ(dateiLesen(kTopDatei), std::optional<std::string>(" 1 \r\nSumu-abum,250,494\r\n"));
     EXPECT_EQ(s.TopEingetragen, kAn);
 }
 

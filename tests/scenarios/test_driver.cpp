@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"AntwortText", R"({"antworten": ["ja"]})", "antworten[1]: expected true, false or a whole number"},
         Fehlerfall{"ZahlAlsJaNein", R"({"neu": {}, "rnd": [0.5], "antworten": [1], "befehle": ["NeuesSpiel"]})",
                    "antworten[1] (for the question \"Keltosar\"): expected true or false, got 1"},
-        Fehlerfall{"NeuKeinObjekt", R"({"neu": "Hammurapi"})", "neu: expected an object"},
+        Fehlerfall{"NeuKeinObjekt", R"({"neu": "Sumu-abum"})", "neu: expected an object"},
         Fehlerfall{"NeuUnbekannt", R"({"neu": {"Name": "x"}})", "neu: unknown argument \"Name\""},
         Fehlerfall{"NeuDauer", R"({"neu": {"Spieldauer": 99}})", "neu.Spieldauer: expected a game length"},
         Fehlerfall{"NeuKomma", R"({"neu": {"Spielername": "Ham,murapi"}})", "refuses the character U+002C"},
