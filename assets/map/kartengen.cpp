@@ -101,22 +101,38 @@ bool innen(const std::vector<Punkt> &poly, double x, double y) {
 // A 5 x 7 pixel font for the letters of the land codes, one string per row.
 const char *glyphe(char c) {
     switch (c) {
-        case 'A': return " ### #   ##   #######   ##   ##   #";
-        case 'B': return "#### #   ##   ##### #   ##   ##### ";
-        case 'E': return "######    #    #### #    #    #####";
-        case 'G': return " ### #   ##    # ####   ##   # ### ";
-        case 'H': return "#   ##   ##   #######   ##   ##   #";
-        case 'I': return " ###   #    #    #    #    #   ### ";
-        case 'K': return "#   ##  # # #  ##   # #  #  # #   #";
-        case 'M': return "#   ### ### # ##   ##   ##   ##   #";
-        case 'N': return "#   ###  ## # ##  ###   ##   ##   #";
-        case 'P': return "#### #   ##   ##### #    #    #    ";
-        case 'R': return "#### #   ##   ##### # #  #  # #   #";
-        case 'S': return " ### #   ##     ###     ##   # ### ";
-        case 'T': return "#####  #    #    #    #    #    #  ";
-        case 'Y': return "#   ##   # # #   #    #    #    #  ";
-        case 'Z': return "#####    #   #   #   #   #    #####";
-        default: return nullptr;
+        case 'A':
+            return " ### #   ##   #######   ##   ##   #";
+        case 'B':
+            return "#### #   ##   ##### #   ##   ##### ";
+        case 'E':
+            return "######    #    #### #    #    #####";
+        case 'G':
+            return " ### #   ##    # ####   ##   # ### ";
+        case 'H':
+            return "#   ##   ##   #######   ##   ##   #";
+        case 'I':
+            return " ###   #    #    #    #    #   ### ";
+        case 'K':
+            return "#   ##  # # #  ##   # #  #  # #   #";
+        case 'M':
+            return "#   ### ### # ##   ##   ##   ##   #";
+        case 'N':
+            return "#   ###  ## # ##  ###   ##   ##   #";
+        case 'P':
+            return "#### #   ##   ##### #    #    #    ";
+        case 'R':
+            return "#### #   ##   ##### # #  #  # #   #";
+        case 'S':
+            return " ### #   ##     ###     ##   # ### ";
+        case 'T':
+            return "#####  #    #    #    #    #    #  ";
+        case 'Y':
+            return "#   ##   # # #   #    #    #    #  ";
+        case 'Z':
+            return "#####    #   #   #   #   #    #####";
+        default:
+            return nullptr;
     }
 }
 
@@ -157,12 +173,15 @@ int main(int argc, char **argv) {
         double x = 0, y = 0;
         while (z >> x >> y) pkt.push_back({x, y});
         int wert = 0;
-        if (art == "meer") wert = kMeer;
-        else if (art == "aussen") wert = kAussen;
-        else if (art == "land" || art == "kern") wert = LandIndex(name);
-        else wert = std::numeric_limits<int>::min();
-        if (wert == 0 || wert == std::numeric_limits<int>::min() || pkt.empty() ||
-            (art != "kern" && pkt.size() < 3)) {
+        if (art == "meer")
+            wert = kMeer;
+        else if (art == "aussen")
+            wert = kAussen;
+        else if (art == "land" || art == "kern")
+            wert = LandIndex(name);
+        else
+            wert = std::numeric_limits<int>::min();
+        if (wert == 0 || wert == std::numeric_limits<int>::min() || pkt.empty() || (art != "kern" && pkt.size() < 3)) {
             std::cerr << argv[1] << ":" << nr << ": unverständlich\n";
             return 1;
         }
@@ -240,9 +259,12 @@ int main(int argc, char **argv) {
         for (int px = 0; px < W; ++px) {
             const int a = id(px, py);
             Farbe &f = basis.at(px, py);
-            if (grenze[static_cast<std::size_t>(py * W + px)]) f = kGrenze;
-            else if (a == kMeer) f = kWasser;
-            else if (a == kAussen) f = kRand;
+            if (grenze[static_cast<std::size_t>(py * W + px)])
+                f = kGrenze;
+            else if (a == kMeer)
+                f = kWasser;
+            else if (a == kAussen)
+                f = kRand;
         }
 
     int fehler = 0;
@@ -283,7 +305,8 @@ int main(int argc, char **argv) {
             if (a == 18 || b == 18) soll = false;
             const bool ist = beruehrt.count({a, b}) > 0;
             if (soll != ist) {
-                std::cerr << "kartengen: " << kz(a) << "-" << kz(b) << (soll ? " sollten sich berühren\n" : " berühren sich\n");
+                std::cerr << "kartengen: " << kz(a) << "-" << kz(b)
+                          << (soll ? " sollten sich berühren\n" : " berühren sich\n");
                 // Saba and Zypern are the two the map must get right.
                 if (a == 16 || b == 16 || a == 18 || b == 18) ++fehler;
             }

@@ -37,7 +37,9 @@ constexpr QRgb kOrange = rgb(252, 162, 20);
 constexpr QRgb kRosa = rgb(252, 178, 180);
 constexpr QRgb kGrund = rgb(252, 254, 252);
 
-QImage bild(const QString &name) { return QImage(QStringLiteral(":/karte/") + name).convertToFormat(QImage::Format_RGB32); }
+QImage bild(const QString &name) {
+    return QImage(QStringLiteral(":/karte/") + name).convertToFormat(QImage::Format_RGB32);
+}
 QImage umriss(int land) { return bild(QStringLiteral("umriss%1.bmp").arg(land, 2, 10, QLatin1Char('0'))); }
 
 void bereit(Form1 &form) {
@@ -80,7 +82,8 @@ bool inSchild(int land, QPoint p) {
 void toolbarMac(Form1 &form) {
     auto *leiste = form.findChild<QToolBar *>(QStringLiteral("Toolbar1"));
     for (QAction *a : leiste->actions())
-        if (a->data().toString() == QStringLiteral("mac")) qobject_cast<QToolButton *>(leiste->widgetForAction(a))->click();
+        if (a->data().toString() == QStringLiteral("mac"))
+            qobject_cast<QToolButton *>(leiste->widgetForAction(a))->click();
 }
 
 ModalRoboter::Aktion waehle(const QString &name) {
@@ -211,7 +214,8 @@ void TestKarte::machtbereich() {
         QCOMPARE(pixel(f, landPunkt(i)), imReich ? kOrange : kGelb);
         int orange = 0, andere = 0;
         for (QPoint p : form(i)) {
-            const QRgb soll = inSchild(i, p) && imReich ? farbe(kuerzel.pixel(p)) & kOrange : (imReich ? kOrange : kGelb);
+            const QRgb soll =
+                inSchild(i, p) && imReich ? farbe(kuerzel.pixel(p)) & kOrange : (imReich ? kOrange : kGelb);
             if (pixel(f, p) == soll)
                 ++orange;
             else
@@ -309,10 +313,11 @@ void TestKarte::neuesSpielZeigtGrundkarte() {
     check1->click();
     f.findChild<QAction *>(QStringLiteral("UM_Machtbereich"))->trigger();
     QVERIFY(f.karte().bild() != bild(QStringLiteral("basiskarte.bmp")));
-    ModalRoboter roboter({testhilfe::knopf(QMessageBox::Yes), testhilfe::folge({
-                                                                 testhilfe::tippe(QStringLiteral("Text1"), QStringLiteral("Enlil")),
-                                                                 testhilfe::klicke(QStringLiteral("Command1")),
-                                                             })});
+    ModalRoboter roboter(
+        {testhilfe::knopf(QMessageBox::Yes), testhilfe::folge({
+                                                 testhilfe::tippe(QStringLiteral("Text1"), QStringLiteral("Enlil")),
+                                                 testhilfe::klicke(QStringLiteral("Command1")),
+                                             })});
     f.findChild<QAction *>(QStringLiteral("UM_Neues"))->trigger();
     QVERIFY(roboter.alleBeantwortet());
     QCOMPARE(roboter.unerwartet(), 0);
@@ -353,7 +358,8 @@ void TestKarte::landWaehlen() {
     }
     QCOMPARE(pixel(f, landPunkt(13)), kOrange);
 
-    ModalRoboter roboter({testhilfe::folge({testhilfe::pruefe(fenster), testhilfe::klicke(QStringLiteral("Command1"))})});
+    ModalRoboter roboter(
+        {testhilfe::folge({testhilfe::pruefe(fenster), testhilfe::klicke(QStringLiteral("Command1"))})});
     if (weg.startsWith(QStringLiteral("UM_")))
         f.findChild<QAction *>(weg)->trigger();
     else
@@ -438,7 +444,8 @@ void TestKarte::speichernScheitert() {
     bereit(f);
     QVERIFY(!f.karte().speichern(ordner.pfad(QStringLiteral("keinordner/karte.bmp"))));
 
-    ModalRoboter roboter({waehle(ordner.pfad(QStringLiteral("keinordner/karte.bmp"))), testhilfe::knopf(QMessageBox::Ok)});
+    ModalRoboter roboter(
+        {waehle(ordner.pfad(QStringLiteral("keinordner/karte.bmp"))), testhilfe::knopf(QMessageBox::Ok)});
     f.findChild<QAction *>(QStringLiteral("UM_Karte"))->trigger();
     QTest::qWait(30);
     QVERIFY(roboter.alleBeantwortet());

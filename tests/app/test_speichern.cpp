@@ -398,7 +398,7 @@ void TestSpeichern::laden() {
     QCOMPARE(QString::fromStdString(s.Spielpfad), ordner.pfad(QStringLiteral("gespeichert.kel")));
     QCOMPARE(karte.count(), 1);
     const auto schildEcke = [](int land) { return QPoint(kartenLage(land).schild.x, kartenLage(land).schild.y); };
-    QCOMPARE(form.karte().bild().pixel(schildEcke(9)) & 0xFFFFFFU, 0xFCA214U);  // orange
+    QCOMPARE(form.karte().bild().pixel(schildEcke(9)) & 0xFFFFFFU, 0xFCA214U);   // orange
     QCOMPARE(form.karte().bild().pixel(schildEcke(13)) & 0xFFFFFFU, 0xFCE65CU);  // yellow
     QCOMPARE(form.startSound().gestartet() - sounds, flag02 == -1 ? 1 : 0);
     QVERIFY(QString::fromStdString(s.Reporter)

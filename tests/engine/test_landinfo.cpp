@@ -42,11 +42,14 @@ TEST_P(LandinfoFaelle, Texte) {
 }
 
 const Fall kFaelle[] = {
-    {"BabylonienNeu", 4, nullptr,
+    {"BabylonienNeu",
+     4,
+     nullptr,
      {"Babylonien 1700", "BA", "Babylon", "200000", "2.000.000 $", "Babylonien ist ein selbständiger Staat.",
       "Provinzen: BA  ", ""}},
     // Babylonia's search finds no slot and so leaves the line empty.
-    {"BabylonienMitReich", 4,
+    {"BabylonienMitReich",
+     4,
      [](Spielstand &s) {
          s.Jahr = 1650;
          s.babylonien().Machtbereich = "BAMEAS";
@@ -55,7 +58,8 @@ const Fall kFaelle[] = {
      },
      {"Babylonien 1650", "BA", "Babylon", "200000", "-5.000 $", "Babylonien ist ein selbständiger Staat.",
       "Provinzen: BA  ME  AS  ", ""}},
-    {"ProvinzVonBabylonien", 9,
+    {"ProvinzVonBabylonien",
+     9,
      [](Spielstand &s) {
          s.land(9).Lehnsherr = "BA";
          s.land(9).Machtbereich = "";
@@ -64,17 +68,21 @@ const Fall kFaelle[] = {
      {"Medien 1700", "ME", "Ekbatana", "450000", "4.500.000 $", "Medien ist eine Provinz von Babylonien.",
       "Provinzen: ", ""}},
     // The realm list shows whatever a province's own string still holds.
-    {"ProvinzMitAltemReichstext", 3,
+    {"ProvinzMitAltemReichstext",
+     3,
      [](Spielstand &s) {
          s.land(3).Lehnsherr = "ME";
          s.land(3).Machtbereich = "ASSY";
      },
      {"Assyrien 1700", "AS", "Assur", "250000", "2.500.000 $", "Assyrien ist eine Provinz von Medien.",
       "Provinzen: AS  SY  ", ""}},
-    {"SlotMitNullJahren", 16, [](Spielstand &s) { handel(s, 2, 16, 0); },
+    {"SlotMitNullJahren",
+     16,
+     [](Spielstand &s) { handel(s, 2, 16, 0); },
      {"Saba 1700", "SA", "Marib", "200000", "3.200.000 $", "Saba ist ein selbständiger Staat.", "Provinzen: SA  ",
       "Kein Handelsabkommen."}},
-    {"AbkommenImDrittenSlot", 6,
+    {"AbkommenImDrittenSlot",
+     6,
      [](Spielstand &s) {
          handel(s, 1, 2, 9);
          handel(s, 2, 6, 0);
@@ -82,7 +90,9 @@ const Fall kFaelle[] = {
      },
      {"Ägypten 1700", "EG", "Theben", "1150000", "17.250.000 $", "Ägypten ist ein selbständiger Staat.",
       "Provinzen: EG  ", "Es besteht ein Handelsabkomen mit Babylonien."}},
-    {"ArabienOhneHauptstadtEinzelnesZeichen", 1, [](Spielstand &s) { s.land(1).Machtbereich = "A"; },
+    {"ArabienOhneHauptstadtEinzelnesZeichen",
+     1,
+     [](Spielstand &s) { s.land(1).Machtbereich = "A"; },
      {"Arabien 1700", "AB", "keine vorhanden", "25000", "250.000 $", "Arabien ist ein selbständiger Staat.",
       "Provinzen: ", "Kein Handelsabkommen."}},
 };

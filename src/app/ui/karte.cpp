@@ -25,7 +25,8 @@ Karte::Karte(QWidget *parent) : QWidget(parent) {
     setAccessibleDescription(QStringLiteral("Politische Karte mit den Reichen und Landesabkürzungen"));
     basis_ = laden(QStringLiteral("basiskarte.bmp"));
     kuerzel_ = laden(QStringLiteral("kuerzel.bmp"));
-    for (int i = 1; i <= kLaender; ++i) umrisse_.push_back(laden(QStringLiteral("umriss%1.bmp").arg(i, 2, 10, QLatin1Char('0'))));
+    for (int i = 1; i <= kLaender; ++i)
+        umrisse_.push_back(laden(QStringLiteral("umriss%1.bmp").arg(i, 2, 10, QLatin1Char('0'))));
     setFixedSize(kKarteBreite, kKarteHoehe);
     grundkarte();
 }
@@ -69,7 +70,8 @@ void Karte::paintEvent(QPaintEvent *) {
     // pixels; a smoothed map would smear the borders and the codes.
     const qreal dichte = devicePixelRatioF();
     const int faktor = std::max(1, static_cast<int>(std::floor(dichte)));
-    QImage zeigen = faktor == 1 ? bild_ : bild_.scaled(bild_.size() * faktor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage zeigen =
+        faktor == 1 ? bild_ : bild_.scaled(bild_.size() * faktor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     zeigen.setDevicePixelRatio(dichte);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(QPoint(0, 0), zeigen);

@@ -16,9 +16,9 @@ public:
     // The map as drawn, marks included, at its natural size.
     const QImage &bild() const { return bild_; }
 
-    void grundkarte();                          // the plain base picture, every mark gone
-    void landMarkieren(int land);               // the land's code label and its tinted outline
-    void alleKuerzel();                         // the whole code overlay
+    void grundkarte();             // the plain base picture, every mark gone
+    void landMarkieren(int land);  // the land's code label and its tinted outline
+    void alleKuerzel();            // the whole code overlay
     void undZeichnen(const QImage &bild, QPoint wo, const QRect &ausschnitt);
 
     // Writes the map as a Windows bitmap through a temporary file, so a

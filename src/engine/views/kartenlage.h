@@ -19,8 +19,8 @@ struct Rechteck {
 };
 
 struct KartenLage {
-    Rechteck umriss;   // outline picture: top-left corner and size
-    Rechteck schild;   // where the code stands in the code overlay
+    Rechteck umriss;  // outline picture: top-left corner and size
+    Rechteck schild;  // where the code stands in the code overlay
 };
 
 // Index 1 (Arabien) is element 0.
