@@ -2,6 +2,7 @@
 // check the layout by eye after a change:
 //   app_bildschirmfotos OUTPUT_DIR
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -27,10 +28,12 @@
 #include "state/neuesspiel.h"
 #include "testhilfe.h"
 #include "ui/form1.h"
+#include "ui/karte.h"
 #include "ui/texte.h"
 #include "ui/ueberfrm.h"
 #include "views/finan.h"
 #include "views/konto.h"
+#include "views/landesinfo.h"
 #include "views/report.h"
 #include "views/topform.h"
 #include "views/volksinfo.h"
@@ -123,6 +126,18 @@ int main(int argc, char *argv[]) {
         foto(konto, QStringLiteral("konto"));
         Wirt wirt(s);
         foto(wirt, QStringLiteral("wirt"));
+        // The same realm on the map, with and without the codes, and one land's window.
+        form.machtbereichZeichnen();
+        form.karte().bild().save(ziel.filePath(QStringLiteral("karte_machtbereich.png")));
+        form.findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(true);
+        form.machtbereichZeichnen();
+        form.karte().bild().save(ziel.filePath(QStringLiteral("karte_kuerzel.png")));
+        foto(form, QStringLiteral("form1_karte"));
+        s.land(LandIndex("PE")).Lehnsherr = "0";
+        Landesinfo landesinfo(s, kBabylonien);
+        foto(landesinfo, QStringLiteral("landesinfo"));
+        Landesinfo provinz(s, LandIndex("EG"));
+        foto(provinz, QStringLiteral("landesinfo_provinz"));
     }
     {
         QFile datei(QStringLiteral("Top10.top"));

@@ -115,7 +115,7 @@ void TestHauptfenster::menueEintraege_data() {
     zeile("UM_Spielspeich", "&Spiel", "&Spiel speichern...", "Ctrl+S", true);
     zeile("UM_Name", "&Spiel", "Spielernamen &ändern", "", true);
     zeile("UM_Sdauer", "&Spiel", "Spiel&dauer ändern", "", true);
-    zeile("UM_Karte", "&Spiel", "&Karte speichern unter...", "", false);
+    zeile("UM_Karte", "&Spiel", "&Karte speichern unter...", "", true);
     zeile("UM_Beenden", "&Spiel", "&Beenden", "", true);
     zeile("UM_Einnahmen", "Innen&politik", "&Einnahmen einstellen", "", true);
     zeile("UM_Ausgaben", "Innen&politik", "&Ausgaben einstellen", "", true);
@@ -131,8 +131,8 @@ void TestHauptfenster::menueEintraege_data() {
     zeile("UM_Armee", "&Außenpolitik", "&Armee aufstellen", "", false);
     zeile("UM_Feldzug", "&Außenpolitik", "Feld&zug", "", false);
     zeile("UM_Entlassen", "&Außenpolitik", "Armee &entlassen", "", false);
-    zeile("UM_Abkuerzungen", "&Informationen", "&Abkürzungen einblenden", "", false);
-    zeile("UM_Machtbereich", "&Informationen", "&Machtbereich", "", false);
+    zeile("UM_Abkuerzungen", "&Informationen", "&Abkürzungen einblenden", "", true);
+    zeile("UM_Machtbereich", "&Informationen", "&Machtbereich", "", true);
     zeile("UM_Report", "&Informationen", "&Jahres-Report", "F2", true);
     zeile("UM_Bevoelkerung", "&Informationen", "&Bevölkerung", "", true);
     zeile("UM_Finanzen", "&Informationen", "&Finanzen", "", true);
@@ -229,12 +229,12 @@ void TestHauptfenster::laenderMenue() {
     QStringList namen;
     for (QAction *a : laender->actions()) {
         namen << a->text();
-        QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        QVERIFY2(a->isEnabled(), qPrintable(a->text()));
     }
     QCOMPARE(namen, (QStringList{"Ägypten", "Arabien", "Armenien", "Assyrien", "Babylonien", "Baktrien", "Hethitien",
                                  "Kilikien", "Medien", "Mesopotamien", "Nabatäa", "Palästina", "Parthien", "Persien",
                                  "Phönikien", "Saba", "Syrien", "Zypern"}));
-    // Each entry knows its land, for the land window that comes later.
+    // Each entry knows its land.
     QCOMPARE(laender->actions().first()->objectName(), QStringLiteral("UM_Land_EG"));
     QCOMPARE(laender->actions().last()->objectName(), QStringLiteral("UM_Land_ZY"));
 }
@@ -342,8 +342,8 @@ void TestHauptfenster::toolbarOhneZiel() {
     for (QAction *a : form.findChildren<QAction *>())
         connect(a, &QAction::triggered, &form, [&ausgeloest] { ++ausgeloest; });
     ModalRoboter roboter;
-    // Unknown keys, and keys whose command is not built yet.
-    for (const char *schluessel : {"xyz", "", "LAD", "neu ", "mac"})
+    // Unknown keys: the key must match exactly.
+    for (const char *schluessel : {"xyz", "", "LAD", "neu ", "mac "})
         form.toolbarKlick(QString::fromLatin1(schluessel));
     QTest::qWait(30);
     QCOMPARE(ausgeloest, 0);
@@ -357,7 +357,7 @@ void TestHauptfenster::bedienelemente() {
     QCOMPARE(form.windowTitle(), QStringLiteral("Keltosar - Version 0.1.0"));
     QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);
 
-    auto *picture1 = kind<QLabel>(form, "Picture1");
+    auto *picture1 = kind<QWidget>(form, "Picture1");
     QCOMPARE(picture1->size(), QSize(498, 420));
     QVERIFY(!picture1->accessibleName().isEmpty());
 
@@ -408,7 +408,8 @@ void TestHauptfenster::landKnoepfe() {
     QCOMPARE(knopf->text(), QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(knopf->toolTip(), tipp);
     QCOMPARE(knopf->font().bold(), index == kBabylonien);
-    QVERIFY(!knopf->isEnabled());
+    QVERIFY(knopf->isEnabled());
+    QVERIFY(!knopf->accessibleName().isEmpty());
 
     // Three columns, six rows, in index order row by row.
     const int zeile = (index - 1) / 3;

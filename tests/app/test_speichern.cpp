@@ -15,9 +15,12 @@
 
 #include "persist/spielstandsdatei.h"
 #include "startup/startsound.h"
+#include "state/codeliste.h"
 #include "state/neuesspiel.h"
 #include "testhilfe.h"
 #include "ui/form1.h"
+#include "ui/karte.h"
+#include "views/kartenlage.h"
 
 using namespace keltosar;
 using testhilfe::Arbeitsverzeichnis;
@@ -353,7 +356,9 @@ void TestSpeichern::laden() {
 
     Arbeitsverzeichnis ordner;
     ordner.schreiben(QString::fromLatin1(kStartSoundDatei), testhilfe::kleineWelle());
-    const Spielstand gespeichert = gespeichertesSpiel();
+    Spielstand gespeichert = gespeichertesSpiel();
+    // Medien belongs to the saved realm, so the map after loading shows it.
+    provinzAnhaengen(gespeichert, kBabylonien, 9);
     ordner.schreiben(QStringLiteral("gespeichert.kel"), dateiText(gespeichert, -1));
 
     Form1 form;
@@ -392,6 +397,9 @@ void TestSpeichern::laden() {
     QCOMPARE(s.Flag02, static_cast<int16_t>(flag02));
     QCOMPARE(QString::fromStdString(s.Spielpfad), ordner.pfad(QStringLiteral("gespeichert.kel")));
     QCOMPARE(karte.count(), 1);
+    const auto schildEcke = [](int land) { return QPoint(kartenLage(land).schild.x, kartenLage(land).schild.y); };
+    QCOMPARE(form.karte().bild().pixel(schildEcke(9)) & 0xFFFFFFU, 0xFCA214U);   // orange
+    QCOMPARE(form.karte().bild().pixel(schildEcke(13)) & 0xFFFFFFU, 0xFCE65CU);  // yellow
     QCOMPARE(form.startSound().gestartet() - sounds, flag02 == -1 ? 1 : 0);
     QVERIFY(QString::fromStdString(s.Reporter)
                 .startsWith(QStringLiteral("Jürgen Weiß setzt seine Amtszeit über 250 Jahre als Schatzkanzler")));

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -45,10 +46,13 @@
 #include "startup/startsound.h"
 #include "state/laender.h"
 #include "state/neuesspiel.h"
+#include "ui/karte.h"
 #include "ui/texte.h"
 #include "ui/ueberfrm.h"
 #include "views/finan.h"
 #include "views/konto.h"
+#include "views/landesinfo.h"
+#include "views/landinfo.h"
 #include "views/report.h"
 #include "views/topform.h"
 #include "views/volksinfo.h"
@@ -116,15 +120,6 @@ void dokumentOeffnen(const char *datei) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromLatin1(datei))));
 }
 
-QPixmap kartenPlatzhalter() {
-    QPixmap bild(498, 420);
-    bild.fill(QColor(0xe9, 0xdb, 0xb4));
-    QPainter p(&bild);
-    p.setPen(QPen(QColor(0x8c, 0x6a, 0x3a), 1.0));
-    p.drawRect(0, 0, bild.width() - 1, bild.height() - 1);
-    return bild;
-}
-
 }  // namespace
 
 Form1::Form1(QWidget *parent) : QMainWindow(parent), zufall_(zufallsSaat()), dialoge_(this) {
@@ -162,7 +157,7 @@ void Form1::menuesAnlegen() {
     QAction *name = eintrag(spiel, "UM_Name", QStringLiteral("Spielernamen &ändern"));
     QAction *dauer = eintrag(spiel, "UM_Sdauer", QStringLiteral("Spiel&dauer ändern"));
     spiel->addSeparator();
-    eintrag(spiel, "UM_Karte", QStringLiteral("&Karte speichern unter..."));
+    QAction *karteSpeichernEintrag = eintrag(spiel, "UM_Karte", QStringLiteral("&Karte speichern unter..."));
     spiel->addSeparator();
     QAction *beenden = eintrag(spiel, "UM_Beenden", QStringLiteral("&Beenden"));
 
@@ -204,11 +199,15 @@ void Form1::menuesAnlegen() {
         for (const LandDaten &land : kLandTabelle) {
             if (land.name != landName) continue;
             const QByteArray objekt = QByteArrayLiteral("UM_Land_") + QByteArray(land.kuerzel.data(), 2);
-            eintrag(laender, objekt.constData(), qs(land.name));
+            QAction *a = eintrag(laender, objekt.constData(), qs(land.name));
+            a->setEnabled(true);
+            const int index = LandIndex(land.kuerzel);
+            connect(a, &QAction::triggered, this, [this, index] { landWaehlen(index); });
         }
     }
-    eintrag(info, "UM_Abkuerzungen", QStringLiteral("&Abkürzungen einblenden"));
-    eintrag(info, "UM_Machtbereich", QStringLiteral("&Machtbereich"));
+    umAbkuerzungen_ = eintrag(info, "UM_Abkuerzungen", QStringLiteral("&Abkürzungen einblenden"));
+    umAbkuerzungen_->setCheckable(true);
+    QAction *machtbereich = eintrag(info, "UM_Machtbereich", QStringLiteral("&Machtbereich"));
     info->addSeparator();
     QAction *report = eintrag(info, "UM_Report", QStringLiteral("&Jahres-Report"), QKeySequence(Qt::Key_F2));
     info->addSeparator();
@@ -240,6 +239,9 @@ void Form1::menuesAnlegen() {
         connect(a, &QAction::triggered, this, befehl);
     };
     verbinden(neues, &Form1::neuesSpiel);
+    verbinden(karteSpeichernEintrag, &Form1::karteSpeichern);
+    verbinden(umAbkuerzungen_, &Form1::abkuerzungenUmschalten);
+    verbinden(machtbereich, &Form1::machtbereichZeichnen);
     verbinden(laden, &Form1::spielLaden);
     verbinden(speichern, &Form1::spielSpeichern);
     verbinden(name, &Form1::namenAendern);
@@ -296,17 +298,12 @@ QWidget *Form1::hauptflaecheAnlegen() {
     auto *flaeche = new QWidget(this);
     flaeche->setObjectName(QStringLiteral("Hauptflaeche"));
 
-    auto *picture1 = new QLabel(flaeche);
-    picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setFixedSize(498, 420);
-    picture1->setPixmap(kartenPlatzhalter());
-    picture1->setAccessibleName(QStringLiteral("Karte der achtzehn Länder"));
+    karte_ = new Karte(flaeche);
 
     check1_ = new QCheckBox(QStringLiteral("Abkürzungen einblenden"), flaeche);
     check1_->setObjectName(QStringLiteral("Check1"));
     check1_->setToolTip(QStringLiteral("Landesabkürzungen in der Karte anzeigen"));
-    // The codes are written into the map, which is not drawn yet.
-    check1_->setEnabled(false);
+    connect(check1_, &QCheckBox::toggled, this, &Form1::kuerzelGeschaltet);
 
     label2_ = new QLabel(flaeche);
     label2_->setObjectName(QStringLiteral("Label2"));
@@ -362,8 +359,8 @@ QWidget *Form1::hauptflaecheAnlegen() {
         } else {
             knopf->setToolTip(qs(land.name));
         }
-        // The land information window comes later; until then the buttons wait.
-        knopf->setEnabled(false);
+        knopf->setAccessibleName(QStringLiteral("Landesinformation ") + qs(land.name));
+        connect(knopf, &QPushButton::clicked, this, [this, i] { landWaehlen(i); });
         raster->addWidget(knopf, (i - 1) / 3, (i - 1) % 3);
     }
 
@@ -400,7 +397,7 @@ QWidget *Form1::hauptflaecheAnlegen() {
     block->setVerticalSpacing(8);
     block->setColumnStretch(0, 1);
     block->setColumnStretch(3, 1);
-    block->addWidget(picture1, 0, 1);
+    block->addWidget(karte_, 0, 1);
     block->addLayout(unterKarte, 1, 1);
     block->addWidget(rechts, 0, 2);
 
@@ -444,8 +441,9 @@ void Form1::neuesSpiel() {
     }
     NeuesSpiel(s_, zufall_);
     anzeigenAktualisieren();
-    // The map loses its realm colours with the codes; both arrive with the map drawing.
+    // The map loses its realm colours and its codes.
     check1_->setChecked(false);
+    karte_->grundkarte();
     command2_->setFocus();
     startSound_->spielen(s_.Flag02);
 }
@@ -619,7 +617,57 @@ void Form1::spielLaden() {
     startSound_->spielen(s_.Flag02);
 }
 
-void Form1::machtbereichZeichnen() { emit machtbereichAngefordert(); }
+void Form1::machtbereichZeichnen() {
+    emit machtbereichAngefordert();
+    karte_->grundkarte();
+    for (int land : machtbereichLaender(s_)) karte_->landMarkieren(land);
+    if (check1_->isChecked()) karte_->alleKuerzel();
+}
+
+void Form1::landWaehlen(int land) {
+    s_.InfoLand = static_cast<int16_t>(land);
+    karte_->grundkarte();
+    karte_->landMarkieren(land);
+    if (check1_->isChecked()) karte_->alleKuerzel();
+    Landesinfo fenster(s_, land, this);
+    fenster.exec();
+}
+
+void Form1::kuerzelGeschaltet(bool an) {
+    // Showing the codes adds to the marks; hiding them clears every mark.
+    if (an)
+        karte_->alleKuerzel();
+    else
+        karte_->grundkarte();
+    umAbkuerzungen_->setChecked(an);
+}
+
+void Form1::abkuerzungenUmschalten() {
+    // The entry ticked itself when clicked; the check box has the last word.
+    check1_->toggle();
+    umAbkuerzungen_->setChecked(check1_->isChecked());
+}
+
+void Form1::karteSpeichern() {
+    QFileDialog dialog(this, QStringLiteral("Karte speichern unter..."));
+    dialog.setObjectName(QStringLiteral("CDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(QStringLiteral("*.bmp (Bitmap Grafik) (*.bmp)"));
+    dialog.setDirectory(QDir::currentPath());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The name is taken as typed; no extension is added.
+    dialog.setDefaultSuffix(QString());
+    if (!kartenDatei_.isEmpty()) dialog.selectFile(kartenDatei_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QStringList gewaehlt = dialog.selectedFiles();
+    kartenDatei_ = gewaehlt.isEmpty() ? QString() : gewaehlt.first();
+    if (kartenDatei_.isEmpty()) return;
+    if (!karte_->speichern(kartenDatei_))
+        dialoge_.meldung(
+            Meldung{"Fataler Fehler", "     Unvorhergesehener Fehler beim Speichern !   ", Symbol::Information});
+}
 
 void Form1::closeEvent(QCloseEvent *event) {
     s_.Supersav = kAn;

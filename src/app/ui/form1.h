@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace keltosar {
 
+class Karte;
 class Report;
 class StartSound;
 class Topform;
@@ -45,9 +46,10 @@ public:
     void anzeigenAktualisieren();  // year, player and score
     void optionenAnzeigen();       // check marks of the two options
     void zentrieren();
-    // Draws the realm of Babylonia into the map. The map drawing fills this
-    // in; for now it only announces itself.
-    void machtbereichZeichnen();
+    // The map surface Picture1.
+    Karte &karte() const { return *karte_; }
+    // The file name the map was last saved under; empty until the first save.
+    const QString &kartenDatei() const { return kartenDatei_; }
 
 public slots:
     void neuesSpiel();
@@ -76,13 +78,20 @@ public slots:
     void geldUeberweisen();
     void anleihenAusgeben();
     void unabhaengigkeitSchenken();
+    // Power map: Babylonia's realm tinted with its codes, then all codes when shown.
+    void machtbereichZeichnen();
+    // Land button or "Länder" entry: mark the land, then show its information.
+    void landWaehlen(int land);
+    // The menu entry inverts the check box, which does the drawing.
+    void abkuerzungenUmschalten();
+    void karteSpeichern();
     // A toolbar button by its key; a key of no button does nothing.
     void toolbarKlick(const QString &schluessel);
 
 signals:
     // The automatic save on exit was due. Saving itself is not there yet.
     void autosaveAngefordert();
-    // The power map was asked for (after a load); its drawing is not there yet.
+    // The power map is being drawn (menu, toolbar or after a load).
     void machtbereichAngefordert();
     // The window was closed and the program should end.
     void beendet();
@@ -95,6 +104,7 @@ private:
     void menuesAnlegen();
     void toolbarAnlegen();
     QWidget *hauptflaecheAnlegen();
+    void kuerzelGeschaltet(bool an);
 
     Spielstand s_;
     EchterZufall zufall_;
@@ -107,6 +117,9 @@ private:
     QLabel *label2_ = nullptr;
     QLabel *label3_ = nullptr;
     QCheckBox *check1_ = nullptr;
+    Karte *karte_ = nullptr;
+    QAction *umAbkuerzungen_ = nullptr;
+    QString kartenDatei_;
     QPushButton *command2_ = nullptr;
     QAction *umAutosave_ = nullptr;
     QAction *umSound_ = nullptr;

@@ -1,0 +1,40 @@
+// The map surface Picture1: a persistent 498 x 420 image on which marks are
+// combined with the base picture by a bitwise AND, shown pixel for pixel.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <vector>
+
+namespace keltosar {
+
+class Karte : public QWidget {
+    Q_OBJECT
+public:
+    explicit Karte(QWidget *parent = nullptr);
+
+    // The map as drawn, marks included, at its natural size.
+    const QImage &bild() const { return bild_; }
+
+    void grundkarte();             // the plain base picture, every mark gone
+    void landMarkieren(int land);  // the land's code label and its tinted outline
+    void alleKuerzel();            // the whole code overlay
+    void undZeichnen(const QImage &bild, QPoint wo, const QRect &ausschnitt);
+
+    // Writes the map as a Windows bitmap through a temporary file, so a
+    // failed write leaves no broken file behind.
+    bool speichern(const QString &datei) const;
+
+    QSize sizeHint() const override { return bild_.size(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage bild_;
+    QImage basis_;
+    QImage kuerzel_;
+    std::vector<QImage> umrisse_;  // land 1 is element 0
+};
+
+}  // namespace keltosar

@@ -1,0 +1,88 @@
+#include "views/landesinfo.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "views/landinfo.h"
+
+namespace keltosar {
+
+namespace {
+
+QLabel *neuesLabel(const char *name, const std::string &text, QWidget *eltern) {
+    auto *l = new QLabel(QString::fromStdString(text), eltern);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+}  // namespace
+
+Landesinfo::Landesinfo(const Spielstand &s, int land, QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Landesinfo"));
+    setWindowTitle(QStringLiteral("Landesinformation"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    const Landinfo info = landinfo(s, land);
+
+    QLabel *label1 = neuesLabel("Label1", info.ueberschrift, this);
+    QFont gross = label1->font();
+    gross.setPointSizeF(gross.pointSizeF() * 1.4);
+    gross.setBold(true);
+    label1->setFont(gross);
+
+    auto *raster = new QGridLayout;
+    raster->setHorizontalSpacing(16);
+    const struct {
+        const char *beschriftung;
+        const char *name;
+        const std::string &wert;
+    } zeilen[] = {
+        {"Abkürzung:", "Label2", info.kuerzel},
+        {"Hauptstadt:", "Label3", info.hauptstadt},
+        {"Einwohner:", "Label4", info.einwohner},
+        {"Kasse:", "Label5", info.kasse},
+    };
+    int reihe = 0;
+    for (const auto &z : zeilen) {
+        auto *text = new QLabel(QString::fromUtf8(z.beschriftung), this);
+        text->setObjectName(QString::fromLatin1(z.name) + QStringLiteral("_Text"));
+        QLabel *wert = neuesLabel(z.name, z.wert, this);
+        text->setBuddy(wert);
+        raster->addWidget(text, reihe, 0);
+        raster->addWidget(wert, reihe, 1);
+        ++reihe;
+    }
+    raster->setColumnStretch(1, 1);
+
+    QLabel *label10 = neuesLabel("Label10", info.status, this);
+    QLabel *label20 = neuesLabel("Label20", info.provinzen, this);
+    // Two lines high: a realm of many lands wraps instead of widening the window.
+    label20->setWordWrap(true);
+    label20->setMinimumHeight(2 * label20->fontMetrics().lineSpacing());
+    label20->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel *label30 = neuesLabel("Label30", info.handel, this);
+
+    auto *command1 = new QPushButton(QStringLiteral("Fenster schließen"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setDefault(true);
+    connect(command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 14, 18, 14);
+    layout->setSpacing(8);
+    layout->addWidget(label1);
+    layout->addSpacing(6);
+    layout->addLayout(raster);
+    layout->addSpacing(6);
+    layout->addWidget(label10);
+    layout->addWidget(label20);
+    layout->addWidget(label30);
+    layout->addSpacing(6);
+    layout->addWidget(command1, 0, Qt::AlignRight);
+    setFixedWidth(360);
+    setFixedHeight(sizeHint().height());
+}
+
+}  // namespace keltosar
