@@ -24,6 +24,8 @@
 using namespace keltosar;
 using testhilfe::Arbeitsverzeichnis;
 using testhilfe::ModalRoboter;
+using testhilfe::abbrechen;
+using testhilfe::waehle;
 
 namespace {
 
@@ -86,30 +88,6 @@ void toolbarMac(Form1 &form) {
             qobject_cast<QToolButton *>(leiste->widgetForAction(a))->click();
 }
 
-ModalRoboter::Aktion waehle(const QString &name) {
-    return [name](QWidget *fenster) {
-        auto *dialog = qobject_cast<QFileDialog *>(fenster);
-        if (dialog == nullptr) {
-            QTest::qFail("expected the file dialog", __FILE__, __LINE__);
-            return;
-        }
-        QPointer<QFileDialog> p(dialog);
-        QTimer::singleShot(0, dialog, [p, name] {
-            if (!p) return;
-            p->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
-            static_cast<QDialog *>(p.data())->accept();
-        });
-    };
-}
-
-ModalRoboter::Aktion abbrechen() {
-    return [](QWidget *fenster) {
-        QPointer<QWidget> p(fenster);
-        QTimer::singleShot(0, fenster, [p] {
-            if (auto *d = qobject_cast<QDialog *>(p.data())) d->reject();
-        });
-    };
-}
 
 }  // namespace
 

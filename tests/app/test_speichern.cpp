@@ -25,6 +25,8 @@
 using namespace keltosar;
 using testhilfe::Arbeitsverzeichnis;
 using testhilfe::ModalRoboter;
+using testhilfe::abbrechen;
+using testhilfe::waehle;
 
 namespace {
 
@@ -67,32 +69,6 @@ void bildAblegen(QWidget *fenster, const QString &name) {
     if (!ordner.isEmpty()) fenster->grab().save(QDir(ordner).filePath(name + QStringLiteral(".png")));
 }
 
-// Actions for the file dialog: type a name and press the button, or cancel.
-ModalRoboter::Aktion waehle(const QString &name) {
-    return [name](QWidget *fenster) {
-        auto *dialog = qobject_cast<QFileDialog *>(fenster);
-        if (dialog == nullptr) {
-            QTest::qFail("expected the file dialog", __FILE__, __LINE__);
-            return;
-        }
-        QPointer<QFileDialog> p(dialog);
-        QTimer::singleShot(0, dialog, [p, name] {
-            if (!p) return;
-            p->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
-            // The button "Speichern" or "Öffnen": the dialog's own checks run.
-            static_cast<QDialog *>(p.data())->accept();
-        });
-    };
-}
-
-ModalRoboter::Aktion abbrechen() {
-    return [](QWidget *fenster) {
-        QPointer<QWidget> p(fenster);
-        QTimer::singleShot(0, fenster, [p] {
-            if (auto *d = qobject_cast<QDialog *>(p.data())) d->reject();
-        });
-    };
-}
 
 void ausloesen(Form1 &form, const QString &weg) {
     if (weg.startsWith(QStringLiteral("UM_"))) {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -189,6 +190,32 @@ QByteArray kleineWelle() {
     u32(kProben * 2);
     welle.append(QByteArray(kProben * 2, '\0'));
     return welle;
+}
+
+ModalRoboter::Aktion waehle(const QString &name) {
+    return [name](QWidget *fenster) {
+        auto *dialog = qobject_cast<QFileDialog *>(fenster);
+        if (dialog == nullptr) {
+            QTest::qFail("expected the file dialog", __FILE__, __LINE__);
+            return;
+        }
+        QPointer<QFileDialog> p(dialog);
+        QTimer::singleShot(0, dialog, [p, name] {
+            if (!p) return;
+            p->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+            // The button "Speichern" or "Öffnen": the dialog's own checks run.
+            static_cast<QDialog *>(p.data())->accept();
+        });
+    };
+}
+
+ModalRoboter::Aktion abbrechen() {
+    return [](QWidget *fenster) {
+        QPointer<QWidget> p(fenster);
+        QTimer::singleShot(0, fenster, [p] {
+            if (auto *d = qobject_cast<QDialog *>(p.data())) d->reject();
+        });
+    };
 }
 
 }  // namespace testhilfe

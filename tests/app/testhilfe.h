@@ -84,6 +84,8 @@ ModalRoboter::Aktion folge(std::vector<ModalRoboter::Aktion> schritte);      // 
 ModalRoboter::Aktion tippe(const QString &objektName, const QString &text);  // keystrokes into a line edit
 ModalRoboter::Aktion tippeInsFeld(const QString &text);           // keystrokes into the window's only line edit
 ModalRoboter::Aktion pruefe(std::function<void(QWidget *)> was);  // look at the window, no answer
+ModalRoboter::Aktion waehle(const QString &name);                 // a file dialog: type the name, press its button
+ModalRoboter::Aktion abbrechen();                                 // any dialog: cancel
 
 // Types text into a widget key by key; unlike QTest::keyClicks it also
 // types characters outside Latin-1.
