@@ -1,6 +1,8 @@
 // Writes a picture of every window of the application into a folder, to
 // check the layout by eye after a change:
 //   app_bildschirmfotos OUTPUT_DIR
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTest>
 
 #include "policy/anleih.h"
@@ -29,6 +32,7 @@
 #include "testhilfe.h"
 #include "ui/form1.h"
 #include "ui/karte.h"
+#include "ui/kunst.h"
 #include "ui/texte.h"
 #include "ui/ueberfrm.h"
 #include "views/finan.h"
@@ -43,6 +47,34 @@ using namespace keltosar;
 
 namespace {
 QDir ziel;
+
+// Every picture of the artwork at its own size and doubled, one per row.
+void kunstBogen() {
+    const QStringList namen = kunstNamen();
+    int breite = 0;
+    int hoehe = 8;
+    for (const QString &name : namen) {
+        const QSize g = kunstGroesse(name);
+        breite = std::max(breite, 230 + 3 * g.width() + 40);
+        hoehe += 2 * g.height() + 16;
+    }
+    QImage bogen(std::max(breite, 300), hoehe, QImage::Format_ARGB32);
+    bogen.fill(QColor(0xf6, 0xec, 0xd2));
+    QPainter p(&bogen);
+    int y = 8;
+    for (const QString &name : namen) {
+        const QSize g = kunstGroesse(name);
+        p.setPen(Qt::black);
+        p.drawText(QRect(8, y, 214, 20), Qt::AlignLeft | Qt::AlignVCenter, name);
+        p.fillRect(QRect(230, y, g.width(), g.height()), QColor(0xdd, 0xdd, 0xdd));
+        p.drawPixmap(230, y, kunstBild(name, g));
+        p.drawPixmap(230 + g.width() + 20, y, kunstBild(name, g * 2));
+        y += 2 * g.height() + 16;
+    }
+    p.end();
+    const QString datei = ziel.absoluteFilePath(QStringLiteral("kunst.png"));
+    if (!bogen.save(datei)) qWarning("could not write %s", qPrintable(datei));
+}
 
 void foto(QWidget &w, const QString &name) {
     w.show();
@@ -61,6 +93,7 @@ int main(int argc, char *argv[]) {
     }
     ziel = QDir(QString::fromLocal8Bit(argv[1]));
     ziel.mkpath(QStringLiteral("."));
+    kunstBogen();
     testhilfe::Arbeitsverzeichnis ordner;
     deutscheUebersetzungLaden(app);
 
