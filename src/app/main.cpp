@@ -4,10 +4,12 @@
 
 #include "startup/programmstart.h"
 #include "ui/form1.h"
+#include "ui/kunst.h"
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Keltosar"));
+    QApplication::setWindowIcon(keltosar::kunstSymbol(keltosar::kunst::kProgrammsymbol));
     keltosar::deutscheUebersetzungLaden(app);
 
     keltosar::Form1 form;

@@ -39,7 +39,7 @@ Splash::Splash(Spielstand &s, QWidget *parent)
     gruss->setFont(grussFont);
     gruss->setStyleSheet(QStringLiteral("color: #5a3a12;"));
 
-    auto *titel = new TitelSchrift(this);
+    QWidget *titel = titelFeld(this);
 
     auto *nameLabel = new QLabel(QStringLiteral("Bitte gib deinen Namen ein:"), this);
     text1_ = new QLineEdit(this);
@@ -100,7 +100,7 @@ Splash::Splash(Spielstand &s, QWidget *parent)
 
     auto *oben = new QHBoxLayout;
     oben->setSpacing(22);
-    oben->addWidget(bildFeld(QSize(190, 300), this), 0, Qt::AlignTop);
+    oben->addWidget(seitenbildFeld(QSize(190, 300), this), 0, Qt::AlignTop);
     oben->addLayout(rechts, 1);
 
     auto *layout = new QVBoxLayout(this);

@@ -47,6 +47,7 @@
 #include "state/laender.h"
 #include "state/neuesspiel.h"
 #include "ui/karte.h"
+#include "ui/kunst.h"
 #include "ui/texte.h"
 #include "ui/ueberfrm.h"
 #include "views/finan.h"
@@ -76,24 +77,23 @@ struct Werkzeug {
     const char *schluessel;
     const char *tipp;
     const char *ziel;  // objectName of the menu entry it stands for
-    QStyle::StandardPixmap bild;
 };
 
-// Top to bottom. The stock pictures stand in until the toolbar artwork is painted.
+// Top to bottom; each key's picture is the artwork of the same name.
 constexpr std::array<Werkzeug, 13> kWerkzeuge = {{
-    {"lad", "Spiel laden", "UM_SpielLaden", QStyle::SP_DialogOpenButton},
-    {"spe", "Spiel speichern", "UM_Spielspeich", QStyle::SP_DialogSaveButton},
-    {"neu", "Neues Spiel starten", "UM_Neues", QStyle::SP_FileIcon},
-    {"rep", "Jahres-Report öffnen", "UM_Report", QStyle::SP_FileDialogDetailedView},
-    {"bev", "Bevölkerungs-Informationen", "UM_Bevoelkerung", QStyle::SP_DirHomeIcon},
-    {"fin", "Finanz-Informationen", "UM_Finanzen", QStyle::SP_DriveHDIcon},
-    {"wir", "Wirtschafts-Informationen", "UM_Wirtschaft", QStyle::SP_ComputerIcon},
-    {"kon", "Kontostand-Informationen", "UM_Kontostand", QStyle::SP_FileDialogInfoView},
-    {"mac", "Mein Machtbereich", "UM_Machtbereich", QStyle::SP_DriveNetIcon},
-    {"ein", "Einnahmen einstellen", "UM_Einnahmen", QStyle::SP_ArrowUp},
-    {"aus", "Ausgaben einstellen", "UM_Ausgaben", QStyle::SP_ArrowDown},
-    {"hil", "Hilfe öffnen", "UM_Hilfe", QStyle::SP_DialogHelpButton},
-    {"exi", "Spiel beenden", "UM_Beenden", QStyle::SP_DialogCloseButton},
+    {"lad", "Spiel laden", "UM_SpielLaden"},
+    {"spe", "Spiel speichern", "UM_Spielspeich"},
+    {"neu", "Neues Spiel starten", "UM_Neues"},
+    {"rep", "Jahres-Report öffnen", "UM_Report"},
+    {"bev", "Bevölkerungs-Informationen", "UM_Bevoelkerung"},
+    {"fin", "Finanz-Informationen", "UM_Finanzen"},
+    {"wir", "Wirtschafts-Informationen", "UM_Wirtschaft"},
+    {"kon", "Kontostand-Informationen", "UM_Kontostand"},
+    {"mac", "Mein Machtbereich", "UM_Machtbereich"},
+    {"ein", "Einnahmen einstellen", "UM_Einnahmen"},
+    {"aus", "Ausgaben einstellen", "UM_Ausgaben"},
+    {"hil", "Hilfe öffnen", "UM_Hilfe"},
+    {"exi", "Spiel beenden", "UM_Beenden"},
 }};
 
 QString qs(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
@@ -125,6 +125,7 @@ void dokumentOeffnen(const char *datei) {
 Form1::Form1(QWidget *parent) : QMainWindow(parent), zufall_(zufallsSaat()), dialoge_(this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fensterTitel());
+    setWindowIcon(kunstSymbol(kunst::kProgrammsymbol));
     startSound_ = new StartSound(this);
     dialoge_.beiJahrAnzeige([this](int16_t) { jahrAnzeigen(); });
 
@@ -279,7 +280,7 @@ void Form1::toolbarAnlegen() {
         const QString schluessel = QString::fromLatin1(w.schluessel);
         auto *ziel = findChild<QAction *>(QString::fromLatin1(w.ziel));
         Q_ASSERT(ziel != nullptr);
-        QAction *knopf = leiste->addAction(style()->standardIcon(w.bild), QString::fromUtf8(w.tipp));
+        QAction *knopf = leiste->addAction(kunstSymbol(kunst::werkzeug(schluessel)), QString::fromUtf8(w.tipp));
         knopf->setObjectName(QStringLiteral("Toolbar1_") + schluessel);
         knopf->setData(schluessel);
         knopf->setToolTip(QString::fromUtf8(w.tipp));

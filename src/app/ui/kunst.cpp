@@ -64,7 +64,7 @@ QIcon kunstSymbol(const QString &name) {
 KunstFeld::KunstFeld(const QString &name, QWidget *parent) : KunstFeld(name, kunstGroesse(name), parent) {}
 
 KunstFeld::KunstFeld(const QString &name, QSize groesse, QWidget *parent) : QWidget(parent), name_(name) {
-    setFixedSize(groesse);
+    setFixedSize(groesse.isValid() ? groesse : QSize(0, 0));
 }
 
 void KunstFeld::setName(const QString &name) {

@@ -1,28 +1,16 @@
-// The game's title lettering and its picture, drawn by hand until the
-// painted artwork is ready; the start dialog and the about box share them.
+// The title plaque and the side picture that the start dialog and the about
+// box share.
 #pragma once
 
-#include <QPixmap>
+#include <QSize>
 #include <QWidget>
 
 namespace keltosar {
 
-// "Keltosar" in gold letters on a sand-coloured panel.
-class TitelSchrift : public QWidget {
-    Q_OBJECT
-public:
-    explicit TitelSchrift(QWidget *parent = nullptr);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+// "Keltosar" in gold on a lapis plaque, at its own size.
+QWidget *titelFeld(QWidget *parent);
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-};
-
-// A ziggurat by the river at dawn, in the given size.
-QPixmap zikkuratBild(QSize groesse);
-
-// The same picture as a fixed-size label.
-QWidget *bildFeld(QSize groesse, QWidget *parent);
+// The ziggurat by the river at evening, in the given size.
+QWidget *seitenbildFeld(QSize groesse, QWidget *parent);
 
 }  // namespace keltosar

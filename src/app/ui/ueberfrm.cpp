@@ -41,7 +41,7 @@ Ueberfrm::Ueberfrm(QWidget *parent) : QDialog(parent) {
     setPalette(pergament);
     setAutoFillBackground(true);
 
-    auto *titel = new TitelSchrift(this);
+    QWidget *titel = titelFeld(this);
 
     auto *version = new QLabel(versionsText(), this);
     version->setObjectName(QStringLiteral("LabelVersion"));
@@ -92,7 +92,7 @@ Ueberfrm::Ueberfrm(QWidget *parent) : QDialog(parent) {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(18, 18, 18, 16);
     layout->setSpacing(20);
-    layout->addWidget(bildFeld(QSize(150, 236), this), 0, Qt::AlignTop);
+    layout->addWidget(seitenbildFeld(QSize(150, 237), this), 0, Qt::AlignTop);
     layout->addLayout(rechts);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     command1->setFocus();
