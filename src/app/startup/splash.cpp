@@ -16,19 +16,12 @@
 
 namespace keltosar {
 
-namespace {
-const QString kMacher = QStringLiteral("Ein Spiel der Keltosar-Entwickler");
-}
-
 Splash::Splash(Spielstand &s, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), s_(s) {
     setObjectName(QStringLiteral("Splash"));
     setModal(true);
 
-    QPalette pergament = palette();
-    pergament.setColor(QPalette::Window, QColor(0xf6, 0xec, 0xd2));
-    setPalette(pergament);
-    setAutoFillBackground(true);
+    pergamentGrund(this);
 
     auto *gruss = new QLabel(QStringLiteral("Herzlich Willkommen zu"), this);
     gruss->setObjectName(QStringLiteral("LabelGruss"));
@@ -80,10 +73,7 @@ Splash::Splash(Spielstand &s, QWidget *parent)
     command1->setFont(losFont);
     connect(command1, &QPushButton::clicked, this, &Splash::losGehts);
 
-    auto *macher = new QLabel(kMacher, this);
-    macher->setObjectName(QStringLiteral("LabelMacher"));
-    macher->setAlignment(Qt::AlignCenter);
-    macher->setStyleSheet(QStringLiteral("color: #7a5a2a;"));
+    QWidget *macher = macherZeile(this);
 
     auto *rechts = new QVBoxLayout;
     rechts->setSpacing(8);

@@ -24,6 +24,7 @@
 #include <random>
 #include <utility>
 
+#include "persist/datei.h"
 #include "persist/speichern_laden.h"
 #include "persist/spielstandsdatei.h"
 #include "persist/topliste.h"
@@ -665,8 +666,7 @@ void Form1::karteSpeichern() {
     kartenDatei_ = gewaehlt.isEmpty() ? QString() : gewaehlt.first();
     if (kartenDatei_.isEmpty()) return;
     if (!karte_->speichern(kartenDatei_))
-        dialoge_.meldung(
-            Meldung{"Fataler Fehler", "     Unvorhergesehener Fehler beim Speichern !   ", Symbol::Information});
+        dialoge_.meldung(speicherFehler());
 }
 
 void Form1::closeEvent(QCloseEvent *event) {

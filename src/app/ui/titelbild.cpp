@@ -1,8 +1,18 @@
 #include "ui/titelbild.h"
 
+#include <QLabel>
+#include <QPalette>
+
 #include "ui/kunst.h"
 
 namespace keltosar {
+
+void pergamentGrund(QWidget *fenster) {
+    QPalette pergament = fenster->palette();
+    pergament.setColor(QPalette::Window, QColor(0xf6, 0xec, 0xd2));
+    fenster->setPalette(pergament);
+    fenster->setAutoFillBackground(true);
+}
 
 QWidget *titelFeld(QWidget *parent) {
     auto *feld = new KunstFeld(kunst::kTitel, parent);
@@ -16,6 +26,14 @@ QWidget *seitenbildFeld(QSize groesse, QWidget *parent) {
     feld->setObjectName(QStringLiteral("Bild"));
     feld->setAccessibleName(QStringLiteral("Bild einer Zikkurat am Fluss"));
     return feld;
+}
+
+QWidget *macherZeile(QWidget *parent) {
+    auto *zeile = new QLabel(QStringLiteral("Ein Spiel der Keltosar-Entwickler"), parent);
+    zeile->setObjectName(QStringLiteral("LabelMacher"));
+    zeile->setAlignment(Qt::AlignCenter);
+    zeile->setStyleSheet(QStringLiteral("color: #7a5a2a;"));
+    return zeile;
 }
 
 }  // namespace keltosar

@@ -14,7 +14,6 @@
 namespace keltosar {
 
 namespace {
-const QString kMacher = QStringLiteral("Ein Spiel der Keltosar-Entwickler");
 const QString kUeberText = QStringLiteral(
     "«Keltosar» basiert auf dem ältesten Computerspiel überhaupt aus dem Jahre 1963. "
     "Die Algorithmen und die Spielidee werden seitdem immer wieder verwendet und variiert.");
@@ -36,10 +35,7 @@ Ueberfrm::Ueberfrm(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("über das Spiel Keltosar"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    QPalette pergament = palette();
-    pergament.setColor(QPalette::Window, QColor(0xf6, 0xec, 0xd2));
-    setPalette(pergament);
-    setAutoFillBackground(true);
+    pergamentGrund(this);
 
     QWidget *titel = titelFeld(this);
 
@@ -50,10 +46,7 @@ Ueberfrm::Ueberfrm(QWidget *parent) : QDialog(parent) {
     fett.setBold(true);
     version->setFont(fett);
 
-    auto *macher = new QLabel(kMacher, this);
-    macher->setObjectName(QStringLiteral("LabelMacher"));
-    macher->setAlignment(Qt::AlignCenter);
-    macher->setStyleSheet(QStringLiteral("color: #7a5a2a;"));
+    QWidget *macher = macherZeile(this);
 
     auto *text = new QLabel(kUeberText, this);
     text->setObjectName(QStringLiteral("Label1"));

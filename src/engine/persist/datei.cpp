@@ -56,4 +56,8 @@ std::vector<std::string> zeilen(std::string_view text) {
     return ergebnis;
 }
 
+Meldung speicherFehler() {
+    return {"Fataler Fehler", "     Unvorhergesehener Fehler beim Speichern !   ", Symbol::Information};
+}
+
 }  // namespace keltosar

@@ -476,7 +476,7 @@ namespace {
 bool schreiben(const Spielstand &s, int16_t budgetOption, Dialoge &d) {
     const auto text = spielstandText(s, budgetOption);
     if (text && atomarSchreiben(std::filesystem::path(s.Spielpfad), *text)) return true;
-    d.meldung({"Fataler Fehler", "     Unvorhergesehener Fehler beim Speichern !   ", Symbol::Information});
+    d.meldung(speicherFehler());
     return false;
 }
 
