@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "policy/anleihen.h"
+#include "ui/knoepfe.h"
 #include "ui/texte.h"
 
 namespace keltosar {
@@ -53,19 +54,13 @@ Anleih::Anleih(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialoge
     gruppe->addButton(option2, 10);
     connect(gruppe, &QButtonGroup::idClicked, this, [this](int jahre) { laufzeit_ = jahre; });
 
-    auto *command2 = new QPushButton(QStringLiteral("Anleihen ausgeben"), this);
-    command2->setObjectName(QStringLiteral("Command2"));
-    command2->setToolTip(QStringLiteral("Aktion ausführen"));
-    command2->setDefault(true);
+    auto *command2 = knopf(this, QStringLiteral("Anleihen ausgeben"), QStringLiteral("Command2"), Eingabetaste::Drueckt,
+                           QStringLiteral("Aktion ausführen"));
     connect(command2, &QPushButton::clicked, this, &Anleih::ausgeben);
-    auto *command1 = new QPushButton(QStringLiteral("Fenster schließen"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setAutoDefault(false);
+    auto *command1 =
+        knopf(this, QStringLiteral("Fenster schließen"), QStringLiteral("Command1"), Eingabetaste::Ignoriert);
     connect(command1, &QPushButton::clicked, this, &QDialog::reject);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(command2);
-    knoepfe->addWidget(command1);
+    auto *knoepfe = knopfZeileRechts({command2, command1});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(22, 18, 22, 16);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "policy/geldtransfer.h"
+#include "ui/knoepfe.h"
 #include "ui/texte.h"
 
 namespace keltosar {
@@ -89,19 +90,13 @@ Geldtrans::Geldtrans(Spielstand &s, Zufall &z, QWidget *parent) : QDialog(parent
     raster->addWidget(label1_, 3, 0);
     raster->addWidget(label2_, 3, 1);
 
-    auto *command1 = new QPushButton(QStringLiteral("Überweisen"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setToolTip(QStringLiteral("Überweisung durchführen"));
-    command1->setDefault(true);
+    auto *command1 = knopf(this, QStringLiteral("Überweisen"), QStringLiteral("Command1"), Eingabetaste::Drueckt,
+                           QStringLiteral("Überweisung durchführen"));
     connect(command1, &QPushButton::clicked, this, &Geldtrans::ueberweisen);
-    auto *command2 = new QPushButton(QStringLiteral("Fenster schließen"), this);
-    command2->setObjectName(QStringLiteral("Command2"));
-    command2->setAutoDefault(false);
+    auto *command2 =
+        knopf(this, QStringLiteral("Fenster schließen"), QStringLiteral("Command2"), Eingabetaste::Ignoriert);
     connect(command2, &QPushButton::clicked, this, &QDialog::accept);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(command1);
-    knoepfe->addWidget(command2);
+    auto *knoepfe = knopfZeileRechts({command1, command2});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(22, 18, 22, 16);

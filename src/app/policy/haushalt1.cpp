@@ -13,6 +13,7 @@
 #include <array>
 
 #include "policy/einnahmen.h"
+#include "ui/knoepfe.h"
 #include "ui/texte.h"
 
 namespace keltosar {
@@ -92,14 +93,10 @@ Haushalt1::Haushalt1(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s) {
     optionen->addStretch();
     connect(gruppe, &QButtonGroup::idClicked, this, [this](int nummer) { justizSetzen(s_, nummer); });
 
-    auto *command1 = new QPushButton(QStringLiteral("Fenster schließen"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setToolTip(QStringLiteral("Fenster schließen"));
-    command1->setDefault(true);
+    auto *command1 = knopf(this, QStringLiteral("Fenster schließen"), QStringLiteral("Command1"), Eingabetaste::Drueckt,
+                           QStringLiteral("Fenster schließen"));
     connect(command1, &QPushButton::clicked, this, &QDialog::accept);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(command1);
+    auto *knoepfe = knopfZeileRechts({command1});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(22, 18, 22, 16);

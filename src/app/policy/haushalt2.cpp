@@ -15,6 +15,7 @@
 
 #include "base/zahlen.h"
 #include "policy/ausgaben.h"
+#include "ui/knoepfe.h"
 #include "ui/texte.h"
 
 namespace keltosar {
@@ -131,13 +132,10 @@ Haushalt2::Haushalt2(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), d
     raster->addWidget(new QLabel(QStringLiteral("Staatsschatz nach Ausgaben:"), this), zeile, 0, 1, 2);
     raster->addWidget(labelH2_, zeile++, 3);
 
-    auto *command1 = new QPushButton(QStringLiteral("Fenster schließen"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setAutoDefault(false);
+    auto *command1 =
+        knopf(this, QStringLiteral("Fenster schließen"), QStringLiteral("Command1"), Eingabetaste::Ignoriert);
     connect(command1, &QPushButton::clicked, this, &QDialog::accept);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(command1);
+    auto *knoepfe = knopfZeileRechts({command1});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(22, 18, 22, 16);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "policy/landverkauf.h"
+#include "ui/knoepfe.h"
 #include "ui/texte.h"
 
 namespace keltosar {
@@ -35,19 +36,13 @@ Landver::Landver(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialo
     eingabe->addWidget(text1_);
     eingabe->addStretch();
 
-    auto *command1 = new QPushButton(QStringLiteral("Verkaufen"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setToolTip(QStringLiteral("Verkauf durchführen"));
-    command1->setDefault(true);
+    auto *command1 = knopf(this, QStringLiteral("Verkaufen"), QStringLiteral("Command1"), Eingabetaste::Drueckt,
+                           QStringLiteral("Verkauf durchführen"));
     connect(command1, &QPushButton::clicked, this, &Landver::verkaufen);
-    auto *command2 = new QPushButton(QStringLiteral("Fenster schließen"), this);
-    command2->setObjectName(QStringLiteral("Command2"));
-    command2->setAutoDefault(false);
+    auto *command2 =
+        knopf(this, QStringLiteral("Fenster schließen"), QStringLiteral("Command2"), Eingabetaste::Ignoriert);
     connect(command2, &QPushButton::clicked, this, &QDialog::accept);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(command1);
-    knoepfe->addWidget(command2);
+    auto *knoepfe = knopfZeileRechts({command1, command2});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(22, 18, 22, 16);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "policy/pleite.h"
+#include "ui/knoepfe.h"
 
 namespace keltosar {
 
@@ -48,18 +49,14 @@ Pleite::Pleite(const QString &schatzText, QWidget *parent) : QDialog(parent) {
         layout->addWidget(option);
     }
 
-    auto *command1 = new QPushButton(QStringLiteral("OK"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setToolTip(QStringLiteral("Aktion durchführen"));
-    command1->setDefault(true);
+    auto *command1 = knopf(this, QStringLiteral("OK"), QStringLiteral("Command1"), Eingabetaste::Drueckt,
+                           QStringLiteral("Aktion durchführen"));
     command1->setMinimumWidth(100);
     connect(command1, &QPushButton::clicked, this, [this, gruppe] {
         massnahme_ = gruppe->checkedId();
         accept();
     });
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(command1);
+    auto *knoepfe = knopfZeileRechts({command1});
     layout->addSpacing(6);
     layout->addLayout(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -9,6 +9,7 @@
 
 #include "policy/geldtransfer.h"
 #include "policy/unabhaengigkeit.h"
+#include "ui/knoepfe.h"
 #include "ui/texte.h"
 
 namespace keltosar {
@@ -39,14 +40,11 @@ Unpro::Unpro(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialoge_(
     label1_->setFont(fett);
     label1_->setMinimumWidth(130);
 
-    auto *command1 = new QPushButton(QStringLiteral("Unabhängigkeit schenken"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setToolTip(QStringLiteral("Provinz in die Unabhängigkeit entlassen"));
-    command1->setDefault(true);
+    auto *command1 = knopf(this, QStringLiteral("Unabhängigkeit schenken"), QStringLiteral("Command1"),
+                           Eingabetaste::Drueckt, QStringLiteral("Provinz in die Unabhängigkeit entlassen"));
     connect(command1, &QPushButton::clicked, this, &Unpro::schenken);
-    auto *command2 = new QPushButton(QStringLiteral("Fenster schließen"), this);
-    command2->setObjectName(QStringLiteral("Command2"));
-    command2->setAutoDefault(false);
+    auto *command2 =
+        knopf(this, QStringLiteral("Fenster schließen"), QStringLiteral("Command2"), Eingabetaste::Ignoriert);
     connect(command2, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *rechts = new QVBoxLayout;
@@ -59,10 +57,7 @@ Unpro::Unpro(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialoge_(
     mitte->addWidget(list1_);
     mitte->addLayout(rechts);
 
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(command1);
-    knoepfe->addWidget(command2);
+    auto *knoepfe = knopfZeileRechts({command1, command2});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(22, 18, 22, 16);

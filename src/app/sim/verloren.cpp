@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/knoepfe.h"
+
 namespace keltosar {
 
 Verloren::Verloren(const QString &text, QWidget *parent) : QDialog(parent) {
@@ -22,17 +24,12 @@ Verloren::Verloren(const QString &text, QWidget *parent) : QDialog(parent) {
     font.setPointSizeF(font.pointSizeF() * 1.1);
     label1->setFont(font);
 
-    auto *command1 = new QPushButton(QStringLiteral("OK"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setToolTip(QStringLiteral("Fenster schließen"));
-    command1->setDefault(true);
+    auto *command1 = knopf(this, QStringLiteral("OK"), QStringLiteral("Command1"), Eingabetaste::Drueckt,
+                           QStringLiteral("Fenster schließen"));
     command1->setMinimumWidth(100);
     connect(command1, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(command1);
-    knoepfe->addStretch();
+    auto *knoepfe = knopfZeileMitte(command1);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 22, 24, 18);

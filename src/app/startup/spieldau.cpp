@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "startup/spielstart.h"
+#include "ui/knoepfe.h"
 #include "ui/texte.h"
 
 namespace keltosar {
@@ -46,24 +47,18 @@ Spieldau::Spieldau(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s) {
         });
     }
 
-    auto *command1 = new QPushButton(QStringLiteral("OK"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setToolTip(QStringLiteral("Spieldauer ändern"));
-    command1->setDefault(true);
+    auto *command1 = knopf(this, QStringLiteral("OK"), QStringLiteral("Command1"), Eingabetaste::Drueckt,
+                           QStringLiteral("Spieldauer ändern"));
     connect(command1, &QPushButton::clicked, this, [this] {
         spieldauerAendern(s_, gewaehlt_);
         accept();
     });
 
-    auto *command2 = new QPushButton(QStringLiteral("Abbrechen"), this);
-    command2->setObjectName(QStringLiteral("Command2"));
-    command2->setToolTip(QStringLiteral("Fenster schließen"));
+    auto *command2 = knopf(this, QStringLiteral("Abbrechen"), QStringLiteral("Command2"), Eingabetaste::Fokus,
+                           QStringLiteral("Fenster schließen"));
     connect(command2, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(command1);
-    knoepfe->addWidget(command2);
+    auto *knoepfe = knopfZeileRechts({command1, command2});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 18, 20, 14);

@@ -12,6 +12,7 @@
 
 #include "startup/namensvalidator.h"
 #include "startup/spielstart.h"
+#include "ui/knoepfe.h"
 #include "ui/titelbild.h"
 
 namespace keltosar {
@@ -63,10 +64,8 @@ Splash::Splash(Spielstand &s, QWidget *parent)
         });
     }
 
-    auto *command1 = new QPushButton(QStringLiteral("Los geht's !"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setToolTip(QStringLiteral("Spiel starten"));
-    command1->setDefault(true);
+    auto *command1 = knopf(this, QStringLiteral("Los geht's !"), QStringLiteral("Command1"), Eingabetaste::Drueckt,
+                           QStringLiteral("Spiel starten"));
     command1->setMinimumSize(150, 34);
     QFont losFont = command1->font();
     losFont.setBold(true);

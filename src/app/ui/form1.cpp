@@ -47,6 +47,7 @@
 #include "state/laender.h"
 #include "state/neuesspiel.h"
 #include "ui/karte.h"
+#include "ui/knoepfe.h"
 #include "ui/kunst.h"
 #include "ui/texte.h"
 #include "ui/ueberfrm.h"
@@ -370,9 +371,8 @@ QWidget *Form1::hauptflaecheAnlegen() {
     line1->setFrameShape(QFrame::HLine);
     line1->setFrameShadow(QFrame::Sunken);
 
-    command2_ = new QPushButton(QStringLiteral("Nächste Runde"), rechts);
-    command2_->setObjectName(QStringLiteral("Command2"));
-    command2_->setToolTip(QStringLiteral("1 Jahr weiterspielen"));
+    command2_ = knopf(rechts, QStringLiteral("Nächste Runde"), QStringLiteral("Command2"), Eingabetaste::Fokus,
+                      QStringLiteral("1 Jahr weiterspielen"));
     QFont rundeFont = command2_->font();
     rundeFont.setBold(true);
     command2_->setFont(rundeFont);
@@ -665,8 +665,7 @@ void Form1::karteSpeichern() {
     const QStringList gewaehlt = dialog.selectedFiles();
     kartenDatei_ = gewaehlt.isEmpty() ? QString() : gewaehlt.first();
     if (kartenDatei_.isEmpty()) return;
-    if (!karte_->speichern(kartenDatei_))
-        dialoge_.meldung(speicherFehler());
+    if (!karte_->speichern(kartenDatei_)) dialoge_.meldung(speicherFehler());
 }
 
 void Form1::closeEvent(QCloseEvent *event) {

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ui/knoepfe.h"
 #include "ui/qtdialoge.h"
 #include "ui/texte.h"
 #include "ui/titelbild.h"
@@ -54,16 +55,13 @@ Ueberfrm::Ueberfrm(QWidget *parent) : QDialog(parent) {
     text->setTextFormat(Qt::PlainText);
     text->setFixedWidth(330);
 
-    auto *command2 = new QPushButton(QStringLiteral("Homepage besuchen"), this);
-    command2->setObjectName(QStringLiteral("Command2"));
-    command2->setAutoDefault(false);
+    auto *command2 =
+        knopf(this, QStringLiteral("Homepage besuchen"), QStringLiteral("Command2"), Eingabetaste::Ignoriert);
     connect(command2, &QPushButton::clicked, this, &Ueberfrm::homepageBesuchen);
 
     // OK is the default button; Escape reaches it through reject().
-    auto *command1 = new QPushButton(QStringLiteral("OK"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setToolTip(QStringLiteral("Fenster schließen"));
-    command1->setDefault(true);
+    auto *command1 = knopf(this, QStringLiteral("OK"), QStringLiteral("Command1"), Eingabetaste::Drueckt,
+                           QStringLiteral("Fenster schließen"));
     command1->setMinimumWidth(90);
     connect(command1, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/knoepfe.h"
 #include "views/landinfo.h"
 
 namespace keltosar {
@@ -64,9 +65,8 @@ Landesinfo::Landesinfo(const Spielstand &s, int land, QWidget *parent) : QDialog
     label20->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QLabel *label30 = neuesLabel("Label30", info.handel, this);
 
-    auto *command1 = new QPushButton(QStringLiteral("Fenster schließen"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setDefault(true);
+    auto *command1 =
+        knopf(this, QStringLiteral("Fenster schließen"), QStringLiteral("Command1"), Eingabetaste::Drueckt);
     connect(command1, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(this);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
+#include "ui/knoepfe.h"
 #include "ui/texte.h"
 
 namespace keltosar {
@@ -59,8 +60,7 @@ Report::Report(const Spielstand &s, QWidget *parent) : QWidget(parent, Qt::Windo
         });
     }
 
-    auto *command1 = new QPushButton(QStringLiteral("Fenster schließen"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
+    auto *command1 = knopf(this, QStringLiteral("Fenster schließen"), QStringLiteral("Command1"), Eingabetaste::Fokus);
     command1->setMinimumWidth(130);
     connect(command1, &QPushButton::clicked, this, &QWidget::close);
 

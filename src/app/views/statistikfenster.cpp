@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/knoepfe.h"
 #include "ui/texte.h"
 
 namespace keltosar {
@@ -43,15 +44,11 @@ StatistikFenster::StatistikFenster(const char *name, const QString &titel, const
     raster_->setHorizontalSpacing(24);
     raster_->setVerticalSpacing(6);
 
-    auto *command1 = new QPushButton(QStringLiteral("Fenster schließen"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setDefault(true);
+    auto *command1 =
+        knopf(this, QStringLiteral("Fenster schließen"), QStringLiteral("Command1"), Eingabetaste::Drueckt);
     command1->setMinimumWidth(130);
     connect(command1, &QPushButton::clicked, this, &QDialog::accept);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(command1);
-    knoepfe->addStretch();
+    auto *knoepfe = knopfZeileMitte(command1);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(22, 18, 22, 16);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "persist/topliste.h"
+#include "ui/knoepfe.h"
 
 namespace keltosar {
 
@@ -85,16 +86,11 @@ Topform::Topform(const Spielstand &s, QWidget *parent)
     raster->setColumnMinimumWidth(2, 80);
     raster->setColumnMinimumWidth(3, 100);
 
-    auto *command1 = new QPushButton(QStringLiteral("OK"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setToolTip(QStringLiteral("Fenster schließen"));
-    command1->setDefault(true);
+    auto *command1 = knopf(this, QStringLiteral("OK"), QStringLiteral("Command1"), Eingabetaste::Drueckt,
+                           QStringLiteral("Fenster schließen"));
     command1->setMinimumWidth(100);
     connect(command1, &QPushButton::clicked, this, &QWidget::close);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(command1);
-    knoepfe->addStretch();
+    auto *knoepfe = knopfZeileMitte(command1);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(22, 18, 22, 16);
