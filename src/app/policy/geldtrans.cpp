@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "policy/geldtransfer.h"
-#include "ui/knoepfe.h"
+#include "ui/bausteine.h"
 #include "ui/texte.h"
 
 namespace keltosar {
@@ -40,12 +40,8 @@ Geldtrans::Geldtrans(Spielstand &s, Zufall &z, QWidget *parent) : QDialog(parent
     setWindowTitle(QStringLiteral("Geld zwischen Provinzen überweisen"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto *ueberschrift = new QLabel(QStringLiteral("Geld zwischen Provinzen transferieren"), this);
-    ueberschrift->setObjectName(QStringLiteral("Ueberschrift"));
-    QFont gross = ueberschrift->font();
-    gross.setBold(true);
-    gross.setPointSizeF(gross.pointSizeF() * 1.3);
-    ueberschrift->setFont(gross);
+    auto *ueberschrift = fensterUeberschrift(this, QStringLiteral("Geld zwischen Provinzen transferieren"),
+                                             QStringLiteral("Ueberschrift"));
 
     auto *betragBeschriftung = new QLabel(QStringLiteral("Überweisungs-Betrag:"), this);
     text1_ = new QLineEdit(this);

@@ -13,7 +13,7 @@
 #include <array>
 
 #include "policy/einnahmen.h"
-#include "ui/knoepfe.h"
+#include "ui/bausteine.h"
 #include "ui/texte.h"
 
 namespace keltosar {
@@ -38,12 +38,7 @@ Haushalt1::Haushalt1(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s) {
     setWindowTitle(QStringLiteral("Einstellungen der Einnnahmen"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto *label1 = new QLabel(anzeigeText(einnahmenUeberschrift(s_)), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    QFont gross = label1->font();
-    gross.setBold(true);
-    gross.setPointSizeF(gross.pointSizeF() * 1.3);
-    label1->setFont(gross);
+    auto *label1 = fensterUeberschrift(this, anzeigeText(einnahmenUeberschrift(s_)), QStringLiteral("Label1"));
 
     auto *raster = new QGridLayout;
     raster->setHorizontalSpacing(12);
@@ -53,13 +48,8 @@ Haushalt1::Haushalt1(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s) {
     int zeile = 0;
     for (const Regler &r : kRegler) {
         auto *beschriftung = new QLabel(QString::fromUtf8(r.beschriftung), this);
-        auto *regler = new QSlider(Qt::Horizontal, this);
-        regler->setObjectName(QString::fromLatin1(r.name));
-        const Schieberegler spanne = einnahmeRegler(r.einnahme);
-        regler->setRange(spanne.min, spanne.max);
-        regler->setSingleStep(spanne.kleinerSchritt);
-        regler->setPageStep(spanne.grosserSchritt);
-        regler->setValue(einnahmeWert(s_, r.einnahme));
+        auto *regler =
+            schieberegler(this, einnahmeRegler(r.einnahme), einnahmeWert(s_, r.einnahme), QString::fromLatin1(r.name));
         auto *anzeige = new QLabel(anzeigeText(einnahmeAnzeige(s_, r.einnahme)), this);
         anzeige->setObjectName(QString::fromLatin1(r.anzeige));
         anzeige->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

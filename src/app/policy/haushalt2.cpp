@@ -15,7 +15,7 @@
 
 #include "base/zahlen.h"
 #include "policy/ausgaben.h"
-#include "ui/knoepfe.h"
+#include "ui/bausteine.h"
 #include "ui/texte.h"
 
 namespace keltosar {
@@ -48,12 +48,7 @@ Haushalt2::Haushalt2(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), d
 
     ausgabenOeffnen(s_);
 
-    auto *label2 = new QLabel(anzeigeText(ausgabenUeberschrift(s_)), this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    QFont gross = label2->font();
-    gross.setBold(true);
-    gross.setPointSizeF(gross.pointSizeF() * 1.3);
-    label2->setFont(gross);
+    auto *label2 = fensterUeberschrift(this, anzeigeText(ausgabenUeberschrift(s_)), QStringLiteral("Label2"));
 
     auto *summeBeschriftung = new QLabel(QStringLiteral("Haushalts-Summe:"), this);
     text1_ = new QLineEdit(this);
@@ -84,13 +79,7 @@ Haushalt2::Haushalt2(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), d
     int zeile = 0;
     for (const Regler &r : kRegler) {
         auto *beschriftung = new QLabel(QString::fromUtf8(r.beschriftung), this);
-        auto *regler = new QSlider(Qt::Horizontal, this);
-        regler->setObjectName(QString::fromLatin1(r.name));
-        const Schieberegler spanne = anteilRegler();
-        regler->setRange(spanne.min, spanne.max);
-        regler->setSingleStep(spanne.kleinerSchritt);
-        regler->setPageStep(spanne.grosserSchritt);
-        regler->setValue(anteilWert(s_, r.bereich));
+        auto *regler = schieberegler(this, anteilRegler(), anteilWert(s_, r.bereich), QString::fromLatin1(r.name));
         beschriftung->setBuddy(regler);
         auto *anzeige = anzeigeLabel(r.anzeige, this);
         anzeige->setText(anzeigeText(prozentText(anteilWert(s_, r.bereich))));

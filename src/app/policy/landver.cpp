@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "policy/landverkauf.h"
-#include "ui/knoepfe.h"
+#include "ui/bausteine.h"
 #include "ui/texte.h"
 
 namespace keltosar {

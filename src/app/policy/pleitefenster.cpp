@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "policy/pleite.h"
-#include "ui/knoepfe.h"
+#include "ui/bausteine.h"
 
 namespace keltosar {
 

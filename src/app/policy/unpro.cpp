@@ -9,7 +9,7 @@
 
 #include "policy/geldtransfer.h"
 #include "policy/unabhaengigkeit.h"
-#include "ui/knoepfe.h"
+#include "ui/bausteine.h"
 #include "ui/texte.h"
 
 namespace keltosar {
@@ -19,12 +19,8 @@ Unpro::Unpro(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialoge_(
     setWindowTitle(QString::fromUtf8(kUnabhaengigkeitTitel));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto *ueberschrift = new QLabel(QString::fromUtf8(kUnabhaengigkeitTitel), this);
-    ueberschrift->setObjectName(QStringLiteral("Ueberschrift"));
-    QFont gross = ueberschrift->font();
-    gross.setBold(true);
-    gross.setPointSizeF(gross.pointSizeF() * 1.3);
-    ueberschrift->setFont(gross);
+    auto *ueberschrift =
+        fensterUeberschrift(this, QString::fromUtf8(kUnabhaengigkeitTitel), QStringLiteral("Ueberschrift"));
 
     list1_ = new QListWidget(this);
     list1_->setObjectName(QStringLiteral("List1"));

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/knoepfe.h"
+#include "ui/bausteine.h"
 
 namespace keltosar {
 

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "startup/spielstart.h"
-#include "ui/knoepfe.h"
+#include "ui/bausteine.h"
 #include "ui/texte.h"
 
 namespace keltosar {

@@ -12,7 +12,7 @@
 
 #include "startup/namensvalidator.h"
 #include "startup/spielstart.h"
-#include "ui/knoepfe.h"
+#include "ui/bausteine.h"
 #include "ui/titelbild.h"
 
 namespace keltosar {

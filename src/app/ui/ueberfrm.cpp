@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ui/knoepfe.h"
+#include "ui/bausteine.h"
 #include "ui/qtdialoge.h"
 #include "ui/texte.h"
 #include "ui/titelbild.h"

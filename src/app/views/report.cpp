@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
-#include "ui/knoepfe.h"
+#include "ui/bausteine.h"
 #include "ui/texte.h"
 
 namespace keltosar {

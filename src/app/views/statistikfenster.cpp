@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/knoepfe.h"
+#include "ui/bausteine.h"
 #include "ui/texte.h"
 
 namespace keltosar {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "persist/topliste.h"
-#include "ui/knoepfe.h"
+#include "ui/bausteine.h"
 
 namespace keltosar {
 

@@ -1,4 +1,4 @@
-#include "ui/knoepfe.h"
+#include "ui/bausteine.h"
 
 namespace keltosar {
 
@@ -24,6 +24,26 @@ QHBoxLayout *knopfZeileMitte(QWidget *knopf) {
     zeile->addWidget(knopf);
     zeile->addStretch();
     return zeile;
+}
+
+QLabel *fensterUeberschrift(QWidget *eltern, const QString &text, const QString &name) {
+    auto *label = new QLabel(text, eltern);
+    label->setObjectName(name);
+    QFont gross = label->font();
+    gross.setBold(true);
+    gross.setPointSizeF(gross.pointSizeF() * 1.3);
+    label->setFont(gross);
+    return label;
+}
+
+QSlider *schieberegler(QWidget *eltern, const Schieberegler &spanne, int wert, const QString &name) {
+    auto *regler = new QSlider(Qt::Horizontal, eltern);
+    regler->setObjectName(name);
+    regler->setRange(spanne.min, spanne.max);
+    regler->setSingleStep(spanne.kleinerSchritt);
+    regler->setPageStep(spanne.grosserSchritt);
+    regler->setValue(wert);
+    return regler;
 }
 
 }  // namespace keltosar

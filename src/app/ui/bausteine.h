@@ -1,10 +1,15 @@
-// The push buttons of the game's windows and the rows they stand in.
+// The building blocks the game's windows share: push buttons and the rows
+// they stand in, headings, sliders.
 #pragma once
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QString>
 #include <initializer_list>
+
+#include "policy/einnahmen.h"
 
 namespace keltosar {
 
@@ -25,5 +30,11 @@ QHBoxLayout *knopfZeileRechts(std::initializer_list<QWidget *> knoepfe);
 
 // One button in the middle.
 QHBoxLayout *knopfZeileMitte(QWidget *knopf);
+
+// A window's heading: bold, larger than the text below it.
+QLabel *fensterUeberschrift(QWidget *eltern, const QString &text, const QString &name);
+
+// A horizontal slider with the range and steps the rules give, standing at `wert`.
+QSlider *schieberegler(QWidget *eltern, const Schieberegler &spanne, int wert, const QString &name);
 
 }  // namespace keltosar
