@@ -31,15 +31,7 @@ namespace {
 
 // A game as the start dialog would leave it, without the dialog.
 void bereit(Form1 &form, int16_t jahr = 1700, int32_t dauer = 100) {
-    Spielstand &s = form.spielstand();
-    s.Spielername = "Tester";
-    s.Spieldauer = dauer;
-    s.Flag01 = kAus;
-    s.Flag02 = kAus;
-    NeuesSpiel(s, form.zufall());
-    s.Jahr = jahr;
-    form.anzeigenAktualisieren();
-    form.optionenAnzeigen();
+    testhilfe::spielBereit(form, "Tester", jahr, dauer);
 }
 
 template <typename T>

@@ -28,6 +28,7 @@
 using namespace keltosar;
 using testhilfe::Gesehen;
 using testhilfe::ModalRoboter;
+using testhilfe::pruefeMeldung;
 
 namespace {
 
@@ -79,13 +80,6 @@ void zeigen(QWidget &w) {
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
-}
-
-void pruefeMeldung(const Gesehen &g, const QString &titel, const QString &text, QMessageBox::Icon symbol) {
-    QCOMPARE(g.klasse, QStringLiteral("QMessageBox"));
-    QCOMPARE(g.titel, titel);
-    QCOMPARE(g.text, text);
-    QCOMPARE(g.symbol, symbol);
 }
 
 const QString kZuGross = QStringLiteral("   Dieser Eingabewert ist zu groß für eine Berechnung...   ");

@@ -22,9 +22,9 @@
 #include "views/kartenlage.h"
 
 using namespace keltosar;
+using testhilfe::abbrechen;
 using testhilfe::Arbeitsverzeichnis;
 using testhilfe::ModalRoboter;
-using testhilfe::abbrechen;
 using testhilfe::waehle;
 
 namespace {
@@ -44,15 +44,7 @@ QImage bild(const QString &name) {
 }
 QImage umriss(int land) { return bild(QStringLiteral("umriss%1.bmp").arg(land, 2, 10, QLatin1Char('0'))); }
 
-void bereit(Form1 &form) {
-    Spielstand &s = form.spielstand();
-    s.Spielername = "Tester";
-    s.Spieldauer = 100;
-    s.Flag01 = kAus;
-    s.Flag02 = kAus;
-    NeuesSpiel(s, form.zufall());
-    form.anzeigenAktualisieren();
-}
+void bereit(Form1 &form) { testhilfe::spielBereit(form); }
 
 QRgb pixel(Form1 &form, QPoint p) { return form.karte().bild().pixel(p) & 0xFFFFFFU; }
 QRgb farbe(QRgb c) { return c & 0xFFFFFFU; }
@@ -87,7 +79,6 @@ void toolbarMac(Form1 &form) {
         if (a->data().toString() == QStringLiteral("mac"))
             qobject_cast<QToolButton *>(leiste->widgetForAction(a))->click();
 }
-
 
 }  // namespace
 
@@ -430,9 +421,9 @@ void TestKarte::speichernScheitert() {
     QCOMPARE(roboter.unerwartet(), 0);
     const auto &g = roboter.gesehen();
     QCOMPARE(static_cast<int>(g.size()), 2);
-    QCOMPARE(g[1].titel, QStringLiteral("Fataler Fehler"));
-    QCOMPARE(g[1].text, QStringLiteral("     Unvorhergesehener Fehler beim Speichern !   "));
-    QCOMPARE(g[1].symbol, QMessageBox::Information);
+    testhilfe::pruefeMeldung(g[1], QStringLiteral("Fataler Fehler"),
+                             QStringLiteral("     Unvorhergesehener Fehler beim Speichern !   "),
+                             QMessageBox::Information);
     QCOMPARE(QDir(ordner.pfad(QString())).entryList(QDir::Files), QStringList{QStringLiteral("keinordner")});
 }
 

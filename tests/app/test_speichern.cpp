@@ -23,23 +23,15 @@
 #include "views/kartenlage.h"
 
 using namespace keltosar;
+using testhilfe::abbrechen;
 using testhilfe::Arbeitsverzeichnis;
 using testhilfe::ModalRoboter;
-using testhilfe::abbrechen;
 using testhilfe::waehle;
 
 namespace {
 
 void bereit(Form1 &form, const std::string &name = "Tester", int16_t jahr = 1700) {
-    Spielstand &s = form.spielstand();
-    s.Spielername = name;
-    s.Spieldauer = 100;
-    s.Flag01 = kAus;
-    s.Flag02 = kAus;
-    NeuesSpiel(s, form.zufall());
-    s.Jahr = jahr;
-    form.anzeigenAktualisieren();
-    form.optionenAnzeigen();
+    testhilfe::spielBereit(form, name, jahr);
 }
 
 QString label(Form1 &form, const char *name) { return form.findChild<QLabel *>(QString::fromLatin1(name))->text(); }
@@ -68,7 +60,6 @@ void bildAblegen(QWidget *fenster, const QString &name) {
     const QString ordner = qEnvironmentVariable("KELTOSAR_DIALOGBILDER");
     if (!ordner.isEmpty()) fenster->grab().save(QDir(ordner).filePath(name + QStringLiteral(".png")));
 }
-
 
 void ausloesen(Form1 &form, const QString &weg) {
     if (weg.startsWith(QStringLiteral("UM_"))) {
@@ -311,9 +302,9 @@ void TestSpeichern::speichernScheitertOhneSchaden() {
     QCOMPARE(roboter.unerwartet(), 0);
     const auto &g = roboter.gesehen();
     QCOMPARE(static_cast<int>(g.size()), 2);
-    QCOMPARE(g[1].titel, QStringLiteral("Fataler Fehler"));
-    QCOMPARE(g[1].text, QStringLiteral("     Unvorhergesehener Fehler beim Speichern !   "));
-    QCOMPARE(g[1].symbol, QMessageBox::Information);
+    testhilfe::pruefeMeldung(g[1], QStringLiteral("Fataler Fehler"),
+                             QStringLiteral("     Unvorhergesehener Fehler beim Speichern !   "),
+                             QMessageBox::Information);
     QVERIFY(!ordner.gibt(QStringLiteral("ordner.kel")));
     QCOMPARE(ordner.lesen(QStringLiteral("spiel.kel")), QByteArray("alter Stand"));
 }

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "state/neuesspiel.h"
+
 namespace testhilfe {
 
 Umgebung::Umgebung() {
@@ -216,6 +218,25 @@ ModalRoboter::Aktion abbrechen() {
             if (auto *d = qobject_cast<QDialog *>(p.data())) d->reject();
         });
     };
+}
+
+void pruefeMeldung(const Gesehen &g, const QString &titel, const QString &text, QMessageBox::Icon symbol) {
+    QCOMPARE(g.klasse, QStringLiteral("QMessageBox"));
+    QCOMPARE(g.titel, titel);
+    QCOMPARE(g.text, text);
+    QCOMPARE(g.symbol, symbol);
+}
+
+void spielBereit(keltosar::Form1 &form, const std::string &name, int16_t jahr, int32_t dauer) {
+    keltosar::Spielstand &s = form.spielstand();
+    s.Spielername = name;
+    s.Spieldauer = dauer;
+    s.Flag01 = keltosar::kAus;
+    s.Flag02 = keltosar::kAus;
+    keltosar::NeuesSpiel(s, form.zufall());
+    s.Jahr = jahr;
+    form.anzeigenAktualisieren();
+    form.optionenAnzeigen();
 }
 
 }  // namespace testhilfe

@@ -12,6 +12,9 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
+
+#include "ui/form1.h"
 
 namespace testhilfe {
 
@@ -111,6 +114,13 @@ private:
 
 // A valid, silent wave file of a few samples.
 QByteArray kleineWelle();
+
+// Checks that the robot saw a message box with this title, text and icon.
+void pruefeMeldung(const Gesehen &g, const QString &titel, const QString &text, QMessageBox::Icon symbol);
+
+// A new game in the main window, both options off (no sound, no save on
+// exit), in the given year, with the displays brought up to date.
+void spielBereit(keltosar::Form1 &form, const std::string &name = "Tester", int16_t jahr = 1700, int32_t dauer = 100);
 
 }  // namespace testhilfe
 
