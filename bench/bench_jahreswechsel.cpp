@@ -2,11 +2,11 @@
 // writes its Top-10 file there): cd /tmp && <build>/bench/keltosar_bench
 #include <benchmark/benchmark.h>
 
-#include "base/dialoge.h"
-#include "base/zufall.h"
-#include "sim/jahreswechsel.h"
-#include "state/codeliste.h"
-#include "state/neuesspiel.h"
+#include "engine/base/dialoge.h"
+#include "engine/base/zufall.h"
+#include "engine/sim/jahreswechsel.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/neuesspiel.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "state/laender.h"
-#include "views/kartenlage.h"
+#include "engine/state/laender.h"
+#include "engine/views/kartenlage.h"
 
 using namespace keltosar;
 

@@ -2,9 +2,9 @@
 // the main window.
 #include <QApplication>
 
-#include "startup/programmstart.h"
-#include "ui/form1.h"
-#include "ui/kunst.h"
+#include "app/startup/programmstart.h"
+#include "app/shell/form1.h"
+#include "app/ui/kunst.h"
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);

@@ -1,20 +1,20 @@
-#include "befehle.h"
+#include "driver/befehle.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "base/text.h"
-#include "persist/spielstandsdatei.h"
-#include "policy/anleihen.h"
-#include "policy/ausgaben.h"
-#include "policy/einnahmen.h"
-#include "policy/geldtransfer.h"
-#include "policy/landverkauf.h"
-#include "policy/unabhaengigkeit.h"
-#include "sim/jahreswechsel.h"
-#include "startup/spielstart.h"
-#include "state/laender.h"
-#include "state/neuesspiel.h"
+#include "engine/base/text.h"
+#include "engine/persist/spielstandsdatei.h"
+#include "engine/policy/anleihen.h"
+#include "engine/policy/ausgaben.h"
+#include "engine/policy/einnahmen.h"
+#include "engine/policy/geldtransfer.h"
+#include "engine/policy/landverkauf.h"
+#include "engine/policy/unabhaengigkeit.h"
+#include "engine/sim/jahreswechsel.h"
+#include "engine/startup/spielstart.h"
+#include "engine/state/laender.h"
+#include "engine/state/neuesspiel.h"
 
 namespace keltosar::driver {
 

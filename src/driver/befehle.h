@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "base/zufall.h"
-#include "skriptdialoge.h"
-#include "state/spielstand.h"
-#include "werte.h"
+#include "engine/base/zufall.h"
+#include "driver/skriptdialoge.h"
+#include "engine/state/spielstand.h"
+#include "driver/werte.h"
 
 namespace keltosar::driver {
 

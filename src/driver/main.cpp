@@ -5,7 +5,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "szenario.h"
+#include "driver/szenario.h"
 
 int main(int argc, char **argv) {
     if (argc != 2) {

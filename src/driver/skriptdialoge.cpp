@@ -1,4 +1,4 @@
-#include "skriptdialoge.h"
+#include "driver/skriptdialoge.h"
 
 namespace keltosar::driver {
 

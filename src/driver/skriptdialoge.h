@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "base/dialoge.h"
-#include "werte.h"
+#include "engine/base/dialoge.h"
+#include "driver/werte.h"
 
 namespace keltosar::driver {
 

@@ -1,4 +1,4 @@
-#include "szenario.h"
+#include "driver/szenario.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include <optional>
 #include <set>
 
-#include "base/zufall.h"
-#include "befehle.h"
-#include "skriptdialoge.h"
-#include "state/neuesspiel.h"
-#include "variablen.h"
+#include "engine/base/zufall.h"
+#include "driver/befehle.h"
+#include "driver/skriptdialoge.h"
+#include "engine/state/neuesspiel.h"
+#include "driver/variablen.h"
 
 namespace keltosar::driver {
 

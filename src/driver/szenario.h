@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "werte.h"
+#include "driver/werte.h"
 
 namespace keltosar::driver {
 

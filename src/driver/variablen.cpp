@@ -1,4 +1,4 @@
-#include "variablen.h"
+#include "driver/variablen.h"
 
 #include <array>
 

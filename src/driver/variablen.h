@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "state/spielstand.h"
-#include "werte.h"
+#include "engine/state/spielstand.h"
+#include "driver/werte.h"
 
 namespace keltosar::driver {
 

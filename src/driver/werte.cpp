@@ -1,4 +1,4 @@
-#include "werte.h"
+#include "driver/werte.h"
 
 #include <charconv>
 #include <cmath>

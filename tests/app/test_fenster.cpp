@@ -9,13 +9,13 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "startup/namensvalidator.h"
-#include "startup/spieldau.h"
-#include "state/neuesspiel.h"
+#include "app/startup/namensvalidator.h"
+#include "app/startup/spieldau.h"
+#include "engine/state/neuesspiel.h"
 #include "testhilfe.h"
-#include "ui/qtdialoge.h"
-#include "ui/ueberfrm.h"
-#include "views/report.h"
+#include "app/shell/qtdialoge.h"
+#include "app/shell/ueberfrm.h"
+#include "app/views/report.h"
 
 using namespace keltosar;
 using testhilfe::Gesehen;

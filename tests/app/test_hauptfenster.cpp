@@ -16,11 +16,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "startup/startsound.h"
-#include "state/neuesspiel.h"
+#include "app/startup/startsound.h"
+#include "engine/state/neuesspiel.h"
 #include "testhilfe.h"
-#include "ui/form1.h"
-#include "views/report.h"
+#include "app/shell/form1.h"
+#include "app/views/report.h"
 
 using namespace keltosar;
 using testhilfe::Arbeitsverzeichnis;

@@ -14,16 +14,16 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "policy/anleih.h"
-#include "policy/geldtrans.h"
-#include "policy/haushalt1.h"
-#include "policy/haushalt2.h"
-#include "policy/landver.h"
-#include "policy/unpro.h"
-#include "state/codeliste.h"
-#include "state/neuesspiel.h"
+#include "app/policy/anleih.h"
+#include "app/policy/geldtrans.h"
+#include "app/policy/haushalt1.h"
+#include "app/policy/haushalt2.h"
+#include "app/policy/landver.h"
+#include "app/policy/unpro.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/neuesspiel.h"
 #include "testhilfe.h"
-#include "ui/form1.h"
+#include "app/shell/form1.h"
 
 using namespace keltosar;
 using testhilfe::Gesehen;

@@ -13,13 +13,13 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "state/codeliste.h"
-#include "state/laender.h"
-#include "state/neuesspiel.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/laender.h"
+#include "engine/state/neuesspiel.h"
 #include "testhilfe.h"
-#include "ui/form1.h"
-#include "ui/karte.h"
-#include "views/kartenlage.h"
+#include "app/shell/form1.h"
+#include "app/views/karte.h"
+#include "engine/views/kartenlage.h"
 
 using namespace keltosar;
 using testhilfe::abbrechen;

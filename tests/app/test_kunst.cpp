@@ -8,12 +8,12 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "startup/splash.h"
-#include "state/neuesspiel.h"
+#include "app/startup/splash.h"
+#include "engine/state/neuesspiel.h"
 #include "testhilfe.h"
-#include "ui/form1.h"
-#include "ui/kunst.h"
-#include "ui/ueberfrm.h"
+#include "app/shell/form1.h"
+#include "app/ui/kunst.h"
+#include "app/shell/ueberfrm.h"
 
 using namespace keltosar;
 

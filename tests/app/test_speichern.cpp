@@ -13,14 +13,14 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "persist/spielstandsdatei.h"
-#include "startup/startsound.h"
-#include "state/codeliste.h"
-#include "state/neuesspiel.h"
+#include "engine/persist/spielstandsdatei.h"
+#include "app/startup/startsound.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/neuesspiel.h"
 #include "testhilfe.h"
-#include "ui/form1.h"
-#include "ui/karte.h"
-#include "views/kartenlage.h"
+#include "app/shell/form1.h"
+#include "app/views/karte.h"
+#include "engine/views/kartenlage.h"
 
 using namespace keltosar;
 using testhilfe::abbrechen;

@@ -11,17 +11,17 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "base/zahlen.h"
-#include "state/codeliste.h"
-#include "state/laender.h"
-#include "state/neuesspiel.h"
+#include "engine/base/zahlen.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/laender.h"
+#include "engine/state/neuesspiel.h"
 #include "testhilfe.h"
-#include "ui/form1.h"
-#include "views/finan.h"
-#include "views/konto.h"
-#include "views/topform.h"
-#include "views/volksinfo.h"
-#include "views/wirt.h"
+#include "app/shell/form1.h"
+#include "app/views/finan.h"
+#include "app/views/konto.h"
+#include "app/views/topform.h"
+#include "app/views/volksinfo.h"
+#include "app/views/wirt.h"
 
 using namespace keltosar;
 using testhilfe::Arbeitsverzeichnis;

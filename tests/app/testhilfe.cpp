@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "state/neuesspiel.h"
+#include "engine/state/neuesspiel.h"
 
 namespace testhilfe {
 

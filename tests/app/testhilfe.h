@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/form1.h"
+#include "app/shell/form1.h"
 
 namespace testhilfe {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "base/dialoge.h"
-#include "base/zufall.h"
-#include "state/neuesspiel.h"
+#include "engine/base/dialoge.h"
+#include "engine/base/zufall.h"
+#include "engine/state/neuesspiel.h"
 
 namespace keltosar::test {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "base/text.h"
-#include "sim/bericht.h"
+#include "engine/base/text.h"
+#include "engine/sim/bericht.h"
 
 using namespace keltosar;
 

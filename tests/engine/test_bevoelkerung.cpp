@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "fake_dialoge.h"
-#include "sim/bevoelkerung.h"
-#include "state/codeliste.h"
-#include "state/neuesspiel.h"
+#include "engine/sim/bevoelkerung.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/neuesspiel.h"
 
 using namespace keltosar;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "events/chronik.h"
+#include "engine/events/chronik.h"
 
 using namespace keltosar;
 

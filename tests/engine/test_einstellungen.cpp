@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "persist/datei.h"
-#include "persist/einstellungen.h"
+#include "engine/persist/datei.h"
+#include "engine/persist/einstellungen.h"
 
 using namespace keltosar;
 namespace fs = std::filesystem;

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "base/zahlen.h"
-#include "base/zufall.h"
-#include "events/ereignistabelle.h"
-#include "events/hofereignisse.h"
-#include "state/codeliste.h"
-#include "state/laender.h"
-#include "state/neuesspiel.h"
+#include "engine/base/zahlen.h"
+#include "engine/base/zufall.h"
+#include "engine/events/ereignistabelle.h"
+#include "engine/events/hofereignisse.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/laender.h"
+#include "engine/state/neuesspiel.h"
 
 using namespace keltosar;
 

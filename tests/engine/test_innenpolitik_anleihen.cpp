@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "fake_dialoge.h"
-#include "policy/anleihen.h"
-#include "sim/jahreswechsel.h"
+#include "engine/policy/anleihen.h"
+#include "engine/sim/jahreswechsel.h"
 #include "temp_ordner.h"
 #include "test_innenpolitik_hilfe.h"
 

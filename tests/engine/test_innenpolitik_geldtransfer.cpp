@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "policy/geldtransfer.h"
+#include "engine/policy/geldtransfer.h"
 #include "test_innenpolitik_hilfe.h"
 
 using namespace keltosar;

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "policy/ausgaben.h"
-#include "policy/einnahmen.h"
+#include "engine/policy/ausgaben.h"
+#include "engine/policy/einnahmen.h"
 #include "test_innenpolitik_hilfe.h"
 
 using namespace keltosar;

@@ -4,10 +4,10 @@
 
 #include <initializer_list>
 
-#include "base/zufall.h"
-#include "state/codeliste.h"
-#include "state/neuesspiel.h"
-#include "state/spielstand.h"
+#include "engine/base/zufall.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/neuesspiel.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar::test {
 

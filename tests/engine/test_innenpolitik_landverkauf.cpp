@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "policy/landverkauf.h"
+#include "engine/policy/landverkauf.h"
 #include "test_innenpolitik_hilfe.h"
 
 using namespace keltosar;

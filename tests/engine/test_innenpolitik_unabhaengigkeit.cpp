@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "fake_dialoge.h"
-#include "policy/unabhaengigkeit.h"
+#include "engine/policy/unabhaengigkeit.h"
 #include "test_innenpolitik_hilfe.h"
 
 using namespace keltosar;

@@ -2,10 +2,10 @@
 
 #include "fake_dialoge.h"
 #include "temp_ordner.h"
-#include "sim/bericht.h"
-#include "sim/jahreswechsel.h"
-#include "state/codeliste.h"
-#include "state/neuesspiel.h"
+#include "engine/sim/bericht.h"
+#include "engine/sim/jahreswechsel.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/neuesspiel.h"
 
 using namespace keltosar;
 using keltosar::test::FakeDialoge;

@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "fake_dialoge.h"
-#include "state/laender.h"
-#include "views/kartenlage.h"
-#include "views/landinfo.h"
+#include "engine/state/laender.h"
+#include "engine/views/kartenlage.h"
+#include "engine/views/landinfo.h"
 
 using namespace keltosar;
 

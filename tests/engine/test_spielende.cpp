@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "fake_dialoge.h"
-#include "persist/datei.h"
-#include "persist/topliste.h"
-#include "policy/pleite.h"
-#include "sim/jahreswechsel.h"
-#include "sim/spielende.h"
-#include "state/codeliste.h"
-#include "state/neuesspiel.h"
+#include "engine/persist/datei.h"
+#include "engine/persist/topliste.h"
+#include "engine/policy/pleite.h"
+#include "engine/sim/jahreswechsel.h"
+#include "engine/sim/spielende.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/neuesspiel.h"
 #include "temp_ordner.h"
 
 using namespace keltosar;

@@ -10,13 +10,13 @@
 
 #include "../fuzz/spielstand_pruefung.h"
 #include "fake_dialoge.h"
-#include "persist/datei.h"
-#include "persist/spielstandsdatei.h"
-#include "persist/topliste.h"
-#include "sim/bericht.h"
-#include "sim/jahreswechsel.h"
-#include "state/codeliste.h"
-#include "state/neuesspiel.h"
+#include "engine/persist/datei.h"
+#include "engine/persist/spielstandsdatei.h"
+#include "engine/persist/topliste.h"
+#include "engine/sim/bericht.h"
+#include "engine/sim/jahreswechsel.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/neuesspiel.h"
 #include "temp_ordner.h"
 
 using namespace keltosar;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "base/zufall.h"
-#include "startup/spielstart.h"
-#include "state/neuesspiel.h"
+#include "engine/base/zufall.h"
+#include "engine/startup/spielstart.h"
+#include "engine/state/neuesspiel.h"
 
 using namespace keltosar;
 

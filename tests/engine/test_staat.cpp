@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "base/zufall.h"
-#include "sim/bericht.h"
-#include "state/codeliste.h"
-#include "state/laender.h"
-#include "state/neuesspiel.h"
+#include "engine/base/zufall.h"
+#include "engine/sim/bericht.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/laender.h"
+#include "engine/state/neuesspiel.h"
 
 using namespace keltosar;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "fake_dialoge.h"
-#include "state/codeliste.h"
-#include "state/neuesspiel.h"
-#include "views/statistik.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/neuesspiel.h"
+#include "engine/views/statistik.h"
 
 using namespace keltosar;
 

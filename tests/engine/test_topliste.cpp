@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "persist/datei.h"
-#include "persist/topliste.h"
+#include "engine/persist/datei.h"
+#include "engine/persist/topliste.h"
 #include "temp_ordner.h"
 
 using namespace keltosar;

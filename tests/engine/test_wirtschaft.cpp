@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "fake_dialoge.h"
-#include "sim/jahreswechsel.h"
-#include "sim/wirtschaft.h"
-#include "state/codeliste.h"
-#include "state/neuesspiel.h"
+#include "engine/sim/jahreswechsel.h"
+#include "engine/sim/wirtschaft.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/neuesspiel.h"
 #include "temp_ordner.h"
 
 using namespace keltosar;

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "base/eingabe.h"
-#include "base/zahlen.h"
+#include "engine/base/eingabe.h"
+#include "engine/base/zahlen.h"
 
 using namespace keltosar;
 

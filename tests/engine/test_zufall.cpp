@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "base/zufall.h"
+#include "engine/base/zufall.h"
 
 using namespace keltosar;
 

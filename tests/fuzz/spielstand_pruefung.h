@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "base/zufall.h"
-#include "persist/spielstandsdatei.h"
-#include "state/neuesspiel.h"
+#include "engine/base/zufall.h"
+#include "engine/persist/spielstandsdatei.h"
+#include "engine/state/neuesspiel.h"
 
 namespace keltosar::pruefung {
 

@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "szenario.h"
-#include "variablen.h"
+#include "driver/szenario.h"
+#include "driver/variablen.h"
 
 namespace keltosar::driver {
 namespace {

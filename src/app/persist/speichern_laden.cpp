@@ -1,10 +1,10 @@
-#include "persist/speichern_laden.h"
+#include "app/persist/speichern_laden.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QtGlobal>
 
-#include "persist/spielstandsdatei.h"
+#include "engine/persist/spielstandsdatei.h"
 
 namespace keltosar {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "base/dialoge.h"
-#include "state/spielstand.h"
+#include "engine/base/dialoge.h"
+#include "engine/state/spielstand.h"
 
 class QFileDialog;
 class QWidget;

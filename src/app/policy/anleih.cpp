@@ -1,4 +1,4 @@
-#include "policy/anleih.h"
+#include "app/policy/anleih.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "policy/anleihen.h"
-#include "ui/bausteine.h"
-#include "ui/texte.h"
+#include "engine/policy/anleihen.h"
+#include "app/ui/bausteine.h"
+#include "app/ui/texte.h"
 
 namespace keltosar {
 

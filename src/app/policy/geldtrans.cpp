@@ -1,4 +1,4 @@
-#include "policy/geldtrans.h"
+#include "app/policy/geldtrans.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "policy/geldtransfer.h"
-#include "ui/bausteine.h"
-#include "ui/texte.h"
+#include "engine/policy/geldtransfer.h"
+#include "app/ui/bausteine.h"
+#include "app/ui/texte.h"
 
 namespace keltosar {
 

@@ -4,9 +4,9 @@
 
 #include <QDialog>
 
-#include "base/zufall.h"
-#include "state/spielstand.h"
-#include "ui/qtdialoge.h"
+#include "engine/base/zufall.h"
+#include "engine/state/spielstand.h"
+#include "app/shell/qtdialoge.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "policy/haushalt1.h"
+#include "app/policy/haushalt1.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "policy/einnahmen.h"
-#include "ui/bausteine.h"
-#include "ui/texte.h"
+#include "engine/policy/einnahmen.h"
+#include "app/ui/bausteine.h"
+#include "app/ui/texte.h"
 
 namespace keltosar {
 

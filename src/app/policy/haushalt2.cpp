@@ -1,4 +1,4 @@
-#include "policy/haushalt2.h"
+#include "app/policy/haushalt2.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "base/zahlen.h"
-#include "policy/ausgaben.h"
-#include "ui/bausteine.h"
-#include "ui/texte.h"
+#include "engine/base/zahlen.h"
+#include "engine/policy/ausgaben.h"
+#include "app/ui/bausteine.h"
+#include "app/ui/texte.h"
 
 namespace keltosar {
 

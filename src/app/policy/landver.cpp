@@ -1,4 +1,4 @@
-#include "policy/landver.h"
+#include "app/policy/landver.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "policy/landverkauf.h"
-#include "ui/bausteine.h"
-#include "ui/texte.h"
+#include "engine/policy/landverkauf.h"
+#include "app/ui/bausteine.h"
+#include "app/ui/texte.h"
 
 namespace keltosar {
 

@@ -1,4 +1,4 @@
-#include "policy/pleitefenster.h"
+#include "app/policy/pleitefenster.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "policy/pleite.h"
-#include "ui/bausteine.h"
+#include "engine/policy/pleite.h"
+#include "app/ui/bausteine.h"
 
 namespace keltosar {
 

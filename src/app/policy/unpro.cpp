@@ -1,4 +1,4 @@
-#include "policy/unpro.h"
+#include "app/policy/unpro.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,10 +7,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "policy/geldtransfer.h"
-#include "policy/unabhaengigkeit.h"
-#include "ui/bausteine.h"
-#include "ui/texte.h"
+#include "engine/policy/geldtransfer.h"
+#include "engine/policy/unabhaengigkeit.h"
+#include "app/ui/bausteine.h"
+#include "app/ui/texte.h"
 
 namespace keltosar {
 

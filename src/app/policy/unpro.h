@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
-#include "state/spielstand.h"
-#include "ui/qtdialoge.h"
+#include "engine/state/spielstand.h"
+#include "app/shell/qtdialoge.h"
 
 class QLabel;
 class QListWidget;

@@ -1,11 +1,11 @@
-#include "sim/verloren.h"
+#include "app/sim/verloren.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/bausteine.h"
+#include "app/ui/bausteine.h"
 
 namespace keltosar {
 

@@ -1,6 +1,6 @@
-#include "startup/namensvalidator.h"
+#include "app/startup/namensvalidator.h"
 
-#include "startup/spielstart.h"
+#include "engine/startup/spielstart.h"
 
 namespace keltosar {
 

@@ -1,6 +1,6 @@
-#include "startup/optionen.h"
+#include "app/startup/optionen.h"
 
-#include "persist/einstellungen.h"
+#include "engine/persist/einstellungen.h"
 
 namespace keltosar {
 

@@ -2,7 +2,7 @@
 // working directory.
 #pragma once
 
-#include "state/spielstand.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

@@ -1,16 +1,16 @@
-#include "startup/programmstart.h"
+#include "app/startup/programmstart.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <cmath>
 
-#include "startup/optionen.h"
-#include "startup/splash.h"
-#include "startup/startsound.h"
-#include "state/neuesspiel.h"
-#include "ui/form1.h"
-#include "ui/texte.h"
+#include "app/startup/optionen.h"
+#include "app/startup/splash.h"
+#include "app/startup/startsound.h"
+#include "engine/state/neuesspiel.h"
+#include "app/shell/form1.h"
+#include "app/ui/texte.h"
 
 namespace keltosar {
 

@@ -1,4 +1,4 @@
-#include "startup/spieldau.h"
+#include "app/startup/spieldau.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "startup/spielstart.h"
-#include "ui/bausteine.h"
-#include "ui/texte.h"
+#include "engine/startup/spielstart.h"
+#include "app/ui/bausteine.h"
+#include "app/ui/texte.h"
 
 namespace keltosar {
 

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "state/spielstand.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

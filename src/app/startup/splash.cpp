@@ -1,4 +1,4 @@
-#include "startup/splash.h"
+#include "app/startup/splash.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -10,10 +10,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "startup/namensvalidator.h"
-#include "startup/spielstart.h"
-#include "ui/bausteine.h"
-#include "ui/titelbild.h"
+#include "app/startup/namensvalidator.h"
+#include "engine/startup/spielstart.h"
+#include "app/ui/bausteine.h"
+#include "app/ui/titelbild.h"
 
 namespace keltosar {
 

@@ -1,11 +1,11 @@
-#include "startup/startsound.h"
+#include "app/startup/startsound.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
 
-#include "state/spielstand.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

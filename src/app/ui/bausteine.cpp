@@ -1,4 +1,4 @@
-#include "ui/bausteine.h"
+#include "app/ui/bausteine.h"
 
 namespace keltosar {
 

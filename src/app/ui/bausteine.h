@@ -9,7 +9,7 @@
 #include <QString>
 #include <initializer_list>
 
-#include "policy/einnahmen.h"
+#include "engine/base/schieberegler.h"
 
 namespace keltosar {
 

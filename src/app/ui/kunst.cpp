@@ -1,4 +1,4 @@
-#include "ui/kunst.h"
+#include "app/ui/kunst.h"
 
 #include <QDirIterator>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/texte.h"
+#include "app/ui/texte.h"
 
 namespace keltosar {
 

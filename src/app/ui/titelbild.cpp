@@ -1,9 +1,9 @@
-#include "ui/titelbild.h"
+#include "app/ui/titelbild.h"
 
 #include <QLabel>
 #include <QPalette>
 
-#include "ui/kunst.h"
+#include "app/ui/kunst.h"
 
 namespace keltosar {
 

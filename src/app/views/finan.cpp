@@ -1,11 +1,11 @@
-#include "views/finan.h"
+#include "app/views/finan.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 
-#include "base/zahlen.h"
-#include "views/statistik.h"
+#include "engine/base/zahlen.h"
+#include "engine/views/statistik.h"
 
 namespace keltosar {
 

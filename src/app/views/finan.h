@@ -2,8 +2,8 @@
 // and the treasury of the whole realm.
 #pragma once
 
-#include "state/spielstand.h"
-#include "views/statistikfenster.h"
+#include "engine/state/spielstand.h"
+#include "app/views/statistikfenster.h"
 
 namespace keltosar {
 

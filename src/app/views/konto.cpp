@@ -1,12 +1,12 @@
-#include "views/konto.h"
+#include "app/views/konto.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "base/zahlen.h"
-#include "views/statistik.h"
+#include "engine/base/zahlen.h"
+#include "engine/views/statistik.h"
 
 namespace keltosar {
 

@@ -1,12 +1,12 @@
-#include "views/landesinfo.h"
+#include "app/views/landesinfo.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/bausteine.h"
-#include "views/landinfo.h"
+#include "app/ui/bausteine.h"
+#include "engine/views/landinfo.h"
 
 namespace keltosar {
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "state/spielstand.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

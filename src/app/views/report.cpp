@@ -1,4 +1,4 @@
-#include "views/report.h"
+#include "app/views/report.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
-#include "ui/bausteine.h"
-#include "ui/texte.h"
+#include "app/ui/bausteine.h"
+#include "app/ui/texte.h"
 
 namespace keltosar {
 

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "state/spielstand.h"
+#include "engine/state/spielstand.h"
 
 class QPlainTextEdit;
 

@@ -1,4 +1,4 @@
-#include "views/statistikfenster.h"
+#include "app/views/statistikfenster.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/bausteine.h"
-#include "ui/texte.h"
+#include "app/ui/bausteine.h"
+#include "app/ui/texte.h"
 
 namespace keltosar {
 

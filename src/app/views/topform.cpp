@@ -1,4 +1,4 @@
-#include "views/topform.h"
+#include "app/views/topform.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,8 +9,8 @@
 #include <array>
 #include <string>
 
-#include "persist/topliste.h"
-#include "ui/bausteine.h"
+#include "engine/persist/topliste.h"
+#include "app/ui/bausteine.h"
 
 namespace keltosar {
 

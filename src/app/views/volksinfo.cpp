@@ -1,8 +1,8 @@
-#include "views/volksinfo.h"
+#include "app/views/volksinfo.h"
 
 #include <array>
 
-#include "views/statistik.h"
+#include "engine/views/statistik.h"
 
 namespace keltosar {
 

@@ -1,4 +1,4 @@
-#include "views/wirt.h"
+#include "app/views/wirt.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <array>
 #include <cmath>
 
-#include "ui/texte.h"
-#include "views/statistik.h"
+#include "app/ui/texte.h"
+#include "engine/views/statistik.h"
 
 namespace keltosar {
 

@@ -4,8 +4,8 @@
 
 #include <QImage>
 
-#include "state/spielstand.h"
-#include "views/statistikfenster.h"
+#include "engine/state/spielstand.h"
+#include "app/views/statistikfenster.h"
 
 namespace keltosar {
 

@@ -1,11 +1,11 @@
-#include "base/eingabe.h"
+#include "engine/base/eingabe.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "base/text.h"
+#include "engine/base/text.h"
 
 namespace keltosar {
 

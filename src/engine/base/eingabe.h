@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "base/dialoge.h"
+#include "engine/base/dialoge.h"
 
 namespace keltosar {
 

@@ -1,4 +1,4 @@
-#include "base/text.h"
+#include "engine/base/text.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "base/zahlen.h"
+#include "engine/base/zahlen.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "base/zufall.h"
+#include "engine/base/zufall.h"
 
 #include <chrono>
 #include <string>

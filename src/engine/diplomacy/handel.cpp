@@ -1,7 +1,7 @@
-#include "diplomacy/handel.h"
+#include "engine/diplomacy/handel.h"
 
-#include "base/zahlen.h"
-#include "sim/bericht.h"
+#include "engine/base/zahlen.h"
+#include "engine/sim/bericht.h"
 
 namespace keltosar {
 

@@ -2,9 +2,9 @@
 // out and sets the trade factor the economy uses.
 #pragma once
 
-#include "base/dialoge.h"
-#include "base/zufall.h"
-#include "state/spielstand.h"
+#include "engine/base/dialoge.h"
+#include "engine/base/zufall.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

@@ -1,6 +1,6 @@
-#include "events/chronik.h"
+#include "engine/events/chronik.h"
 
-#include "sim/bericht.h"
+#include "engine/sim/bericht.h"
 
 namespace keltosar {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "state/spielstand.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

@@ -1,4 +1,4 @@
-#include "events/ereignistabelle.h"
+#include "engine/events/ereignistabelle.h"
 
 namespace keltosar {
 

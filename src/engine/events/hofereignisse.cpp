@@ -1,4 +1,4 @@
-#include "events/hofereignisse.h"
+#include "engine/events/hofereignisse.h"
 
 #include <cmath>
 #include <limits>
@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "base/text.h"
-#include "base/zahlen.h"
-#include "events/ereignistabelle.h"
-#include "sim/bericht.h"
-#include "state/laender.h"
+#include "engine/base/text.h"
+#include "engine/base/zahlen.h"
+#include "engine/events/ereignistabelle.h"
+#include "engine/sim/bericht.h"
+#include "engine/state/laender.h"
 
 namespace keltosar {
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "base/zufall.h"
-#include "state/spielstand.h"
+#include "engine/base/zufall.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

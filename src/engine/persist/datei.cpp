@@ -1,4 +1,4 @@
-#include "persist/datei.h"
+#include "engine/persist/datei.h"
 
 #include <fstream>
 #include <system_error>

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/dialoge.h"
+#include "engine/base/dialoge.h"
 
 namespace keltosar {
 

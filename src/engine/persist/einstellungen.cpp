@@ -1,11 +1,11 @@
-#include "persist/einstellungen.h"
+#include "engine/persist/einstellungen.h"
 
 #include <charconv>
 #include <optional>
 #include <string>
 
-#include "base/text.h"
-#include "persist/datei.h"
+#include "engine/base/text.h"
+#include "engine/persist/datei.h"
 
 namespace keltosar {
 

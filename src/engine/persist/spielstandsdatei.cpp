@@ -1,4 +1,4 @@
-#include "persist/spielstandsdatei.h"
+#include "engine/persist/spielstandsdatei.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,13 +10,13 @@
 #include <system_error>
 #include <type_traits>
 
-#include "base/text.h"
-#include "persist/datei.h"
-#include "sim/bericht.h"
-#include "startup/spielstart.h"
-#include "state/codeliste.h"
-#include "state/laender.h"
-#include "state/neuesspiel.h"
+#include "engine/base/text.h"
+#include "engine/persist/datei.h"
+#include "engine/sim/bericht.h"
+#include "engine/startup/spielstart.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/laender.h"
+#include "engine/state/neuesspiel.h"
 
 namespace keltosar {
 

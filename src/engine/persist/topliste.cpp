@@ -1,12 +1,12 @@
-#include "persist/topliste.h"
+#include "engine/persist/topliste.h"
 
 #include <charconv>
 #include <optional>
 #include <system_error>
 
-#include "base/eingabe.h"
-#include "base/text.h"
-#include "persist/datei.h"
+#include "engine/base/eingabe.h"
+#include "engine/base/text.h"
+#include "engine/persist/datei.h"
 
 namespace keltosar {
 

@@ -1,10 +1,10 @@
-#include "policy/anleihen.h"
+#include "engine/policy/anleihen.h"
 
 #include <algorithm>
 
-#include "base/eingabe.h"
-#include "base/zahlen.h"
-#include "sim/bericht.h"
+#include "engine/base/eingabe.h"
+#include "engine/base/zahlen.h"
+#include "engine/sim/bericht.h"
 
 namespace keltosar {
 

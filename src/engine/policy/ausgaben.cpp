@@ -1,8 +1,8 @@
-#include "policy/ausgaben.h"
+#include "engine/policy/ausgaben.h"
 
-#include "base/eingabe.h"
-#include "base/zahlen.h"
-#include "views/statistik.h"
+#include "engine/base/eingabe.h"
+#include "engine/base/zahlen.h"
+#include "engine/views/statistik.h"
 
 namespace keltosar {
 

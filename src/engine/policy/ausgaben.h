@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "base/dialoge.h"
-#include "policy/einnahmen.h"
-#include "state/spielstand.h"
+#include "engine/base/dialoge.h"
+#include "engine/policy/einnahmen.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

@@ -1,6 +1,6 @@
-#include "policy/einnahmen.h"
+#include "engine/policy/einnahmen.h"
 
-#include "base/zahlen.h"
+#include "engine/base/zahlen.h"
 
 namespace keltosar {
 

@@ -5,19 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "state/spielstand.h"
+#include "engine/base/schieberegler.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 
 enum class Einnahme { Steuern, Zoelle, Pachtzinsen };
 
-// What a slider offers: its ends and its two step sizes.
-struct Schieberegler {
-    int32_t min = 0;
-    int32_t max = 0;
-    int32_t kleinerSchritt = 1;
-    int32_t grosserSchritt = 1;
-};
 Schieberegler einnahmeRegler(Einnahme e);
 
 int32_t einnahmeWert(const Spielstand &s, Einnahme e);

@@ -1,12 +1,12 @@
-#include "policy/geldtransfer.h"
+#include "engine/policy/geldtransfer.h"
 
 #include <cmath>
 #include <limits>
 
-#include "base/eingabe.h"
-#include "base/zahlen.h"
-#include "state/codeliste.h"
-#include "views/statistik.h"
+#include "engine/base/eingabe.h"
+#include "engine/base/zahlen.h"
+#include "engine/state/codeliste.h"
+#include "engine/views/statistik.h"
 
 namespace keltosar {
 

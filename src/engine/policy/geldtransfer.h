@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/dialoge.h"
-#include "base/zufall.h"
-#include "state/spielstand.h"
+#include "engine/base/dialoge.h"
+#include "engine/base/zufall.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

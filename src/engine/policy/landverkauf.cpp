@@ -1,10 +1,10 @@
-#include "policy/landverkauf.h"
+#include "engine/policy/landverkauf.h"
 
 #include <limits>
 
-#include "base/eingabe.h"
-#include "base/zahlen.h"
-#include "sim/bericht.h"
+#include "engine/base/eingabe.h"
+#include "engine/base/zahlen.h"
+#include "engine/sim/bericht.h"
 
 namespace keltosar {
 

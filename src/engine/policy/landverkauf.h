@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/dialoge.h"
-#include "state/spielstand.h"
+#include "engine/base/dialoge.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

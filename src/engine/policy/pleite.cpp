@@ -1,10 +1,10 @@
-#include "policy/pleite.h"
+#include "engine/policy/pleite.h"
 
 #include <cmath>
 #include <stdexcept>
 
-#include "base/zahlen.h"
-#include "sim/bericht.h"
+#include "engine/base/zahlen.h"
+#include "engine/sim/bericht.h"
 
 namespace keltosar {
 

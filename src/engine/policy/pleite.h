@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "base/dialoge.h"
-#include "base/zufall.h"
-#include "state/spielstand.h"
+#include "engine/base/dialoge.h"
+#include "engine/base/zufall.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

@@ -1,11 +1,11 @@
-#include "policy/unabhaengigkeit.h"
+#include "engine/policy/unabhaengigkeit.h"
 
 #include <algorithm>
 
-#include "base/zahlen.h"
-#include "sim/bericht.h"
-#include "state/codeliste.h"
-#include "views/statistik.h"
+#include "engine/base/zahlen.h"
+#include "engine/sim/bericht.h"
+#include "engine/state/codeliste.h"
+#include "engine/views/statistik.h"
 
 namespace keltosar {
 

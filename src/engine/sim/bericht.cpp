@@ -1,6 +1,6 @@
-#include "sim/bericht.h"
+#include "engine/sim/bericht.h"
 
-#include "base/text.h"
+#include "engine/base/text.h"
 
 namespace keltosar {
 

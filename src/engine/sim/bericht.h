@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/spielstand.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

@@ -1,9 +1,9 @@
-#include "sim/bevoelkerung.h"
+#include "engine/sim/bevoelkerung.h"
 
-#include "base/zahlen.h"
-#include "sim/bericht.h"
-#include "state/codeliste.h"
-#include "state/laender.h"
+#include "engine/base/zahlen.h"
+#include "engine/sim/bericht.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/laender.h"
 
 namespace keltosar {
 

@@ -2,9 +2,9 @@
 // migration, the drift abroad, plague, and the citizens' mood with the score.
 #pragma once
 
-#include "base/zufall.h"
-#include "sim/wirtschaft.h"
-#include "state/spielstand.h"
+#include "engine/base/zufall.h"
+#include "engine/sim/wirtschaft.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

@@ -1,18 +1,18 @@
-#include "sim/jahreswechsel.h"
+#include "engine/sim/jahreswechsel.h"
 
 #include <array>
 
-#include "base/zahlen.h"
-#include "diplomacy/handel.h"
-#include "events/chronik.h"
-#include "events/hofereignisse.h"
-#include "persist/topliste.h"
-#include "sim/bericht.h"
-#include "sim/bevoelkerung.h"
-#include "sim/spielende.h"
-#include "sim/wirtschaft.h"
-#include "state/codeliste.h"
-#include "state/laender.h"
+#include "engine/base/zahlen.h"
+#include "engine/diplomacy/handel.h"
+#include "engine/events/chronik.h"
+#include "engine/events/hofereignisse.h"
+#include "engine/persist/topliste.h"
+#include "engine/sim/bericht.h"
+#include "engine/sim/bevoelkerung.h"
+#include "engine/sim/spielende.h"
+#include "engine/sim/wirtschaft.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/laender.h"
 
 namespace keltosar {
 

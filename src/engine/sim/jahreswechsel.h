@@ -1,9 +1,9 @@
 // The year turn: the only operation that advances time.
 #pragma once
 
-#include "base/dialoge.h"
-#include "base/zufall.h"
-#include "state/spielstand.h"
+#include "engine/base/dialoge.h"
+#include "engine/base/zufall.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

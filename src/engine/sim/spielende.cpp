@@ -1,10 +1,10 @@
-#include "sim/spielende.h"
+#include "engine/sim/spielende.h"
 
-#include "base/zahlen.h"
-#include "persist/topliste.h"
-#include "policy/pleite.h"
-#include "sim/wirtschaft.h"
-#include "state/laender.h"
+#include "engine/base/zahlen.h"
+#include "engine/persist/topliste.h"
+#include "engine/policy/pleite.h"
+#include "engine/sim/wirtschaft.h"
+#include "engine/state/laender.h"
 
 namespace keltosar {
 

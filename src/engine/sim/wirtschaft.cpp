@@ -1,12 +1,12 @@
-#include "sim/wirtschaft.h"
+#include "engine/sim/wirtschaft.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "base/zahlen.h"
-#include "sim/bericht.h"
-#include "state/codeliste.h"
-#include "state/laender.h"
+#include "engine/base/zahlen.h"
+#include "engine/sim/bericht.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/laender.h"
 
 namespace keltosar {
 

@@ -2,8 +2,8 @@
 // treasuries, foreign treasuries and break-ups, and the realm's yearly payments.
 #pragma once
 
-#include "base/zufall.h"
-#include "state/spielstand.h"
+#include "engine/base/zufall.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

@@ -1,8 +1,8 @@
-#include "startup/spielstart.h"
+#include "engine/startup/spielstart.h"
 
-#include "base/text.h"
-#include "base/zahlen.h"
-#include "sim/bericht.h"
+#include "engine/base/text.h"
+#include "engine/base/zahlen.h"
+#include "engine/sim/bericht.h"
 
 namespace keltosar {
 

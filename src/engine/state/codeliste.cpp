@@ -1,6 +1,6 @@
-#include "state/codeliste.h"
+#include "engine/state/codeliste.h"
 
-#include "state/laender.h"
+#include "engine/state/laender.h"
 
 namespace keltosar {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/spielstand.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

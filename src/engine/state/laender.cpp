@@ -1,9 +1,9 @@
-#include "state/laender.h"
+#include "engine/state/laender.h"
 
 #include <cmath>
 
-#include "base/zahlen.h"
-#include "state/codeliste.h"
+#include "engine/base/zahlen.h"
+#include "engine/state/codeliste.h"
 
 namespace keltosar {
 

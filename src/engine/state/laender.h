@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "state/spielstand.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

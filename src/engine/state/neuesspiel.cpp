@@ -1,11 +1,11 @@
-#include "state/neuesspiel.h"
+#include "engine/state/neuesspiel.h"
 
 #include <set>
 
-#include "base/zahlen.h"
-#include "sim/bericht.h"
-#include "state/codeliste.h"
-#include "state/laender.h"
+#include "engine/base/zahlen.h"
+#include "engine/sim/bericht.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/laender.h"
 
 namespace keltosar {
 

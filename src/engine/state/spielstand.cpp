@@ -1,4 +1,4 @@
-#include "state/spielstand.h"
+#include "engine/state/spielstand.h"
 
 #include <stdexcept>
 #include <string>

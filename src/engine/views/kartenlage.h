@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "state/spielstand.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

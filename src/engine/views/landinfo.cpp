@@ -1,8 +1,8 @@
-#include "views/landinfo.h"
+#include "engine/views/landinfo.h"
 
-#include "base/zahlen.h"
-#include "state/codeliste.h"
-#include "state/laender.h"
+#include "engine/base/zahlen.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/laender.h"
 
 namespace keltosar {
 

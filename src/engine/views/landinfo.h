@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "state/spielstand.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

@@ -1,12 +1,12 @@
-#include "views/statistik.h"
+#include "engine/views/statistik.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "base/text.h"
-#include "base/zahlen.h"
-#include "state/codeliste.h"
-#include "state/laender.h"
+#include "engine/base/text.h"
+#include "engine/base/zahlen.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/laender.h"
 
 namespace keltosar {
 

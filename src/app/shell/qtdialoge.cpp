@@ -1,10 +1,10 @@
-#include "ui/qtdialoge.h"
+#include "app/shell/qtdialoge.h"
 
 #include <QMessageBox>
 
-#include "policy/pleitefenster.h"
-#include "sim/verloren.h"
-#include "ui/texte.h"
+#include "app/policy/pleitefenster.h"
+#include "app/sim/verloren.h"
+#include "app/ui/texte.h"
 
 namespace keltosar {
 

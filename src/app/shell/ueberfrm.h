@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "base/dialoge.h"
+#include "engine/base/dialoge.h"
 
 namespace keltosar {
 

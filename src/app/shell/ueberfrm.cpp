@@ -1,4 +1,4 @@
-#include "ui/ueberfrm.h"
+#include "app/shell/ueberfrm.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -7,10 +7,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ui/bausteine.h"
-#include "ui/qtdialoge.h"
-#include "ui/texte.h"
-#include "ui/titelbild.h"
+#include "app/ui/bausteine.h"
+#include "app/shell/qtdialoge.h"
+#include "app/ui/texte.h"
+#include "app/ui/titelbild.h"
 
 namespace keltosar {
 

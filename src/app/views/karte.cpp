@@ -1,10 +1,10 @@
-#include "ui/karte.h"
+#include "app/views/karte.h"
 
 #include <QPainter>
 #include <QSaveFile>
 #include <cmath>
 
-#include "views/kartenlage.h"
+#include "engine/views/kartenlage.h"
 
 namespace keltosar {
 

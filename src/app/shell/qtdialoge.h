@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "base/dialoge.h"
+#include "engine/base/dialoge.h"
 
 namespace keltosar {
 
