@@ -2,8 +2,8 @@
 // the main window.
 #include <QApplication>
 
-#include "app/startup/programmstart.h"
 #include "app/shell/form1.h"
+#include "app/startup/programmstart.h"
 #include "app/ui/kunst.h"
 
 int main(int argc, char *argv[]) {

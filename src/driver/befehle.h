@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/zufall.h"
 #include "driver/skriptdialoge.h"
-#include "engine/state/spielstand.h"
 #include "driver/werte.h"
+#include "engine/base/zufall.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar::driver {
 

@@ -60,8 +60,8 @@ void SkriptDialoge::verloren(const std::string &text) {
 int SkriptDialoge::pleite(const std::string &schatzText) {
     const std::string fenster = "the bankruptcy window";
     const Json &antwort = naechsteAntwort(fenster);
-    const auto wahl = static_cast<int>(
-        ganzzahl(antwort, "antworten[" + std::to_string(naechste_) + "] (for " + fenster + ")", 0, 3));
+    const auto wahl =
+        static_cast<int>(ganzzahl(antwort, "antworten[" + std::to_string(naechste_) + "] (for " + fenster + ")", 0, 3));
     protokoll_.push_back(Json{{"art", "pleite"}, {"text", schatzText}, {"antwort", wahl}});
     return wahl;
 }

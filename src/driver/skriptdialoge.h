@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/base/dialoge.h"
 #include "driver/werte.h"
+#include "engine/base/dialoge.h"
 
 namespace keltosar::driver {
 

@@ -6,11 +6,11 @@
 #include <optional>
 #include <set>
 
-#include "engine/base/zufall.h"
 #include "driver/befehle.h"
 #include "driver/skriptdialoge.h"
-#include "engine/state/neuesspiel.h"
 #include "driver/variablen.h"
+#include "engine/base/zufall.h"
+#include "engine/state/neuesspiel.h"
 
 namespace keltosar::driver {
 

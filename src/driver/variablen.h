@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/state/spielstand.h"
 #include "driver/werte.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar::driver {
 

@@ -1,8 +1,6 @@
 // Writes a picture of every window of the application into a folder, to
 // check the layout by eye after a change:
 //   app_bildschirmfotos OUTPUT_DIR
-#include <algorithm>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -12,6 +10,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 
 #include "app/policy/anleih.h"
 #include "app/policy/geldtrans.h"
@@ -20,28 +19,28 @@
 #include "app/policy/landver.h"
 #include "app/policy/pleitefenster.h"
 #include "app/policy/unpro.h"
-#include "engine/sim/jahreswechsel.h"
+#include "app/shell/form1.h"
+#include "app/shell/ueberfrm.h"
 #include "app/sim/verloren.h"
 #include "app/startup/programmstart.h"
 #include "app/startup/spieldau.h"
-#include "engine/startup/spielstart.h"
 #include "app/startup/splash.h"
-#include "engine/state/codeliste.h"
-#include "engine/state/laender.h"
-#include "engine/state/neuesspiel.h"
-#include "testhilfe.h"
-#include "app/shell/form1.h"
-#include "app/views/karte.h"
 #include "app/ui/kunst.h"
 #include "app/ui/texte.h"
-#include "app/shell/ueberfrm.h"
 #include "app/views/finan.h"
+#include "app/views/karte.h"
 #include "app/views/konto.h"
 #include "app/views/landesinfo.h"
 #include "app/views/report.h"
 #include "app/views/topform.h"
 #include "app/views/volksinfo.h"
 #include "app/views/wirt.h"
+#include "engine/sim/jahreswechsel.h"
+#include "engine/startup/spielstart.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/laender.h"
+#include "engine/state/neuesspiel.h"
+#include "testhilfe.h"
 
 using namespace keltosar;
 

@@ -9,13 +9,13 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/startup/namensvalidator.h"
-#include "app/startup/spieldau.h"
-#include "engine/state/neuesspiel.h"
-#include "testhilfe.h"
 #include "app/shell/qtdialoge.h"
 #include "app/shell/ueberfrm.h"
+#include "app/startup/namensvalidator.h"
+#include "app/startup/spieldau.h"
 #include "app/views/report.h"
+#include "engine/state/neuesspiel.h"
+#include "testhilfe.h"
 
 using namespace keltosar;
 using testhilfe::Gesehen;

@@ -16,11 +16,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/shell/form1.h"
 #include "app/startup/startsound.h"
+#include "app/views/report.h"
 #include "engine/state/neuesspiel.h"
 #include "testhilfe.h"
-#include "app/shell/form1.h"
-#include "app/views/report.h"
 
 using namespace keltosar;
 using testhilfe::Arbeitsverzeichnis;

@@ -20,10 +20,10 @@
 #include "app/policy/haushalt2.h"
 #include "app/policy/landver.h"
 #include "app/policy/unpro.h"
+#include "app/shell/form1.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
 #include "testhilfe.h"
-#include "app/shell/form1.h"
 
 using namespace keltosar;
 using testhilfe::Gesehen;

@@ -13,13 +13,13 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "app/shell/form1.h"
+#include "app/views/karte.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
 #include "engine/state/neuesspiel.h"
-#include "testhilfe.h"
-#include "app/shell/form1.h"
-#include "app/views/karte.h"
 #include "engine/views/kartenlage.h"
+#include "testhilfe.h"
 
 using namespace keltosar;
 using testhilfe::abbrechen;

@@ -8,12 +8,12 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include "app/shell/form1.h"
+#include "app/shell/ueberfrm.h"
 #include "app/startup/splash.h"
+#include "app/ui/kunst.h"
 #include "engine/state/neuesspiel.h"
 #include "testhilfe.h"
-#include "app/shell/form1.h"
-#include "app/ui/kunst.h"
-#include "app/shell/ueberfrm.h"
 
 using namespace keltosar;
 

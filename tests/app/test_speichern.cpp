@@ -13,14 +13,14 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "engine/persist/spielstandsdatei.h"
+#include "app/shell/form1.h"
 #include "app/startup/startsound.h"
+#include "app/views/karte.h"
+#include "engine/persist/spielstandsdatei.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
-#include "testhilfe.h"
-#include "app/shell/form1.h"
-#include "app/views/karte.h"
 #include "engine/views/kartenlage.h"
+#include "testhilfe.h"
 
 using namespace keltosar;
 using testhilfe::abbrechen;

@@ -9,11 +9,11 @@
 #include <QTest>
 #include <numbers>
 
+#include "app/shell/form1.h"
 #include "app/startup/programmstart.h"
 #include "app/startup/splash.h"
 #include "app/startup/startsound.h"
 #include "testhilfe.h"
-#include "app/shell/form1.h"
 
 using namespace keltosar;
 using testhilfe::Arbeitsverzeichnis;

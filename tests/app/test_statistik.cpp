@@ -11,17 +11,17 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "engine/base/zahlen.h"
-#include "engine/state/codeliste.h"
-#include "engine/state/laender.h"
-#include "engine/state/neuesspiel.h"
-#include "testhilfe.h"
 #include "app/shell/form1.h"
 #include "app/views/finan.h"
 #include "app/views/konto.h"
 #include "app/views/topform.h"
 #include "app/views/volksinfo.h"
 #include "app/views/wirt.h"
+#include "engine/base/zahlen.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/laender.h"
+#include "engine/state/neuesspiel.h"
+#include "testhilfe.h"
 
 using namespace keltosar;
 using testhilfe::Arbeitsverzeichnis;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "fake_dialoge.h"
 #include "engine/sim/bevoelkerung.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
+#include "fake_dialoge.h"
 
 using namespace keltosar;
 
@@ -60,7 +60,7 @@ TEST(Bevoelkerung, EmptyLandDrawsSettlers) {
 
 TEST(Bevoelkerung, ForeignDrift) {
     const std::tuple<float, int32_t> faelle[] = {
-        {0.0F, 886500},       // -1.5 % of Medien's 900,000
+        {0.0F, 886500},      // -1.5 % of Medien's 900,000
         {0.99999F, 916499},  // about +1.83 %
     };
     for (const auto &[r, einwohner] : faelle) {
@@ -82,9 +82,9 @@ TEST(Bevoelkerung, PlagueInsideAndOutsideTheRealm) {
     Spielstand s = neu();
     provinzAnhaengen(s, kBabylonien, 10);
     std::vector<float> wuerfe(18, 0.5F);
-    wuerfe[3] = 0.0035F;   // Babylonien: 4
-    wuerfe[5] = 0.0055F;   // Ägypten: 6
-    wuerfe[9] = 0.0035F;   // Mesopotamien would need 10
+    wuerfe[3] = 0.0035F;           // Babylonien: 4
+    wuerfe[5] = 0.0055F;           // Ägypten: 6
+    wuerfe[9] = 0.0035F;           // Mesopotamien would need 10
     s.land(2).Einwohner = 300000;  // Armenien: more than 1.75 x 150,000
     SkriptZufall z(wuerfe);
     pestSchritt(s, z);
@@ -97,8 +97,9 @@ TEST(Bevoelkerung, PlagueInsideAndOutsideTheRealm) {
     EXPECT_EQ(s.Zufrieden, -2.0F);
     EXPECT_NE(s.Reporter.find("Eine Pest wird aus Ägypten gemeldet.\r\n25% der Bevölkerung wurden dahingerafft."),
               std::string::npos);
-    EXPECT_NE(s.Reporter.find("Eine schwere Pest wird aus Armenien gemeldet.\r\n30% der Bevölkerung wurden dahingerafft."),
-              std::string::npos);
+    EXPECT_NE(
+        s.Reporter.find("Eine schwere Pest wird aus Armenien gemeldet.\r\n30% der Bevölkerung wurden dahingerafft."),
+        std::string::npos);
 
     Spielstand t = neu();
     std::vector<float> nurAegypten(18, 0.5F);

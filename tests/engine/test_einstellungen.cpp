@@ -13,8 +13,9 @@ namespace {
 class Einstellungen : public ::testing::Test {
 protected:
     void SetUp() override {
-        ordner_ = fs::temp_directory_path() / ("kelto-ini-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ordner_ = fs::temp_directory_path() /
+                  ("kelto-ini-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(ordner_);
         fs::create_directories(ordner_);
     }
@@ -37,7 +38,7 @@ TEST_F(Einstellungen, ReadsFlagsAndFallsBackToDefaults) {
         {" -1 \r\n 0 \r\n", {-1, 0}},  // blanks around the number
         {"-1\r\n", standard},          // missing line
         {"", standard},
-        {"ja\r\n0\r\n", standard},    // not a number
+        {"ja\r\n0\r\n", standard},  // not a number
         {"-1\r\nnein\r\n", standard},
         {"1x\r\n0\r\n", standard},
         {std::string("\x00\xff\r\n\x01", 5), standard},

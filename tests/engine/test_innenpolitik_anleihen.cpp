@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "fake_dialoge.h"
 #include "engine/policy/anleihen.h"
 #include "engine/sim/jahreswechsel.h"
+#include "fake_dialoge.h"
 #include "temp_ordner.h"
 #include "test_innenpolitik_hilfe.h"
 

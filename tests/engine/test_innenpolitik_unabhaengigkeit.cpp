@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "fake_dialoge.h"
 #include "engine/policy/unabhaengigkeit.h"
+#include "fake_dialoge.h"
 #include "test_innenpolitik_hilfe.h"
 
 using namespace keltosar;

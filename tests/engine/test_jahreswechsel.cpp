@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "fake_dialoge.h"
-#include "temp_ordner.h"
 #include "engine/sim/bericht.h"
 #include "engine/sim/jahreswechsel.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
+#include "fake_dialoge.h"
+#include "temp_ordner.h"
 
 using namespace keltosar;
 using keltosar::test::FakeDialoge;

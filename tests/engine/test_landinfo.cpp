@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "fake_dialoge.h"
 #include "engine/state/laender.h"
 #include "engine/views/kartenlage.h"
 #include "engine/views/landinfo.h"
+#include "fake_dialoge.h"
 
 using namespace keltosar;
 

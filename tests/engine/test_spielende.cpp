@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "fake_dialoge.h"
 #include "engine/persist/datei.h"
 #include "engine/persist/topliste.h"
 #include "engine/policy/pleite.h"
@@ -8,6 +7,7 @@
 #include "engine/sim/spielende.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
+#include "fake_dialoge.h"
 #include "temp_ordner.h"
 
 using namespace keltosar;

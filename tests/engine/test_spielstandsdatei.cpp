@@ -9,7 +9,6 @@
 #include <random>
 
 #include "../fuzz/spielstand_pruefung.h"
-#include "fake_dialoge.h"
 #include "engine/persist/datei.h"
 #include "engine/persist/spielstandsdatei.h"
 #include "engine/persist/topliste.h"
@@ -17,6 +16,7 @@
 #include "engine/sim/jahreswechsel.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
+#include "fake_dialoge.h"
 #include "temp_ordner.h"
 
 using namespace keltosar;

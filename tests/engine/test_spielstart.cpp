@@ -30,7 +30,8 @@ TEST(Spielername, LeadingBlanksGoAndEighteenCharactersStay) {
 }
 
 TEST(Spielername, RefusesCharactersTheFilesCannotHold) {
-    for (char32_t c : {U'A', U'ä', U'ß', U'€', U' ', U'-', U'\'', U'é'}) EXPECT_TRUE(zeichenImNamenErlaubt(c)) << int(c);
+    for (char32_t c : {U'A', U'ä', U'ß', U'€', U' ', U'-', U'\'', U'é'})
+        EXPECT_TRUE(zeichenImNamenErlaubt(c)) << int(c);
     for (char32_t c : {U',', U'"', U'\t', U'\n', char32_t{0x81}, U'Ł', U'日', char32_t{0x1F600}})
         EXPECT_FALSE(zeichenImNamenErlaubt(c)) << int(c);
 }
@@ -77,11 +78,9 @@ TEST(Spieldauer, OffersLengthsWhoseEndYearLiesAhead) {
         int32_t vorschlag;
     };
     const Fall faelle[] = {
-        {1700, 100, {false, true, true, true}, 250},
-        {1500, 250, {false, false, true, true}, 500},
+        {1700, 100, {false, true, true, true}, 250},  {1500, 250, {false, false, true, true}, 500},
         {1600, 100, {false, true, true, true}, 250},  // at the time limit it can still grow
-        {1601, 250, {true, false, true, true}, 100},
-        {700, 1000, {false, false, false, false}, 0},
+        {1601, 250, {true, false, true, true}, 100},  {700, 1000, {false, false, false, false}, 0},
         {701, 1000, {false, false, false, false}, 0},
     };
     for (const auto &f : faelle) {

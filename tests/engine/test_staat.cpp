@@ -48,7 +48,7 @@ TEST(NeuesSpiel, SetsUpTheWorldOf1700) {
 TEST(NeuesSpiel, RichLandsStartWithMultipliedTreasuries) {
     const Spielstand s = neuesSpiel();
     const std::pair<int, int32_t> faelle[] = {{6, 17250000}, {7, 11200000}, {8, 2465000}, {11, 1000000},
-                                             {16, 3200000}, {1, 250000},    {18, 1000000}};
+                                              {16, 3200000}, {1, 250000},   {18, 1000000}};
     for (const auto &[land, kasse] : faelle) EXPECT_EQ(s.land(land).Kasse, kasse) << s.land(land).LandName;
 }
 
@@ -151,7 +151,10 @@ TEST(Reich, ConquestReleaseAndBreakUpKeepTheInvariants) {
     provinzAnhaengen(s, kBabylonien, 10);  // MS
     provinzAnhaengen(s, kBabylonien, 3);   // AS
     EXPECT_EQ(s.babylonien().Machtbereich, "BAMSAS");
-    EXPECT_EQ(s.babylonien().Grenzlaender, "MSASAB" "SYASBAABNA" "ARMEBAMSSY");
+    EXPECT_EQ(s.babylonien().Grenzlaender,
+              "MSASAB"
+              "SYASBAABNA"
+              "ARMEBAMSSY");
     EXPECT_EQ(s.land(3).Lehnsherr, "BA");
     EXPECT_EQ(s.land(3).Machtbereich, "");
     EXPECT_TRUE(realmFehler(s).empty());
@@ -160,7 +163,9 @@ TEST(Reich, ConquestReleaseAndBreakUpKeepTheInvariants) {
     reichOhneLand(s, kBabylonien, 3);
     alsEigenesReich(s, 3);
     EXPECT_EQ(s.babylonien().Machtbereich, "BAMS");
-    EXPECT_EQ(s.babylonien().Grenzlaender, "MSASAB" "SYASBAABNA");
+    EXPECT_EQ(s.babylonien().Grenzlaender,
+              "MSASAB"
+              "SYASBAABNA");
     EXPECT_EQ(s.land(3).Machtbereich, "AS");
     EXPECT_EQ(s.land(3).Lehnsherr, "0");
     EXPECT_TRUE(realmFehler(s).empty());

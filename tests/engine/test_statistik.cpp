@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "fake_dialoge.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
 #include "engine/views/statistik.h"
+#include "fake_dialoge.h"
 
 using namespace keltosar;
 
@@ -15,7 +15,8 @@ TEST(Statistik, NewGameFigures) {
     Spielstand s = neu();
     EXPECT_EQ(volksinfoWerte(s),
               (std::array<std::string, 7>{" 200000", " 6660", " 5180", " 198000", " 4040", " 3520", " 0"}));
-    EXPECT_EQ(statistikUeberschrift("Die Bevölkerung deines Machtbereichs", s), "Die Bevölkerung deines Machtbereichs 1700");
+    EXPECT_EQ(statistikUeberschrift("Die Bevölkerung deines Machtbereichs", s),
+              "Die Bevölkerung deines Machtbereichs 1700");
     s.SchatzSumme = 0;
     const FinanzWerte f = finanzWerte(s);
     EXPECT_EQ(f.summeAusgaben, 0);
@@ -43,7 +44,8 @@ TEST(Statistik, AccountListIsSortedByNameAndSumsTheRealm) {
     Spielstand s = neu();
     EXPECT_EQ(reichslaenderNachName(s), (std::vector<int>{4}));
     for (int p : {10, 3, 6}) provinzAnhaengen(s, kBabylonien, p);
-    EXPECT_EQ(reichslaenderNachName(s), (std::vector<int>{6, 3, 4, 10}));  // Ägypten, Assyrien, Babylonien, Mesopotamien
+    EXPECT_EQ(reichslaenderNachName(s),
+              (std::vector<int>{6, 3, 4, 10}));  // Ägypten, Assyrien, Babylonien, Mesopotamien
     EXPECT_EQ(schatzSummeBerechnen(s), 2000000 + 2000000 + 2500000 + 17250000);
 }
 

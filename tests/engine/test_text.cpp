@@ -31,7 +31,8 @@ TEST(Windows1252, RoundTripsEveryByte) {
 }
 
 TEST(Windows1252, MapsGermanLettersAndRefusesWhatItCannotHold) {
-    EXPECT_EQ(nachWindows1252("Größe €"), std::optional<std::string>("Gr\xF6\xDF" "e \x80"));
+    EXPECT_EQ(nachWindows1252("Größe €"), std::optional<std::string>("Gr\xF6\xDF"
+                                                                     "e \x80"));
     EXPECT_EQ(ausWindows1252("\xC4gypten"), "Ägypten");
     EXPECT_FALSE(nachWindows1252("Łódź").has_value());
     EXPECT_FALSE(nachWindows1252("日本").has_value());

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "fake_dialoge.h"
 #include "engine/sim/jahreswechsel.h"
 #include "engine/sim/wirtschaft.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
+#include "fake_dialoge.h"
 #include "temp_ordner.h"
 
 using namespace keltosar;
@@ -18,7 +18,9 @@ Spielstand neu() {
     return s;
 }
 
-bool berichtEnthaelt(const Spielstand &s, const std::string &text) { return s.Reporter.find(text) != std::string::npos; }
+bool berichtEnthaelt(const Spielstand &s, const std::string &text) {
+    return s.Reporter.find(text) != std::string::npos;
+}
 }  // namespace
 
 TEST(Wirtschaft, FirstTurnOfANewGame) {
@@ -203,9 +205,10 @@ TEST(Wirtschaft, OverIndebtedForeignRealmBreaksUp) {
     EXPECT_EQ(s.land(8).Lehnsherr, "0");
     EXPECT_EQ(s.land(7).Kasse, 8000000);
     EXPECT_EQ(s.land(8).Kasse, 1450000);
-    EXPECT_EQ(s.Reporter.substr(0, 110),
-              "Hethitien ist nach einer schweren inneren Staatskrise zerbrochen. Alle Provinzen werden zu selbständigen "
-              "Reic");
+    EXPECT_EQ(
+        s.Reporter.substr(0, 110),
+        "Hethitien ist nach einer schweren inneren Staatskrise zerbrochen. Alle Provinzen werden zu selbständigen "
+        "Reic");
     EXPECT_TRUE(realmFehler(s).empty());
 }
 
@@ -241,7 +244,8 @@ TEST(Wirtschaft, YearlyPayments) {
     s.Streitwagen = 3;
     streitwagenMieteSchritt(s);
     EXPECT_EQ(s.babylonien().Kasse, 2000000 - 63000 - 6000);
-    EXPECT_EQ(s.Reporter.substr(0, s.Reporter.find("\r\n\r\n")), "Als Miete für die Streitwagen wird bezahlt:\r\n6.000 $.");
+    EXPECT_EQ(s.Reporter.substr(0, s.Reporter.find("\r\n\r\n")),
+              "Als Miete für die Streitwagen wird bezahlt:\r\n6.000 $.");
 }
 
 TEST(Wirtschaft, LoanCountsDownAndIsRepaidInItsLastYear) {
@@ -269,7 +273,7 @@ TEST(Wirtschaft, ResearchNeedsSpendingAndItsYears) {
         const char *wagen, *eisen;
     };
     const Fall faelle[] = {
-        {1600, 50.0F, "", ""}, {1599, 26.75F, "", ""}, {1599, 26.76F, "A", ""},
+        {1600, 50.0F, "", ""},  {1599, 26.75F, "", ""},  {1599, 26.76F, "A", ""},
         {1290, 50.0F, "A", ""}, {1289, 50.0F, "A", "A"},
     };
     for (const auto &f : faelle) {
@@ -290,7 +294,11 @@ TEST(Wirtschaft, ResearchNeedsSpendingAndItsYears) {
 
 TEST(Wirtschaft, LandPriceRisesWithTheDecades) {
     const std::tuple<int16_t, float, int32_t> faelle[] = {
-        {1700, 0.0F, 17}, {1691, 0.99999F, 26}, {700, 0.0F, 67}, {700, 0.99999F, 126}, {1685, 0.5F, 22}  /* 22.5 rounds to even */,
+        {1700, 0.0F, 17},
+        {1691, 0.99999F, 26},
+        {700, 0.0F, 67},
+        {700, 0.99999F, 126},
+        {1685, 0.5F, 22} /* 22.5 rounds to even */,
     };
     for (const auto &[jahr, r, preis] : faelle) {
         Spielstand s = neu();

@@ -73,11 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EingabeFall{"150", 150.0}, EingabeFall{"  150  ", 150.0}, EingabeFall{"1 5 0", 150.0},
                       EingabeFall{"99.9", 99.9}, EingabeFall{"-0.5", -0.5}, EingabeFall{".5", 0.5},
                       EingabeFall{"-.5", -0.5}, EingabeFall{"+7", 7.0}, EingabeFall{"12abc", 12.0},
-                      EingabeFall{"abc", 0.0}, EingabeFall{"", 0.0}, EingabeFall{"1,5", 1.0},
-                      EingabeFall{"1.2.3", 1.2}, EingabeFall{"1e3", 1000.0}, EingabeFall{"2D2", 200.0},
-                      EingabeFall{"1e", 1.0}, EingabeFall{"1e-2", 0.01}, EingabeFall{"- 5", -5.0},
-                      EingabeFall{"--5", 0.0}, EingabeFall{"123456789", 123456789.0},
-                      EingabeFall{"  123456789  ", 123456789.0},
+                      EingabeFall{"abc", 0.0}, EingabeFall{"", 0.0}, EingabeFall{"1,5", 1.0}, EingabeFall{"1.2.3", 1.2},
+                      EingabeFall{"1e3", 1000.0}, EingabeFall{"2D2", 200.0}, EingabeFall{"1e", 1.0},
+                      EingabeFall{"1e-2", 0.01}, EingabeFall{"- 5", -5.0}, EingabeFall{"--5", 0.0},
+                      EingabeFall{"123456789", 123456789.0}, EingabeFall{"  123456789  ", 123456789.0},
                       // Longer than nine characters once trimmed.
                       EingabeFall{"1234567890", std::nullopt}, EingabeFall{"1 2 3 4 5 6", std::nullopt},
                       // Nine characters whose value leaves the 32-bit range.

@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "engine/policy/anleihen.h"
 #include "app/ui/bausteine.h"
 #include "app/ui/texte.h"
+#include "engine/policy/anleihen.h"
 
 namespace keltosar {
 

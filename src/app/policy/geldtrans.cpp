@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "engine/policy/geldtransfer.h"
 #include "app/ui/bausteine.h"
 #include "app/ui/texte.h"
+#include "engine/policy/geldtransfer.h"
 
 namespace keltosar {
 

@@ -4,9 +4,9 @@
 
 #include <QDialog>
 
+#include "app/shell/qtdialoge.h"
 #include "engine/base/zufall.h"
 #include "engine/state/spielstand.h"
-#include "app/shell/qtdialoge.h"
 
 class QLabel;
 class QLineEdit;

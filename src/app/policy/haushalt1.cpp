@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "engine/policy/einnahmen.h"
 #include "app/ui/bausteine.h"
 #include "app/ui/texte.h"
+#include "engine/policy/einnahmen.h"
 
 namespace keltosar {
 

@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "engine/base/zahlen.h"
-#include "engine/policy/ausgaben.h"
 #include "app/ui/bausteine.h"
 #include "app/ui/texte.h"
+#include "engine/base/zahlen.h"
+#include "engine/policy/ausgaben.h"
 
 namespace keltosar {
 

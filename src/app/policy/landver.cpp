@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "engine/policy/landverkauf.h"
 #include "app/ui/bausteine.h"
 #include "app/ui/texte.h"
+#include "engine/policy/landverkauf.h"
 
 namespace keltosar {
 

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "engine/policy/pleite.h"
 #include "app/ui/bausteine.h"
+#include "engine/policy/pleite.h"
 
 namespace keltosar {
 

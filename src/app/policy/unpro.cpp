@@ -7,10 +7,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "engine/policy/geldtransfer.h"
-#include "engine/policy/unabhaengigkeit.h"
 #include "app/ui/bausteine.h"
 #include "app/ui/texte.h"
+#include "engine/policy/geldtransfer.h"
+#include "engine/policy/unabhaengigkeit.h"
 
 namespace keltosar {
 

@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
-#include "engine/state/spielstand.h"
 #include "app/shell/qtdialoge.h"
+#include "engine/state/spielstand.h"
 
 class QLabel;
 class QListWidget;

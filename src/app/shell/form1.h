@@ -7,9 +7,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "app/shell/qtdialoge.h"
 #include "engine/base/zufall.h"
 #include "engine/state/spielstand.h"
-#include "app/shell/qtdialoge.h"
 
 class QAction;
 class QCheckBox;

@@ -7,8 +7,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/ui/bausteine.h"
 #include "app/shell/qtdialoge.h"
+#include "app/ui/bausteine.h"
 #include "app/ui/texte.h"
 #include "app/ui/titelbild.h"
 

@@ -5,12 +5,12 @@
 #include <QTranslator>
 #include <cmath>
 
+#include "app/shell/form1.h"
 #include "app/startup/optionen.h"
 #include "app/startup/splash.h"
 #include "app/startup/startsound.h"
-#include "engine/state/neuesspiel.h"
-#include "app/shell/form1.h"
 #include "app/ui/texte.h"
+#include "engine/state/neuesspiel.h"
 
 namespace keltosar {
 

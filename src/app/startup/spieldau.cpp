@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "engine/startup/spielstart.h"
 #include "app/ui/bausteine.h"
 #include "app/ui/texte.h"
+#include "engine/startup/spielstart.h"
 
 namespace keltosar {
 

@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 #include "app/startup/namensvalidator.h"
-#include "engine/startup/spielstart.h"
 #include "app/ui/bausteine.h"
 #include "app/ui/titelbild.h"
+#include "engine/startup/spielstart.h"
 
 namespace keltosar {
 

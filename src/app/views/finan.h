@@ -2,8 +2,8 @@
 // and the treasury of the whole realm.
 #pragma once
 
-#include "engine/state/spielstand.h"
 #include "app/views/statistikfenster.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

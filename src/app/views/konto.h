@@ -2,8 +2,8 @@
 // selected and the total of all.
 #pragma once
 
-#include "engine/state/spielstand.h"
 #include "app/views/statistikfenster.h"
+#include "engine/state/spielstand.h"
 
 class QLabel;
 class QListWidget;

@@ -9,8 +9,8 @@
 #include <array>
 #include <string>
 
-#include "engine/persist/topliste.h"
 #include "app/ui/bausteine.h"
+#include "engine/persist/topliste.h"
 
 namespace keltosar {
 

@@ -2,8 +2,8 @@
 // moved in the last year.
 #pragma once
 
-#include "engine/state/spielstand.h"
 #include "app/views/statistikfenster.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

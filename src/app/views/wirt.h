@@ -4,8 +4,8 @@
 
 #include <QImage>
 
-#include "engine/state/spielstand.h"
 #include "app/views/statistikfenster.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 

@@ -25,8 +25,10 @@ double fuehrendeZahl(std::string_view text) {
     bool ziffern = false;
     bool punkt = false;
     for (char c = naechstes(); istZiffer(c) || (c == '.' && !punkt); c = naechstes()) {
-        if (c == '.') punkt = true;
-        else ziffern = true;
+        if (c == '.')
+            punkt = true;
+        else
+            ziffern = true;
         zahl += c;
         ++i;
     }

@@ -9,10 +9,10 @@ namespace {
 // Code points of the bytes 0x80..0x9F. The five bytes Windows-1252 leaves
 // unused map to the C1 controls of the same number, as Windows itself does,
 // so that any file survives a round trip byte for byte.
-constexpr std::array<char32_t, 32> kCp1252Oben = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kCp1252Oben = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 constexpr char32_t kErsatz = 0xFFFD;
 
@@ -41,10 +41,20 @@ char32_t naechstesZeichen(std::string_view s, std::size_t &i) {
     int folge = 0;
     char32_t c = 0;
     char32_t minimum = 0;
-    if ((b0 & 0xE0) == 0xC0) { folge = 1; c = b0 & 0x1F; minimum = 0x80; }
-    else if ((b0 & 0xF0) == 0xE0) { folge = 2; c = b0 & 0x0F; minimum = 0x800; }
-    else if ((b0 & 0xF8) == 0xF0) { folge = 3; c = b0 & 0x07; minimum = 0x10000; }
-    else return kErsatz;
+    if ((b0 & 0xE0) == 0xC0) {
+        folge = 1;
+        c = b0 & 0x1F;
+        minimum = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        folge = 2;
+        c = b0 & 0x0F;
+        minimum = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        folge = 3;
+        c = b0 & 0x07;
+        minimum = 0x10000;
+    } else
+        return kErsatz;
     for (int k = 0; k < folge; ++k) {
         if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return kErsatz;
         c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
@@ -106,13 +116,26 @@ std::string sortierSchluessel(std::string_view utf8) {
     std::string schluessel;
     for (char32_t c : codepunkte(utf8)) {
         switch (c) {
-            case U'Ä': case U'ä': schluessel += 'a'; break;
-            case U'Ö': case U'ö': schluessel += 'o'; break;
-            case U'Ü': case U'ü': schluessel += 'u'; break;
-            case U'ß': schluessel += "ss"; break;
+            case U'Ä':
+            case U'ä':
+                schluessel += 'a';
+                break;
+            case U'Ö':
+            case U'ö':
+                schluessel += 'o';
+                break;
+            case U'Ü':
+            case U'ü':
+                schluessel += 'u';
+                break;
+            case U'ß':
+                schluessel += "ss";
+                break;
             default:
-                if (c >= U'A' && c <= U'Z') schluessel += static_cast<char>(c - U'A' + 'a');
-                else anhaengenUtf8(schluessel, c);
+                if (c >= U'A' && c <= U'Z')
+                    schluessel += static_cast<char>(c - U'A' + 'a');
+                else
+                    anhaengenUtf8(schluessel, c);
         }
     }
     return schluessel;

@@ -52,8 +52,6 @@ std::string geldFormat(int64_t betrag) {
     return (negativ ? "-" : "") + ziffern + " $";
 }
 
-std::string zahlText(int64_t zahl) {
-    return (zahl < 0 ? "" : " ") + std::to_string(zahl);
-}
+std::string zahlText(int64_t zahl) { return (zahl < 0 ? "" : " ") + std::to_string(zahl); }
 
 }  // namespace keltosar

@@ -28,7 +28,8 @@ void Handelsschritt(Spielstand &s, Zufall &z, Dialoge &d) {
             } else {
                 d.meldung({kTitel, "  Der Herrscher von " + name + " stimmt dem Handelsabkommen mit Zuversicht zu.   ",
                            Symbol::Information});
-                berichtHinzufuegen(s, "Zwischen Babylonien und " + name + " wird ein 10-jähriges Handelsabkommen vereinbart.");
+                berichtHinzufuegen(
+                    s, "Zwischen Babylonien und " + name + " wird ein 10-jähriges Handelsabkommen vereinbart.");
             }
         } else if (h(2, k) == 1 && bekannt) {
             berichtHinzufuegen(s, "Das 10-jährige Handelsabkommen zwischen Babylonien und " + s.land(partner).LandName +

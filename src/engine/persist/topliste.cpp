@@ -25,7 +25,8 @@ std::vector<std::string_view> felder(std::string_view zeile) {
     std::size_t anfang = 0;
     for (;;) {
         const auto komma = zeile.find(',', anfang);
-        ergebnis.push_back(zeile.substr(anfang, komma == std::string_view::npos ? std::string_view::npos : komma - anfang));
+        ergebnis.push_back(
+            zeile.substr(anfang, komma == std::string_view::npos ? std::string_view::npos : komma - anfang));
         if (komma == std::string_view::npos) return ergebnis;
         anfang = komma + 1;
     }

@@ -20,11 +20,11 @@ int64_t pleiteMassnahme(Spielstand &s, Zufall &z, Dialoge &d, int massnahme) {
         throw std::out_of_range("bankruptcy measure " + std::to_string(massnahme));
     const PleiteSpanne spanne = pleiteSpanne(s.SchatzSumme);
     z.reseed();
-    const auto betrag = static_cast<int64_t>(
-        abrunden(static_cast<double>(spanne.hoch - spanne.niedrig + 1) * z.rnd() + static_cast<double>(spanne.niedrig)));
+    const auto betrag = static_cast<int64_t>(abrunden(static_cast<double>(spanne.hoch - spanne.niedrig + 1) * z.rnd() +
+                                                      static_cast<double>(spanne.niedrig)));
     s.babylonien().Kasse = plus32(s.babylonien().Kasse, betrag);
-    const std::string text =
-        std::string("Die ") + kPleiteMassnahmen[static_cast<std::size_t>(massnahme - 1)] + " erbrachte:\r\n" + geldFormat(betrag);
+    const std::string text = std::string("Die ") + kPleiteMassnahmen[static_cast<std::size_t>(massnahme - 1)] +
+                             " erbrachte:\r\n" + geldFormat(betrag);
     d.meldung({kPleiteTitel, text, Symbol::Ausrufezeichen});
     berichtHinzufuegen(s, text);
     return betrag;

@@ -63,7 +63,8 @@ void pestSchritt(Spielstand &s, Zufall &z) {
         if (wurf == i) {
             tote = in32(l.Einwohner * 0.25);
             l.Einwohner = plus32(l.Einwohner, -static_cast<int64_t>(tote));
-            berichtHinzufuegen(s, "Eine Pest wird aus " + l.LandName + " gemeldet.\r\n25% der Bevölkerung wurden dahingerafft.");
+            berichtHinzufuegen(
+                s, "Eine Pest wird aus " + l.LandName + " gemeldet.\r\n25% der Bevölkerung wurden dahingerafft.");
         }
         if (l.Einwohner > Tragfaehigkeit(s, i) * 1.75) {
             tote = in32(l.Einwohner * 0.3);

@@ -51,7 +51,8 @@ bool staatsbankrottPruefen(Spielstand &s, Zufall &z, Dialoge &d) {
     }
     if (s.laeuft()) {
         const int massnahme = d.pleite(pleiteSchatzText(s));
-        if (massnahme >= 1 && massnahme <= static_cast<int>(kPleiteMassnahmen.size())) pleiteMassnahme(s, z, d, massnahme);
+        if (massnahme >= 1 && massnahme <= static_cast<int>(kPleiteMassnahmen.size()))
+            pleiteMassnahme(s, z, d, massnahme);
         return false;
     }
     verlorenFenster(s, d);

@@ -103,8 +103,9 @@ void provinzWirtschaft(Spielstand &s, Zufall &z, const Aufwand &a, int p) {
     setze(l.AgrarErtrag, l.AgrarErtrag * wirkung(s, a.AgrarAufwand));
     setze(l.Produktion, l.Produktion * wirkung(s, a.HandelAufwand));
 
-    setze(l.ZollEinnahmen, (std::abs(static_cast<double>(l.AgrarBilanz)) + std::abs(static_cast<double>(l.ProduktionBilanz))) *
-                               (e / 3.5) * (s.Zollsatz / 100.0));
+    setze(l.ZollEinnahmen,
+          (std::abs(static_cast<double>(l.AgrarBilanz)) + std::abs(static_cast<double>(l.ProduktionBilanz))) *
+              (e / 3.5) * (s.Zollsatz / 100.0));
     setze(l.ZollEinnahmen, l.ZollEinnahmen * wirkung(s, a.HandelAufwand));
     setze(l.ZollEinnahmen, l.ZollEinnahmen / static_cast<double>(s.Handelsfaktor));
 

@@ -11,9 +11,10 @@ namespace {
 constexpr std::array<int32_t, kSpieldauern.size()> kEndjahre = {1600, 1450, 1200, 700};
 
 Meldung verlorenVerweigerung(const char *titel, const char *was) {
-    return {titel, std::string("  Dieses Spiel wurde als verloren beendet.\r\n  ") + was +
-                       " kann daher nicht geändert werden.   ",
-            Symbol::Information};
+    return {
+        titel,
+        std::string("  Dieses Spiel wurde als verloren beendet.\r\n  ") + was + " kann daher nicht geändert werden.   ",
+        Symbol::Information};
 }
 }  // namespace
 
@@ -62,7 +63,8 @@ SpieldauerWahl spieldauerWahl(const Spielstand &s) {
 bool spieldauerAendern(Spielstand &s, int32_t dauer) {
     const SpieldauerWahl wahl = spieldauerWahl(s);
     bool erlaubt = false;
-    for (std::size_t k = 0; k < kSpieldauern.size(); ++k) erlaubt = erlaubt || (wahl.waehlbar[k] && kSpieldauern[k] == dauer);
+    for (std::size_t k = 0; k < kSpieldauern.size(); ++k)
+        erlaubt = erlaubt || (wahl.waehlbar[k] && kSpieldauern[k] == dauer);
     if (!erlaubt) return false;
     s.Spieldauer = dauer;
     berichtHinzufuegen(s, s.Spielername + " hat die Spieldauer auf " + std::to_string(dauer) + " Jahre geändert.");

@@ -86,7 +86,8 @@ std::vector<std::string> realmFehler(const Spielstand &s) {
         if (fundstellen != 1) melde(l, "stands in " + std::to_string(fundstellen) + " realms");
 
         if (l.unabhaengig()) {
-            if (codeAn(l.Machtbereich, 1) != l.LandKuerzel) melde(l, "independent but its realm does not start with it");
+            if (codeAn(l.Machtbereich, 1) != l.LandKuerzel)
+                melde(l, "independent but its realm does not start with it");
             if (l.Machtbereich.size() % 2 != 0) melde(l, "realm list of odd length");
             // Conquests may append a neighbour list twice, so only the set of
             // codes is fixed: the neighbours of all lands of the realm.
@@ -102,9 +103,12 @@ std::vector<std::string> realmFehler(const Spielstand &s) {
         } else {
             if (!l.Machtbereich.empty()) melde(l, "province with a realm of its own");
             const int herr = LandIndex(l.Lehnsherr);
-            if (herr == 0) melde(l, "overlord is no land");
-            else if (!s.land(herr).unabhaengig()) melde(l, "overlord is a province itself");
-            else if (!enthaeltCode(s.land(herr).Machtbereich, l.LandKuerzel)) melde(l, "missing from its overlord's realm");
+            if (herr == 0)
+                melde(l, "overlord is no land");
+            else if (!s.land(herr).unabhaengig())
+                melde(l, "overlord is a province itself");
+            else if (!enthaeltCode(s.land(herr).Machtbereich, l.LandKuerzel))
+                melde(l, "missing from its overlord's realm");
         }
     }
     if (s.laeuft() && !s.babylonien().unabhaengig()) fehler.emplace_back("BA: not independent while the game runs");

@@ -8,7 +8,8 @@ namespace keltosar {
 namespace {
 void pruefeIndex(int i, int bis, const char *was) {
     if (i < 1 || i > bis)
-        throw std::out_of_range(std::string(was) + " index " + std::to_string(i) + " outside 1.." + std::to_string(bis));
+        throw std::out_of_range(std::string(was) + " index " + std::to_string(i) + " outside 1.." +
+                                std::to_string(bis));
 }
 }  // namespace
 

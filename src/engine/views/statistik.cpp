@@ -13,8 +13,12 @@ namespace keltosar {
 std::string statistikUeberschrift(const char *text, const Spielstand &s) { return text + zahlText(s.Jahr); }
 
 std::array<std::string, 7> volksinfoWerte(const Spielstand &s) {
-    return {zahlText(reichsEinwohner(s, kBabylonien)), zahlText(s.Geburten),   zahlText(s.Todesfaelle),
-            zahlText(s.EinwohnerVorjahr),              zahlText(s.Einwanderer), zahlText(s.Auswanderer),
+    return {zahlText(reichsEinwohner(s, kBabylonien)),
+            zahlText(s.Geburten),
+            zahlText(s.Todesfaelle),
+            zahlText(s.EinwohnerVorjahr),
+            zahlText(s.Einwanderer),
+            zahlText(s.Auswanderer),
             zahlText(s.Infanteristen)};
 }
 
@@ -61,7 +65,8 @@ std::array<float, 3> wirtschaftsBalken(const Spielstand &s) {
         produktion += s.land(p).ProduktionBilanz;
     }
     const double n = laender.empty() ? 1.0 : static_cast<double>(laender.size());
-    return {static_cast<float>(152.0 + agrar / n / 1.9672), 152.0F, static_cast<float>(152.0 + produktion / n / 1.9672)};
+    return {static_cast<float>(152.0 + agrar / n / 1.9672), 152.0F,
+            static_cast<float>(152.0 + produktion / n / 1.9672)};
 }
 
 std::string landpreisText(const Spielstand &s) {
