@@ -98,7 +98,7 @@ const Fall kFaelle[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Landinfo, LandinfoFaelle, ::testing::ValuesIn(kFaelle),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &fall) { return std::string(fall.param.name); });
 
 TEST(Landinfo, MachtbereichLaenderInGespeicherterReihenfolgeOhneFremdeCodes) {
     Spielstand s = test::testSpiel(100, 0.3F);

@@ -216,7 +216,7 @@ TEST(Spielstandsdatei, EverySingleReadsBackToItsOwnBitsAndKeepsSevenDigitsWhereT
     std::mt19937 gen(20240601);
     int siebenReichten = 0;
     for (int k = 0; k < 200000; ++k) {
-        const uint32_t bits = gen();
+        const auto bits = static_cast<uint32_t>(gen());
         float wert;
         std::memcpy(&wert, &bits, sizeof wert);
         if (!std::isfinite(wert)) continue;

@@ -101,7 +101,7 @@ TEST(Laender, LandIndexComparesExactly) {
     EXPECT_EQ(LandIndex("ba"), 0);
     EXPECT_EQ(LandIndex("XX"), 0);
     EXPECT_EQ(LandIndex(""), 0);
-    for (int i = 1; i <= kLaender; ++i) EXPECT_EQ(LandIndex(kLandTabelle[i - 1].kuerzel), i);
+    for (int i = 1; i <= kLaender; ++i) EXPECT_EQ(LandIndex(kLandTabelle[static_cast<std::size_t>(i - 1)].kuerzel), i);
 }
 
 TEST(Laender, NeighboursAreSymmetric) {
@@ -110,7 +110,7 @@ TEST(Laender, NeighboursAreSymmetric) {
         for (auto code : codes(land.nachbarn)) {
             const int n = LandIndex(code);
             ASSERT_NE(n, 0) << land.name << " names " << code;
-            EXPECT_TRUE(enthaeltCode(kLandTabelle[n - 1].nachbarn, land.kuerzel)) << land.name << " / " << code;
+            EXPECT_TRUE(enthaeltCode(kLandTabelle[static_cast<std::size_t>(n - 1)].nachbarn, land.kuerzel)) << land.name << " / " << code;
         }
     }
     EXPECT_EQ(kLandTabelle[15].nachbarn, "AB");

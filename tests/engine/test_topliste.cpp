@@ -75,7 +75,7 @@ TEST(TopListe, OrderingCases) {
         if (f.neuAn < 0) {
             EXPECT_EQ(dateiLesen(kTopDatei), vorher);
         } else {
-            EXPECT_EQ(topListeLesen(kTopDatei).eintraege[f.neuAn].name, "Neu") << f.score;
+            EXPECT_EQ(topListeLesen(kTopDatei).eintraege[static_cast<std::size_t>(f.neuAn)].name, "Neu") << f.score;
         }
     }
 }

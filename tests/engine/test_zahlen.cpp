@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EingabeFall{"1e10", std::nullopt}, EingabeFall{"-3e9", std::nullopt},
                       EingabeFall{"9e999", std::nullopt}, EingabeFall{"2147483647", std::nullopt},
                       EingabeFall{"2.147e9", 2.147e9}, EingabeFall{"1e-999", 0.0}),
-    [](const ::testing::TestParamInfo<EingabeFall> &info) { return "Fall" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<EingabeFall> &fall) { return "Fall" + std::to_string(fall.index); });
 
 TEST(Texteingabe, CountsCharactersNotBytes) {
     // Nine umlauts are eighteen bytes but nine characters: not too long, worth 0.

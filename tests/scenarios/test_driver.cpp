@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"rnd": [0.5, 0.5], "antworten": [true], "befehle": ["NeuesSpiel", "NeuesSpiel"]})",
                    "befehle[2] (NeuesSpiel): antworten: the scripted answers ran out at the question \"Keltosar\" (1 "
                    "given)"}),
-    [](const testing::TestParamInfo<Fehlerfall> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Fehlerfall> &fall) { return std::string(fall.param.name); });
 
 TEST(Lauf, SeedWiederholtSichUndZiehtFuerDasNeueSpiel) {
     const std::string szenario = R"({"neu": {}, "seed": 99, "antworten": [true],
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "befehle": [{"befehl": "Unabhaengigkeit", "provinz": "Babylonien"}]})",
                    "befehle[1] (Unabhaengigkeit): the list of provinces does not offer Babylonien (it offers "
                    "Assyrien)"}),
-    [](const testing::TestParamInfo<Fehlerfall> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Fehlerfall> &fall) { return std::string(fall.param.name); });
 
 }  // namespace
 }  // namespace keltosar::driver
