@@ -7,6 +7,7 @@
 #include "engine/sim/jahreswechsel.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
+#include "engine/state/reich.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ Spielstand mittleresSpiel(Zufall &z) {
     s.Spielername = "Bench";
     s.Spieldauer = 1000;
     NeuesSpiel(s, z);
-    for (int p : {10, 3}) provinzAnhaengen(s, kBabylonien, p);
-    for (int p : {8, 18}) provinzAnhaengen(s, 7, p);
-    provinzAnhaengen(s, 6, 12);
+    for (int p : {10, 3}) einzellandErobern(s, kBabylonien, p);
+    for (int p : {8, 18}) einzellandErobern(s, 7, p);
+    einzellandErobern(s, 6, 12);
     s.Flag03 = kAn;
     s.AnteilAgrar = 30;
     s.AnteilHandel = 30;

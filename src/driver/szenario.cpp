@@ -11,6 +11,7 @@
 #include "driver/variablen.h"
 #include "engine/base/zufall.h"
 #include "engine/state/neuesspiel.h"
+#include "engine/state/reich.h"
 
 namespace keltosar::driver {
 

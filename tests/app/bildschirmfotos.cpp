@@ -40,6 +40,7 @@
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
 #include "engine/state/neuesspiel.h"
+#include "engine/state/reich.h"
 #include "testhilfe.h"
 
 using namespace keltosar;
@@ -149,7 +150,7 @@ int main(int argc, char *argv[]) {
     }
     {
         // A realm of a few lands, so that the account list and the bars have something to show.
-        for (const char *k : {"EG", "AS", "SY"}) provinzAnhaengen(s, kBabylonien, LandIndex(k));
+        for (const char *k : {"EG", "AS", "SY"}) einzellandErobern(s, kBabylonien, LandIndex(k));
         Volksinfo volksinfo(s);
         foto(volksinfo, QStringLiteral("volksinfo"));
         Finan finan(s);

@@ -23,6 +23,7 @@
 #include "app/shell/form1.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
+#include "engine/state/reich.h"
 #include "testhilfe.h"
 
 using namespace keltosar;
@@ -43,7 +44,7 @@ void neuesSpiel(Spielstand &s, std::initializer_list<int> provinzen = {}) {
     s.Flag02 = kAus;
     SkriptZufall z({0.0F});
     NeuesSpiel(s, z);
-    for (int p : provinzen) provinzAnhaengen(s, kBabylonien, p);
+    for (int p : provinzen) einzellandErobern(s, kBabylonien, p);
 }
 
 template <typename T>

@@ -19,6 +19,7 @@
 #include "engine/persist/spielstandsdatei.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
+#include "engine/state/reich.h"
 #include "engine/views/kartenlage.h"
 #include "testhilfe.h"
 
@@ -325,7 +326,7 @@ void TestSpeichern::laden() {
     ordner.schreiben(QString::fromLatin1(kStartSoundDatei), testhilfe::kleineWelle());
     Spielstand gespeichert = gespeichertesSpiel();
     // Medien belongs to the saved realm, so the map after loading shows it.
-    provinzAnhaengen(gespeichert, kBabylonien, 9);
+    einzellandErobern(gespeichert, kBabylonien, 9);
     ordner.schreiben(QStringLiteral("gespeichert.kel"), dateiText(gespeichert, -1));
 
     Form1 form;

@@ -21,6 +21,7 @@
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
 #include "engine/state/neuesspiel.h"
+#include "engine/state/reich.h"
 #include "testhilfe.h"
 
 using namespace keltosar;
@@ -39,7 +40,7 @@ void neuesSpiel(Spielstand &s) {
 
 // Lands join Babylonia's realm the way a conquest adds them.
 void erobern(Spielstand &s, std::initializer_list<const char *> kuerzel) {
-    for (const char *k : kuerzel) provinzAnhaengen(s, kBabylonien, LandIndex(k));
+    for (const char *k : kuerzel) einzellandErobern(s, kBabylonien, LandIndex(k));
 }
 
 QString text(QWidget &fenster, const QString &name) {

@@ -3,6 +3,7 @@
 #include "engine/sim/bevoelkerung.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
+#include "engine/state/reich.h"
 #include "fake_dialoge.h"
 
 using namespace keltosar;
@@ -80,7 +81,7 @@ TEST(Bevoelkerung, ForeignDrift) {
 
 TEST(Bevoelkerung, PlagueInsideAndOutsideTheRealm) {
     Spielstand s = neu();
-    provinzAnhaengen(s, kBabylonien, 10);
+    einzellandErobern(s, kBabylonien, 10);
     std::vector<float> wuerfe(18, 0.5F);
     wuerfe[3] = 0.0035F;           // Babylonien: 4
     wuerfe[5] = 0.0055F;           // Ägypten: 6

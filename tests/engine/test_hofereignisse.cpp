@@ -16,6 +16,7 @@
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
 #include "engine/state/neuesspiel.h"
+#include "engine/state/reich.h"
 
 using namespace keltosar;
 
@@ -443,7 +444,7 @@ TEST(Hofereignisse, TreasureAboveTheThresholdBringsTheKing) {
 
 TEST(Hofereignisse, TheKingTakesFromBabyloniaAloneEvenWhenItGoesDeepIntoDebt) {
     Spielstand s = standIn({.jahr = 1600, .kasse = 2'000'000, .schatz = 2'000'000'000, .einwohner = 200'000});
-    provinzAnhaengen(s, kBabylonien, 3);
+    einzellandErobern(s, kBabylonien, 3);
     s.land(3).Kasse = 1'998'000'000;
     EXPECT_EQ(ereignisMit(s, {ziehung(130)}), 29);
     EXPECT_EQ(s.babylonien().Kasse, -998'000'000);
@@ -455,8 +456,8 @@ TEST(Hofereignisse, TheKingTakesFromBabyloniaAloneEvenWhenItGoesDeepIntoDebt) {
 
 TEST(Hofereignisse, LotteryMultipliesByTheLandsOfTheRealm) {
     Spielstand s = standIn({});
-    provinzAnhaengen(s, kBabylonien, 3);
-    provinzAnhaengen(s, kBabylonien, 10);
+    einzellandErobern(s, kBabylonien, 3);
+    einzellandErobern(s, kBabylonien, 10);
     ASSERT_EQ(s.babylonien().Machtbereich, "BAASMS");
     EXPECT_EQ(ereignisMit(s, {ziehung(1), wert(100'000, 25'000, 1'000'000)}), 1);
     EXPECT_EQ(s.babylonien().Kasse, 2'300'000);
@@ -491,7 +492,7 @@ TEST(Hofereignisse, AmountsFollowTheirFactorsInOrder) {
     for (const B &b : faelle) {
         SCOPED_TRACE(b.was);
         Spielstand s = standIn({.jahr = b.jahr, .schatz = 0, .einwohner = b.einwohner});
-        if (b.lande == 2) provinzAnhaengen(s, kBabylonien, 10);
+        if (b.lande == 2) einzellandErobern(s, kBabylonien, 10);
         EXPECT_EQ(ereignisMit(s, {ziehung(b.e), b.zufall}), b.e);
         EXPECT_EQ(s.babylonien().Kasse - 2'000'000LL, b.aenderung);
         EXPECT_NE(neuesterAbsatz(s).find(geldFormat(b.aenderung < 0 ? -b.aenderung : b.aenderung)), std::string::npos)

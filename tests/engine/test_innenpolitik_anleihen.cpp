@@ -39,7 +39,7 @@ TEST(Anleihen, LimitIsTheLowerBound) {
     const int reihe[] = {test::kMedien, test::kAssyrien, 1, 2, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18};
     for (const Fall &f : faelle) {
         Spielstand s = neuesReich();
-        for (int k = 0; k < f.provinzen; ++k) provinzAnhaengen(s, kBabylonien, reihe[k]);
+        for (int k = 0; k < f.provinzen; ++k) einzellandErobern(s, kBabylonien, reihe[k]);
         s.EinwohnerVorjahr = f.einwohner;
         EXPECT_EQ(anleiheGrenzen(s).limit, f.limit) << f.einwohner << " " << f.provinzen;
         EXPECT_EQ(anleiheGrenzen(s).bevoelkerung, static_cast<int64_t>(f.einwohner) * 50);

@@ -23,7 +23,7 @@ TEST(Geldtransfer, MenuNeedsAProvince) {
     EXPECT_EQ(nein->titel, "Geld überweisen");
     EXPECT_EQ(nein->text, "  Babylonien hat keine weiteren Provinzen !  ");
     EXPECT_EQ(nein->symbol, Symbol::Information);
-    provinzAnhaengen(s, kBabylonien, kMedien);
+    einzellandErobern(s, kBabylonien, kMedien);
     EXPECT_FALSE(geldUeberweisenVerweigert(s));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/zufall.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
+#include "engine/state/reich.h"
 #include "engine/state/spielstand.h"
 
 namespace keltosar::test {
@@ -23,7 +24,7 @@ inline Spielstand neuesReich(std::initializer_list<int> provinzen = {}) {
     s.Spieldauer = 100;
     SkriptZufall z({0.0F});
     NeuesSpiel(s, z);
-    for (int p : provinzen) provinzAnhaengen(s, kBabylonien, p);
+    for (int p : provinzen) einzellandErobern(s, kBabylonien, p);
     return s;
 }
 

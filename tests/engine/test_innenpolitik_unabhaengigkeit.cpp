@@ -18,11 +18,11 @@ TEST(Unabhaengigkeit, MenuNeedsAProvince) {
     EXPECT_EQ(nein->titel, "Provinz die Unabhängigkeit schenken");
     EXPECT_EQ(nein->text, "  Babylonien hat keine weiteren Provinzen !  ");
     EXPECT_EQ(nein->symbol, Symbol::Information);
-    provinzAnhaengen(s, kBabylonien, kMedien);
+    einzellandErobern(s, kBabylonien, kMedien);
     EXPECT_FALSE(unabhaengigkeitVerweigert(s));
     EXPECT_EQ(provinzenNachName(s), std::vector<int>{kMedien});
-    provinzAnhaengen(s, kBabylonien, kAssyrien);
-    provinzAnhaengen(s, kBabylonien, test::kAegypten);
+    einzellandErobern(s, kBabylonien, kAssyrien);
+    einzellandErobern(s, kBabylonien, test::kAegypten);
     EXPECT_EQ(provinzenNachName(s), (std::vector<int>{test::kAegypten, kAssyrien, kMedien}));
 }
 
@@ -44,7 +44,7 @@ TEST(Unabhaengigkeit, Releases) {
     };
     for (const Fall &f : faelle) {
         Spielstand s = neuesReich({});
-        for (int p : f.reich) provinzAnhaengen(s, kBabylonien, p);
+        for (int p : f.reich) einzellandErobern(s, kBabylonien, p);
         ASSERT_TRUE(realmFehler(s).empty());
         const int32_t kasseBA = s.babylonien().Kasse;
         const int32_t kasseP = s.land(f.provinz).Kasse;

@@ -4,6 +4,7 @@
 #include "engine/sim/jahreswechsel.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
+#include "engine/state/reich.h"
 #include "fake_dialoge.h"
 #include "temp_ordner.h"
 
@@ -43,7 +44,7 @@ TEST(Jahreswechsel, FirstTurnPutsTheNewHeaderAboveTheStartOfTheReport) {
 
 TEST(Jahreswechsel, CountsTheRealmAndResetsTheYearlyFigures) {
     Runde r;
-    provinzAnhaengen(r.s, kBabylonien, 10);
+    einzellandErobern(r.s, kBabylonien, 10);
     r.s.land(10).Kasse = -500000;
     r.s.Flag03 = kAn;
     r.s.Zufrieden = 3.0F;
@@ -63,7 +64,7 @@ TEST(Jahreswechsel, BudgetStaysWhenItDoesNotFollowThePopulation) {
 
 TEST(Jahreswechsel, TreasuryTotalSaturatesInsteadOfOverflowing) {
     Runde r;
-    for (int p : {10, 3, 1}) provinzAnhaengen(r.s, kBabylonien, p);
+    for (int p : {10, 3, 1}) einzellandErobern(r.s, kBabylonien, p);
     for (int p : {4, 10, 3, 1}) r.s.land(p).Kasse = 2000000000;
     r.weiter();
     EXPECT_EQ(r.s.SchatzSumme, std::numeric_limits<int32_t>::max());

@@ -7,6 +7,7 @@
 #include "engine/sim/spielende.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
+#include "engine/state/reich.h"
 #include "fake_dialoge.h"
 #include "temp_ordner.h"
 
@@ -37,7 +38,7 @@ TEST(Staatsbankrott, DebtLimitOfTheRealm) {
     };
     for (const auto &f : faelle) {
         Spielstand s = neu();
-        if (f.laender == 2) provinzAnhaengen(s, kBabylonien, 10);
+        if (f.laender == 2) einzellandErobern(s, kBabylonien, 10);
         s.EinwohnerVorjahr = f.einwohner;
         s.SchatzSumme = f.schatz;
         FesterZufall z;

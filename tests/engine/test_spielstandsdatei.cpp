@@ -16,6 +16,7 @@
 #include "engine/sim/jahreswechsel.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
+#include "engine/state/reich.h"
 #include "fake_dialoge.h"
 #include "temp_ordner.h"
 
@@ -44,11 +45,11 @@ Spielstand mittenImSpiel() {
     FesterZufall z(7);
     FakeDialoge d;
     for (int k = 0; k < 6; ++k) Jahreswechsel(s, z, d);
-    provinzAnhaengen(s, kBabylonien, 9);  // Medien
-    provinzAnhaengen(s, kBabylonien, 3);  // Assyrien
-    s.land(2).Kampfkraft = 14.666667F;    // seven digits would read back as 14.66667
-    s.land(5).Kampfkraft = 12345678.0F;   // exponent style, eight digits
-    s.land(6).Kampfkraft = 0.00001F;      // exponent style below 1E-04
+    einzellandErobern(s, kBabylonien, 9);  // Medien
+    einzellandErobern(s, kBabylonien, 3);  // Assyrien
+    s.land(2).Kampfkraft = 14.666667F;     // seven digits would read back as 14.66667
+    s.land(5).Kampfkraft = 12345678.0F;    // exponent style, eight digits
+    s.land(6).Kampfkraft = 0.00001F;       // exponent style below 1E-04
     s.land(7).Kampfkraft = 1.0F / 3.0F;
     s.AgrarNiveau = 24.75F;
     s.HandelNiveau = 1.15F;

@@ -5,6 +5,7 @@
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
 #include "engine/state/neuesspiel.h"
+#include "engine/state/reich.h"
 
 using namespace keltosar;
 
@@ -110,7 +111,8 @@ TEST(Laender, NeighboursAreSymmetric) {
         for (auto code : codes(land.nachbarn)) {
             const int n = LandIndex(code);
             ASSERT_NE(n, 0) << land.name << " names " << code;
-            EXPECT_TRUE(enthaeltCode(kLandTabelle[static_cast<std::size_t>(n - 1)].nachbarn, land.kuerzel)) << land.name << " / " << code;
+            EXPECT_TRUE(enthaeltCode(kLandTabelle[static_cast<std::size_t>(n - 1)].nachbarn, land.kuerzel))
+                << land.name << " / " << code;
         }
     }
     EXPECT_EQ(kLandTabelle[15].nachbarn, "AB");
@@ -148,8 +150,8 @@ TEST(CodeListe, MatchesWholeCodesOnly) {
 
 TEST(Reich, ConquestReleaseAndBreakUpKeepTheInvariants) {
     Spielstand s = neuesSpiel();
-    provinzAnhaengen(s, kBabylonien, 10);  // MS
-    provinzAnhaengen(s, kBabylonien, 3);   // AS
+    einzellandErobern(s, kBabylonien, 10);  // MS
+    einzellandErobern(s, kBabylonien, 3);   // AS
     EXPECT_EQ(s.babylonien().Machtbereich, "BAMSAS");
     EXPECT_EQ(s.babylonien().Grenzlaender,
               "MSASAB"
@@ -160,8 +162,7 @@ TEST(Reich, ConquestReleaseAndBreakUpKeepTheInvariants) {
     EXPECT_TRUE(realmFehler(s).empty());
 
     // Losing Assyrien rebuilds Babylonia's strings from the remaining lands.
-    reichOhneLand(s, kBabylonien, 3);
-    alsEigenesReich(s, 3);
+    EXPECT_EQ(provinzSpaltetSichAb(s, 3), kBabylonien);
     EXPECT_EQ(s.babylonien().Machtbereich, "BAMS");
     EXPECT_EQ(s.babylonien().Grenzlaender,
               "MSASAB"
@@ -170,16 +171,16 @@ TEST(Reich, ConquestReleaseAndBreakUpKeepTheInvariants) {
     EXPECT_EQ(s.land(3).Lehnsherr, "0");
     EXPECT_TRUE(realmFehler(s).empty());
 
-    provinzAnhaengen(s, 7, 8);  // Hethitien takes Kilikien
-    provinzAnhaengen(s, 7, 9);  // and Medien
-    EXPECT_EQ(provinzenFreigeben(s, 7), (std::vector<int>{8, 9}));
+    einzellandErobern(s, 7, 8);  // Hethitien takes Kilikien
+    einzellandErobern(s, 7, 9);  // and Medien
+    EXPECT_EQ(reichZerbricht(s, 7), (std::vector<int>{7, 8, 9}));
     EXPECT_EQ(s.land(8).Machtbereich, "KI");
     EXPECT_EQ(s.land(9).Lehnsherr, "0");
 }
 
-TEST(Reich, RebuildingTheOnlyLandAwayKeepsTheOldStrings) {
+TEST(Reich, ReleasingALandThatIsNoProvinceKeepsTheOldStrings) {
     Spielstand s = neuesSpiel();
-    reichOhneLand(s, kBabylonien, kBabylonien);
+    EXPECT_EQ(provinzFreilassen(s, kBabylonien), std::nullopt);
     EXPECT_EQ(s.babylonien().Machtbereich, "BA");
     EXPECT_EQ(s.babylonien().Grenzlaender, "MSASAB");
 }

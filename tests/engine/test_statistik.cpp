@@ -2,6 +2,7 @@
 
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
+#include "engine/state/reich.h"
 #include "engine/views/statistik.h"
 #include "fake_dialoge.h"
 
@@ -43,7 +44,7 @@ TEST(Statistik, ExpensesFloorTheShareOfTheBudget) {
 TEST(Statistik, AccountListIsSortedByNameAndSumsTheRealm) {
     Spielstand s = neu();
     EXPECT_EQ(reichslaenderNachName(s), (std::vector<int>{4}));
-    for (int p : {10, 3, 6}) provinzAnhaengen(s, kBabylonien, p);
+    for (int p : {10, 3, 6}) einzellandErobern(s, kBabylonien, p);
     EXPECT_EQ(reichslaenderNachName(s),
               (std::vector<int>{6, 3, 4, 10}));  // Ägypten, Assyrien, Babylonien, Mesopotamien
     EXPECT_EQ(schatzSummeBerechnen(s), 2000000 + 2000000 + 2500000 + 17250000);
@@ -51,7 +52,7 @@ TEST(Statistik, AccountListIsSortedByNameAndSumsTheRealm) {
 
 TEST(Statistik, EconomyBarsFollowTheAverageBalance) {
     Spielstand s = neu();
-    provinzAnhaengen(s, kBabylonien, 10);
+    einzellandErobern(s, kBabylonien, 10);
     s.babylonien().AgrarBilanz = -150;
     s.land(10).AgrarBilanz = -250;
     s.babylonien().ProduktionBilanz = 0;

@@ -4,6 +4,7 @@
 #include "engine/sim/wirtschaft.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
+#include "engine/state/reich.h"
 #include "fake_dialoge.h"
 #include "temp_ordner.h"
 
@@ -143,7 +144,7 @@ TEST(Wirtschaft, ForeignTreasuries) {
     }
     {
         Spielstand s = neu();
-        provinzAnhaengen(s, 7, 8);
+        einzellandErobern(s, 7, 8);
         s.land(8).Kasse = 2000000;  // a province passes its excess up
         const int32_t herr = s.land(7).Kasse;
         SkriptZufall z({0.4F});
@@ -153,7 +154,7 @@ TEST(Wirtschaft, ForeignTreasuries) {
     }
     {
         Spielstand s = neu();
-        provinzAnhaengen(s, 7, 8);
+        einzellandErobern(s, 7, 8);
         s.land(8).Kasse = -100;  // and is bailed out by its overlord
         const int32_t herr = s.land(7).Kasse;
         SkriptZufall z({0.4F});
@@ -196,7 +197,7 @@ TEST(Wirtschaft, TreasuryCapAndItsOverflowRule) {
 
 TEST(Wirtschaft, OverIndebtedForeignRealmBreaksUp) {
     Spielstand s = neu();
-    provinzAnhaengen(s, 7, 8);
+    einzellandErobern(s, 7, 8);
     s.land(7).Kasse = -1000000000;
     SkriptZufall z({0.4F});
     fremdKasse(s, z, 7);
@@ -216,7 +217,7 @@ TEST(Wirtschaft, BreakUpEarlyInThePassFreesLaterProvinces) {
     // Kilikien (8) is a province of Arabien (1); Arabien breaks up first, so
     // Kilikien is an independent land when its own turn comes.
     Spielstand s = neu();
-    provinzAnhaengen(s, 1, 8);
+    einzellandErobern(s, 1, 8);
     s.land(1).Kasse = -2000000000;
     s.land(8).Kasse = 5000000;
     SkriptZufall z({0.5F, 0.5F});

@@ -12,6 +12,7 @@
 #include "engine/base/zufall.h"
 #include "engine/persist/spielstandsdatei.h"
 #include "engine/state/neuesspiel.h"
+#include "engine/state/reich.h"
 
 namespace keltosar::pruefung {
 

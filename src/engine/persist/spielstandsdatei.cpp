@@ -17,6 +17,7 @@
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
 #include "engine/state/neuesspiel.h"
+#include "engine/state/reich.h"
 
 namespace keltosar {
 

@@ -5,6 +5,7 @@
 #include "engine/base/zahlen.h"
 #include "engine/sim/bericht.h"
 #include "engine/state/codeliste.h"
+#include "engine/state/reich.h"
 #include "engine/views/statistik.h"
 
 namespace keltosar {
@@ -38,12 +39,11 @@ Freigabe unabhaengigkeitSchenken(Spielstand &s, Dialoge &d, int provinz) {
     // The palace land is shared out by the lands of the realm as it was.
     const double n = static_cast<double>(codeAnzahl(ba.Machtbereich));
 
-    alsEigenesReich(s, provinz);
+    provinzFreilassen(s, provinz);
     ba.Kasse = plus32(ba.Kasse, p.Kasse);
     p.Kasse = 0;
     s.Score = plus32(s.Score, -200);
     s.PalastAecker = in32((n - 1.0) * (s.PalastAecker / n));
-    reichOhneLand(s, kBabylonien, provinz);
     berichtHinzufuegen(s, "Der Schatzkanzler schenkt der Provinz " + p.LandName + " die Unabhängigkeit.");
     f.freigegeben = true;
     return f;

@@ -7,6 +7,7 @@
 #include "engine/sim/bericht.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
+#include "engine/state/reich.h"
 
 namespace keltosar {
 
@@ -180,10 +181,7 @@ void fremdKasse(Spielstand &s, Zufall &z, int i) {
     if (l.Kasse > obergrenze || l.Kasse > 1500000000) setze(l.Kasse, l.Kasse / 2.0);
 
     if (l.Kasse < -Schuldengrenze(static_cast<double>(reich), laender, 24000000.0)) {
-        for (int j : landIndizes(std::string(l.Machtbereich))) {
-            alsEigenesReich(s, j);
-            s.land(j).Kasse = in32(10.0 * s.land(j).StartEinwohner);
-        }
+        for (int j : reichZerbricht(s, i)) s.land(j).Kasse = in32(10.0 * s.land(j).StartEinwohner);
         berichtHinzufuegen(s, l.LandName +
                                   " ist nach einer schweren inneren Staatskrise zerbrochen. Alle Provinzen werden zu "
                                   "selbständigen Reichen.");

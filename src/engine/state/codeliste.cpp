@@ -33,44 +33,4 @@ std::string_view codeAn(std::string_view liste, std::size_t k) {
     return liste.substr(2 * (k - 1), 2);
 }
 
-void alsEigenesReich(Spielstand &s, int land) {
-    Land &l = s.land(land);
-    l.Lehnsherr = "0";
-    l.Machtbereich = l.LandKuerzel;
-    l.Grenzlaender = l.Nachbarn;
-}
-
-void provinzAnhaengen(Spielstand &s, int herr, int land) {
-    Land &h = s.land(herr);
-    Land &l = s.land(land);
-    h.Machtbereich += l.LandKuerzel;
-    h.Grenzlaender += l.Nachbarn;
-    l.Machtbereich.clear();
-    l.Lehnsherr = h.LandKuerzel;
-}
-
-void reichOhneLand(Spielstand &s, int herr, int land) {
-    Land &h = s.land(herr);
-    std::string machtbereich;
-    std::string grenzlaender;
-    for (int p : landIndizes(h.Machtbereich)) {
-        if (p == land) continue;
-        machtbereich += s.land(p).LandKuerzel;
-        grenzlaender += s.land(p).Nachbarn;
-    }
-    if (machtbereich.empty()) return;
-    h.Machtbereich = std::move(machtbereich);
-    h.Grenzlaender = std::move(grenzlaender);
-}
-
-std::vector<int> provinzenFreigeben(Spielstand &s, int herr) {
-    std::vector<int> frei;
-    for (int p : landIndizes(s.land(herr).Machtbereich)) {
-        if (p == herr) continue;
-        alsEigenesReich(s, p);
-        frei.push_back(p);
-    }
-    return frei;
-}
-
 }  // namespace keltosar

@@ -1,5 +1,4 @@
-// Putting the game state into the state of a new game, and the checks that
-// every realm obeys.
+// Putting the game state into the state of a new game.
 #pragma once
 
 #include <string>
@@ -14,8 +13,5 @@ namespace keltosar {
 // options, Spielpfad, InfoLand, the loan figures, Handelsfaktor and the
 // yearly per-land figures of the previous game.
 void NeuesSpiel(Spielstand &s, Zufall &z);
-
-// The violated realm invariants, one sentence each; empty when all hold.
-std::vector<std::string> realmFehler(const Spielstand &s);
 
 }  // namespace keltosar
