@@ -12,6 +12,7 @@
 
 #include "driver/skriptdialoge.h"
 #include "driver/werte.h"
+#include "engine/base/schieberegler.h"
 #include "engine/base/zufall.h"
 #include "engine/state/spielstand.h"
 
@@ -52,7 +53,25 @@ struct Befehl {
     std::function<Aktion(Argumente &)> pruefen;
 };
 
+// Every command, room by room.
 const std::vector<Befehl> &befehle();
+
+// The commands of each room, in driver/befehle_<room>.cpp.
+std::vector<Befehl> spielBefehle();         // new game, year turn, name, length, save, load
+std::vector<Befehl> innenpolitikBefehle();  // revenue, expenses, sale, transfer, loan, independence
+
+// --- What the rooms' commands share -----------------------------------------
+
+// A name as the player can type it into a name box.
+std::string namensEingabe(const Json &j, const std::string &wo);
+// A game length the dialogs know: 100, 250, 500 or 1000.
+int32_t spieldauerWert(const Json &j, const std::string &wo);
+// A slider position: the slider itself cannot go beyond its ends.
+int32_t reglerWert(const Json &j, const std::string &wo, const Schieberegler &r);
+// A land as the player picks it from a list: by its name.
+int landNachName(const Json &j, const std::string &wo);
+// Stops the scenario when a list does not offer the land it picks.
+void inListe(const Spielstand &s, const std::vector<int> &liste, int land, const char *welche);
 
 // One entry of "befehle": a command name, or {"befehl": name, ...arguments}.
 Aktion befehlPruefen(const Json &eintrag, const std::string &wo);
@@ -64,7 +83,7 @@ struct Startdialog {
     std::optional<int32_t> spieldauer;
 };
 Startdialog startdialogPruefen(Argumente &a);
-// "Los geht's !" followed by the new game.
-void startdialogSpielen(Lauf &l, const Startdialog &start);
+// The start dialog filled in and closed with "Los geht's !".
+void startdialogAusfuellen(Lauf &l, const Startdialog &start);
 
 }  // namespace keltosar::driver

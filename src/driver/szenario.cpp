@@ -1,7 +1,6 @@
 #include "driver/szenario.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <set>
@@ -10,7 +9,7 @@
 #include "driver/skriptdialoge.h"
 #include "driver/variablen.h"
 #include "engine/base/zufall.h"
-#include "engine/state/neuesspiel.h"
+#include "engine/startup/befehle.h"
 #include "engine/state/reich.h"
 
 namespace keltosar::driver {
@@ -149,15 +148,10 @@ Json szenarioAusfuehren(std::string_view scenarioJson) {
 
     if (sz.neu) {
         schritt("neu", *zufall, [&] {
-            // What the program sets at its start before the start dialog; the
-            // options are those of a missing settings file, so that nothing in
-            // the working directory changes the result.
-            s.Jahr = kStartjahr;
-            s.Pi = 4.0 * std::atan(1.0);
-            s.Supersav = kAus;
-            s.Flag01 = kAus;
-            s.Flag02 = kAn;
-            startdialogSpielen(lauf, *sz.neu);
+            // The options are those of a missing settings file, so that nothing
+            // in the working directory changes the result.
+            programmstart(s, Optionen{});
+            spielBeginnen(s, *zufall, [&] { startdialogAusfuellen(lauf, *sz.neu); });
         });
     }
     standSetzen(s, sz.stand, "stand");

@@ -4,8 +4,6 @@
 #include <QFileDialog>
 #include <QtGlobal>
 
-#include "engine/persist/spielstandsdatei.h"
-
 namespace keltosar {
 
 QFileDialog *spielDateiDialog(QWidget *eltern, bool speichern, const std::string &spielpfad) {
@@ -36,26 +34,6 @@ std::optional<QString> spielDateiWaehlen(QWidget *eltern, bool speichern, const 
     delete dialog;
     if (antwort != QDialog::Accepted) return std::nullopt;
     return gewaehlt.isEmpty() ? QString() : gewaehlt.first();
-}
-
-bool spielSpeichernBefehl(Spielstand &s, Dialoge &d, QWidget *eltern) {
-    if (const auto nein = speichernVerweigert(s)) {
-        d.meldung(*nein);
-        return false;
-    }
-    const auto name = spielDateiWaehlen(eltern, true, s.Spielpfad);
-    if (!name) return false;
-    return SpielSpeichern(s, name->toStdString(), d);
-}
-
-bool spielLadenBefehl(Spielstand &s, Dialoge &d, QWidget *eltern) {
-    if (!d.frage(ladenFrage())) return false;
-    const auto name = spielDateiWaehlen(eltern, false, s.Spielpfad);
-    if (!name) return false;
-    const Ladebericht bericht = SpielLaden(s, name->toStdString(), d);
-    if (!bericht.geladen() && !name->isEmpty())
-        qWarning("Spiel laden: %s, Zeile %d: %s", qUtf8Printable(*name), bericht.zeile, bericht.grund.c_str());
-    return bericht.geladen();
 }
 
 }  // namespace keltosar

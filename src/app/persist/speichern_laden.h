@@ -1,4 +1,4 @@
-// The save and load commands of the main window with their file dialogs.
+// The file dialogs of the save and load commands.
 // The dialogs are Qt's own rather than the desktop's, so they look the same
 // everywhere and the tests can drive them.
 #pragma once
@@ -6,9 +6,6 @@
 #include <QString>
 #include <optional>
 #include <string>
-
-#include "engine/base/dialoge.h"
-#include "engine/state/spielstand.h"
 
 class QFileDialog;
 class QWidget;
@@ -27,14 +24,5 @@ QFileDialog *spielDateiDialog(QWidget *eltern, bool speichern, const std::string
 
 // Runs the dialog: the chosen name (possibly ""), or nullopt when cancelled.
 std::optional<QString> spielDateiWaehlen(QWidget *eltern, bool speichern, const std::string &spielpfad);
-
-// "&Spiel speichern...": the refusal in a lost game, the dialog, the file.
-// Returns whether a file was written.
-bool spielSpeichernBefehl(Spielstand &s, Dialoge &d, QWidget *eltern);
-
-// "Spiel &laden...": the question, the dialog, the file and its messages.
-// Returns true when the game was replaced; the caller then updates the
-// displays, draws the power map and plays the start sound.
-bool spielLadenBefehl(Spielstand &s, Dialoge &d, QWidget *eltern);
 
 }  // namespace keltosar

@@ -24,13 +24,10 @@
 #include <random>
 #include <utility>
 
+#include "app/diplomacy/menue.h"
+#include "app/military/menue.h"
 #include "app/persist/speichern_laden.h"
-#include "app/policy/anleih.h"
-#include "app/policy/geldtrans.h"
-#include "app/policy/haushalt1.h"
-#include "app/policy/haushalt2.h"
-#include "app/policy/landver.h"
-#include "app/policy/unpro.h"
+#include "app/policy/menue.h"
 #include "app/shell/ueberfrm.h"
 #include "app/startup/namensvalidator.h"
 #include "app/startup/optionen.h"
@@ -48,13 +45,12 @@
 #include "app/views/topform.h"
 #include "app/views/volksinfo.h"
 #include "app/views/wirt.h"
+#include "engine/persist/befehle.h"
 #include "engine/persist/datei.h"
 #include "engine/persist/spielstandsdatei.h"
 #include "engine/persist/topliste.h"
-#include "engine/policy/anleihen.h"
-#include "engine/policy/geldtransfer.h"
-#include "engine/policy/unabhaengigkeit.h"
 #include "engine/sim/jahreswechsel.h"
+#include "engine/startup/befehle.h"
 #include "engine/startup/spielstart.h"
 #include "engine/state/laender.h"
 #include "engine/state/neuesspiel.h"
@@ -105,16 +101,6 @@ QMenu *menue(QMenuBar *leiste, const char *name, const QString &titel) {
     return m;
 }
 
-// An entry without a receiver belongs to a command that is not built yet:
-// it is shown, but greyed out.
-QAction *eintrag(QMenu *m, const char *name, const QString &text, const QKeySequence &kurz = {}) {
-    QAction *a = m->addAction(text);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setShortcut(kurz);
-    a->setEnabled(false);
-    return a;
-}
-
 void dokumentOeffnen(const char *datei) {
     // The desktop decides what opens the file; a missing file or handler is
     // none of the game's business, so the answer is not looked at.
@@ -151,48 +137,26 @@ void Form1::menuesAnlegen() {
     QMenuBar *leiste = menuBar();
 
     QMenu *spiel = menue(leiste, "M_Spiel", QStringLiteral("&Spiel"));
-    QAction *neues = eintrag(spiel, "UM_Neues", QStringLiteral("&Neues Spiel"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction *neues =
+        menueEintrag(spiel, "UM_Neues", QStringLiteral("&Neues Spiel"), QKeySequence(Qt::CTRL | Qt::Key_N));
     QAction *laden =
-        eintrag(spiel, "UM_SpielLaden", QStringLiteral("Spiel &laden..."), QKeySequence(Qt::CTRL | Qt::Key_L));
-    QAction *speichern =
-        eintrag(spiel, "UM_Spielspeich", QStringLiteral("&Spiel speichern..."), QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction *name = eintrag(spiel, "UM_Name", QStringLiteral("Spielernamen &ändern"));
-    QAction *dauer = eintrag(spiel, "UM_Sdauer", QStringLiteral("Spiel&dauer ändern"));
+        menueEintrag(spiel, "UM_SpielLaden", QStringLiteral("Spiel &laden..."), QKeySequence(Qt::CTRL | Qt::Key_L));
+    QAction *speichern = menueEintrag(spiel, "UM_Spielspeich", QStringLiteral("&Spiel speichern..."),
+                                      QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction *name = menueEintrag(spiel, "UM_Name", QStringLiteral("Spielernamen &ändern"));
+    QAction *dauer = menueEintrag(spiel, "UM_Sdauer", QStringLiteral("Spiel&dauer ändern"));
     spiel->addSeparator();
-    QAction *karteSpeichernEintrag = eintrag(spiel, "UM_Karte", QStringLiteral("&Karte speichern unter..."));
+    QAction *karteSpeichernEintrag = menueEintrag(spiel, "UM_Karte", QStringLiteral("&Karte speichern unter..."));
     spiel->addSeparator();
-    QAction *beenden = eintrag(spiel, "UM_Beenden", QStringLiteral("&Beenden"));
+    QAction *beenden = menueEintrag(spiel, "UM_Beenden", QStringLiteral("&Beenden"));
 
     QMenu *innen = menue(leiste, "M_Innenpolitik", QStringLiteral("Innen&politik"));
-    QAction *einnahmen = eintrag(innen, "UM_Einnahmen", QStringLiteral("&Einnahmen einstellen"));
-    QAction *ausgaben = eintrag(innen, "UM_Ausgaben", QStringLiteral("&Ausgaben einstellen"));
-    innen->addSeparator();
-    QAction *landverkauf = eintrag(innen, "UM_Landverkauf", QStringLiteral("&Land verkaufen"));
-    QAction *ueberweisen = eintrag(innen, "UM_Ueberweisen", QStringLiteral("&Geld überweisen"));
-    QAction *anleihen = eintrag(innen, "UM_Anleihen", QStringLiteral("A&nleihen ausgeben"));
-    innen->addSeparator();
-    QAction *unabhaengigkeit = eintrag(innen, "UM_Unabhaengigkeit", QStringLiteral("&Unabhängigkeit für Provinz"));
-    const std::pair<QAction *, void (Form1::*)()> innenpolitik[] = {
-        {einnahmen, &Form1::einnahmenEinstellen}, {ausgaben, &Form1::ausgabenEinstellen},
-        {landverkauf, &Form1::landVerkaufen},     {ueberweisen, &Form1::geldUeberweisen},
-        {anleihen, &Form1::anleihenAusgeben},     {unabhaengigkeit, &Form1::unabhaengigkeitSchenken},
-    };
-    for (const auto &[a, befehl] : innenpolitik) {
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, befehl);
-    }
+    innenpolitikMenue(*this, innen);
 
     QMenu *aussen = menue(leiste, "M_Aussenpolitik", QStringLiteral("&Außenpolitik"));
-    eintrag(aussen, "UM_Handel", QStringLiteral("&Handelsabkommen abschließen"));
-    eintrag(aussen, "UM_Handelinfo", QStringLiteral("Handelsabkommen-&Info"));
+    handelMenue(*this, aussen);
     aussen->addSeparator();
-    eintrag(aussen, "UM_Krieg", QStringLiteral("&Kriegserklärung"));
-    eintrag(aussen, "UM_Kriegsinfo", QStringLiteral("Kriegs-I&nfo"));
-    eintrag(aussen, "UM_Frieden", QStringLiteral("&Friedensvertrag"));
-    aussen->addSeparator();
-    eintrag(aussen, "UM_Armee", QStringLiteral("&Armee aufstellen"));
-    eintrag(aussen, "UM_Feldzug", QStringLiteral("Feld&zug"));
-    eintrag(aussen, "UM_Entlassen", QStringLiteral("Armee &entlassen"));
+    kriegMenue(*this, aussen);
 
     QMenu *info = menue(leiste, "M_Informationen", QStringLiteral("&Informationen"));
     QMenu *laender = info->addMenu(QStringLiteral("&Länder"));
@@ -201,40 +165,40 @@ void Form1::menuesAnlegen() {
         for (const LandDaten &land : kLandTabelle) {
             if (land.name != landName) continue;
             const QByteArray objekt = QByteArrayLiteral("UM_Land_") + QByteArray(land.kuerzel.data(), 2);
-            QAction *a = eintrag(laender, objekt.constData(), qs(land.name));
+            QAction *a = menueEintrag(laender, objekt.constData(), qs(land.name));
             a->setEnabled(true);
             const int index = LandIndex(land.kuerzel);
             connect(a, &QAction::triggered, this, [this, index] { landWaehlen(index); });
         }
     }
-    umAbkuerzungen_ = eintrag(info, "UM_Abkuerzungen", QStringLiteral("&Abkürzungen einblenden"));
+    umAbkuerzungen_ = menueEintrag(info, "UM_Abkuerzungen", QStringLiteral("&Abkürzungen einblenden"));
     umAbkuerzungen_->setCheckable(true);
-    QAction *machtbereich = eintrag(info, "UM_Machtbereich", QStringLiteral("&Machtbereich"));
+    QAction *machtbereich = menueEintrag(info, "UM_Machtbereich", QStringLiteral("&Machtbereich"));
     info->addSeparator();
-    QAction *report = eintrag(info, "UM_Report", QStringLiteral("&Jahres-Report"), QKeySequence(Qt::Key_F2));
+    QAction *report = menueEintrag(info, "UM_Report", QStringLiteral("&Jahres-Report"), QKeySequence(Qt::Key_F2));
     info->addSeparator();
-    QAction *bevoelkerung = eintrag(info, "UM_Bevoelkerung", QStringLiteral("&Bevölkerung"));
-    QAction *finanzen = eintrag(info, "UM_Finanzen", QStringLiteral("&Finanzen"));
-    QAction *kontostand = eintrag(info, "UM_Kontostand", QStringLiteral("&Kontostand"));
-    QAction *wirtschaft = eintrag(info, "UM_Wirtschaft", QStringLiteral("&Wirtschaft"));
+    QAction *bevoelkerung = menueEintrag(info, "UM_Bevoelkerung", QStringLiteral("&Bevölkerung"));
+    QAction *finanzen = menueEintrag(info, "UM_Finanzen", QStringLiteral("&Finanzen"));
+    QAction *kontostand = menueEintrag(info, "UM_Kontostand", QStringLiteral("&Kontostand"));
+    QAction *wirtschaft = menueEintrag(info, "UM_Wirtschaft", QStringLiteral("&Wirtschaft"));
 
     QMenu *runde = menue(leiste, "M_Spielrunde", QStringLiteral("Spiel&runde"));
-    QAction *naechste = eintrag(runde, "UM_Rundeneu", QStringLiteral("Nächste &Runde"), QKeySequence(Qt::Key_F4));
+    QAction *naechste = menueEintrag(runde, "UM_Rundeneu", QStringLiteral("Nächste &Runde"), QKeySequence(Qt::Key_F4));
 
     QMenu *top = menue(leiste, "M_Top10", QStringLiteral("&Top 10"));
-    QAction *topZeigen = eintrag(top, "UM_Topzeige", QStringLiteral("Top 10 &anzeigen"), QKeySequence(Qt::Key_F5));
-    QAction *topDel = eintrag(top, "UM_Topdel", QStringLiteral("Top 10 &löschen"));
+    QAction *topZeigen = menueEintrag(top, "UM_Topzeige", QStringLiteral("Top 10 &anzeigen"), QKeySequence(Qt::Key_F5));
+    QAction *topDel = menueEintrag(top, "UM_Topdel", QStringLiteral("Top 10 &löschen"));
 
     QMenu *optionen = menue(leiste, "M_Optionen", QStringLiteral("&Optionen"));
-    umAutosave_ = eintrag(optionen, "UM_Autosave", QStringLiteral("&Autosave beim Beenden"));
-    umSound_ = eintrag(optionen, "UM_Sound", QStringLiteral("&Sound abspielen"));
+    umAutosave_ = menueEintrag(optionen, "UM_Autosave", QStringLiteral("&Autosave beim Beenden"));
+    umSound_ = menueEintrag(optionen, "UM_Sound", QStringLiteral("&Sound abspielen"));
     umAutosave_->setCheckable(true);
     umSound_->setCheckable(true);
 
     QMenu *hilfe = menue(leiste, "M_Hilfe", QStringLiteral("&Hilfe"));
-    QAction *hilfeOeffnen = eintrag(hilfe, "UM_Hilfe", QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1));
-    QAction *ueber = eintrag(hilfe, "UM_Ueber", QStringLiteral("über dieses &Spiel"), QKeySequence(Qt::Key_F9));
-    QAction *handbuch = eintrag(hilfe, "UM_Handbuch", QStringLiteral("Hand&buch öffnen"));
+    QAction *hilfeOeffnen = menueEintrag(hilfe, "UM_Hilfe", QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1));
+    QAction *ueber = menueEintrag(hilfe, "UM_Ueber", QStringLiteral("über dieses &Spiel"), QKeySequence(Qt::Key_F9));
+    QAction *handbuch = menueEintrag(hilfe, "UM_Handbuch", QStringLiteral("Hand&buch öffnen"));
 
     const auto verbinden = [this](QAction *a, void (Form1::*befehl)()) {
         a->setEnabled(true);
@@ -435,12 +399,11 @@ void Form1::zentrieren() {
 }
 
 void Form1::neuesSpiel() {
-    if (!dialoge_.frage(neuesSpielFrage())) return;
-    {
-        Splash splash(s_, this);
-        splash.exec();
-    }
-    NeuesSpiel(s_, zufall_);
+    if (!neuesSpielBefehl(s_, zufall_, dialoge_, [this] {
+            Splash splash(s_, this);
+            splash.exec();
+        }))
+        return;
     anzeigenAktualisieren();
     // The map loses its realm colours and its codes.
     check1_->setChecked(false);
@@ -450,29 +413,24 @@ void Form1::neuesSpiel() {
 }
 
 void Form1::namenAendern() {
-    if (const auto verweigert = spielernameAendernVerweigert(s_)) {
-        dialoge_.meldung(*verweigert);
-        return;
-    }
-    QInputDialog box(this);
-    box.setWindowTitle(QStringLiteral("Spielernamen ändern"));
-    box.setLabelText(QStringLiteral("Bitte gib einen neuen Namen ein:"));
-    box.setInputMode(QInputDialog::TextInput);
-    box.setTextValue(QString());
-    if (auto *feld = box.findChild<QLineEdit *>()) feld->setValidator(new NamensValidator(feld));
-    // A cancelled box answers "", like an empty one.
-    const std::string antwort = box.exec() == QDialog::Accepted ? box.textValue().toStdString() : std::string();
-    spielernameAendern(s_, antwort);
+    spielernameAendernBefehl(s_, dialoge_, [this] {
+        QInputDialog box(this);
+        box.setWindowTitle(QStringLiteral("Spielernamen ändern"));
+        box.setLabelText(QStringLiteral("Bitte gib einen neuen Namen ein:"));
+        box.setInputMode(QInputDialog::TextInput);
+        box.setTextValue(QString());
+        if (auto *feld = box.findChild<QLineEdit *>()) feld->setValidator(new NamensValidator(feld));
+        // A cancelled box answers "", like an empty one.
+        return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : std::string();
+    });
     spielerAnzeigen();
 }
 
 void Form1::dauerAendern() {
-    if (const auto verweigert = spieldauerAendernVerweigert(s_)) {
-        dialoge_.meldung(*verweigert);
-        return;
-    }
-    Spieldau dialog(s_, this);
-    dialog.exec();
+    spieldauerAendernBefehl(s_, dialoge_, [this] {
+        Spieldau dialog(s_, this);
+        dialog.exec();
+    });
 }
 
 void Form1::beenden() {
@@ -551,54 +509,6 @@ void Form1::ueberOeffnen() {
     fenster.exec();
 }
 
-void Form1::einnahmenEinstellen() {
-    Haushalt1 fenster(s_, this);
-    fenster.exec();
-}
-
-void Form1::ausgabenEinstellen() {
-    Haushalt2 fenster(s_, this);
-    fenster.exec();
-}
-
-void Form1::landVerkaufen() {
-    Landver fenster(s_, this);
-    fenster.exec();
-}
-
-void Form1::geldUeberweisen() {
-    if (const auto verweigert = geldUeberweisenVerweigert(s_)) {
-        dialoge_.meldung(*verweigert);
-        return;
-    }
-    Geldtrans fenster(s_, zufall_, this);
-    fenster.exec();
-}
-
-void Form1::anleihenAusgeben() {
-    if (const auto verweigert = anleiheVerweigert(s_)) {
-        dialoge_.meldung(*verweigert);
-        return;
-    }
-    {
-        Anleih fenster(s_, this);
-        fenster.exec();
-    }
-    anleiheBerichten(s_);
-}
-
-void Form1::unabhaengigkeitSchenken() {
-    if (const auto verweigert = unabhaengigkeitVerweigert(s_)) {
-        dialoge_.meldung(*verweigert);
-        return;
-    }
-    {
-        Unpro fenster(s_, this);
-        fenster.exec();
-    }
-    scoreAnzeigen();
-}
-
 void Form1::toolbarKlick(const QString &schluessel) {
     QAction *ziel = toolbarZiele_.value(schluessel, nullptr);
     if (ziel != nullptr && ziel->isEnabled()) ziel->trigger();
@@ -609,10 +519,28 @@ void Form1::autosave() {
     autosaveSpeichern(s_, dialoge_);
 }
 
-void Form1::spielSpeichern() { spielSpeichernBefehl(s_, dialoge_, this); }
+void Form1::spielSpeichern() {
+    spielSpeichernBefehl(s_, dialoge_, [this]() -> std::optional<std::string> {
+        const auto gewaehlt = spielDateiWaehlen(this, true, s_.Spielpfad);
+        if (!gewaehlt) return std::nullopt;
+        return gewaehlt->toStdString();
+    });
+}
 
 void Form1::spielLaden() {
-    if (!spielLadenBefehl(s_, dialoge_, this)) return;
+    QString name;
+    const auto bericht = spielLadenBefehl(s_, dialoge_, [this, &name]() -> std::optional<std::string> {
+        const auto gewaehlt = spielDateiWaehlen(this, false, s_.Spielpfad);
+        if (!gewaehlt) return std::nullopt;
+        name = *gewaehlt;
+        return name.toStdString();
+    });
+    if (!bericht) return;
+    if (!bericht->geladen()) {
+        if (!name.isEmpty())
+            qWarning("Spiel laden: %s, Zeile %d: %s", qUtf8Printable(name), bericht->zeile, bericht->grund.c_str());
+        return;
+    }
     anzeigenAktualisieren();
     machtbereichZeichnen();
     startSound_->spielen(s_.Flag02);
@@ -669,8 +597,7 @@ void Form1::karteSpeichern() {
 }
 
 void Form1::closeEvent(QCloseEvent *event) {
-    s_.Supersav = kAn;
-    if (s_.Flag01 == kAn && s_.Jahr > s_.endjahr()) autosave();
+    if (programmende(s_)) autosave();
     // The report and Top-10 windows would otherwise keep the program alive.
     if (report_) report_->close();
     if (topform_) topform_->close();

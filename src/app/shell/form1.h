@@ -71,13 +71,6 @@ public slots:
     void hilfeOeffnen();
     void handbuchOeffnen();
     void ueberOeffnen();
-    // Domestic policy: revenue, expenses, land sale, transfer, loan, independence.
-    void einnahmenEinstellen();
-    void ausgabenEinstellen();
-    void landVerkaufen();
-    void geldUeberweisen();
-    void anleihenAusgeben();
-    void unabhaengigkeitSchenken();
     // Power map: Babylonia's realm tinted with its codes, then all codes when shown.
     void machtbereichZeichnen();
     // Land button or "Länder" entry: mark the land, then show its information.
@@ -89,7 +82,7 @@ public slots:
     void toolbarKlick(const QString &schluessel);
 
 signals:
-    // The automatic save on exit was due. Saving itself is not there yet.
+    // The automatic save on exit is about to be written.
     void autosaveAngefordert();
     // The power map is being drawn (menu, toolbar or after a load).
     void machtbereichAngefordert();

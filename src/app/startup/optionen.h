@@ -6,9 +6,6 @@
 
 namespace keltosar {
 
-// Flag01 and Flag02 from the file; a missing or broken file gives the defaults.
-void optionenLesen(Spielstand &s);
-
 // Rewrites the file. A failed write is not the player's concern: the
 // options in memory stay as switched and nothing is reported.
 void optionenSchreiben(const Spielstand &s);

@@ -3,14 +3,13 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <cmath>
 
 #include "app/shell/form1.h"
-#include "app/startup/optionen.h"
 #include "app/startup/splash.h"
 #include "app/startup/startsound.h"
 #include "app/ui/texte.h"
-#include "engine/state/neuesspiel.h"
+#include "engine/persist/einstellungen.h"
+#include "engine/startup/befehle.h"
 
 namespace keltosar {
 
@@ -25,18 +24,14 @@ bool deutscheUebersetzungLaden(QCoreApplication &app) {
 
 void programmStart(Form1 &form) {
     Spielstand &s = form.spielstand();
-    optionenLesen(s);
-    s.Supersav = kAus;
+    programmstart(s, einstellungenLesen(kEinstellungsDatei));
     form.optionenAnzeigen();
     form.setWindowTitle(fensterTitel());
-    s.Jahr = kStartjahr;
     form.jahrAnzeigen();
-    s.Pi = 4.0 * std::atan(1.0);
-    {
+    spielBeginnen(s, form.zufall(), [&] {
         Splash splash(s, &form);
         splash.exec();
-    }
-    NeuesSpiel(s, form.zufall());
+    });
     form.anzeigenAktualisieren();
     form.startSound().spielen(s.Flag02);
     form.zentrieren();

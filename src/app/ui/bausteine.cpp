@@ -1,5 +1,7 @@
 #include "app/ui/bausteine.h"
 
+#include <QMenu>
+
 namespace keltosar {
 
 QPushButton *knopf(QWidget *eltern, const QString &text, const QString &name, Eingabetaste taste, const QString &tipp) {
@@ -44,6 +46,14 @@ QSlider *schieberegler(QWidget *eltern, const Schieberegler &spanne, int wert, c
     regler->setPageStep(spanne.grosserSchritt);
     regler->setValue(wert);
     return regler;
+}
+
+QAction *menueEintrag(QMenu *menue, const char *name, const QString &text, const QKeySequence &kurz) {
+    QAction *a = menue->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(kurz);
+    a->setEnabled(false);
+    return a;
 }
 
 }  // namespace keltosar

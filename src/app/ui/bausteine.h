@@ -1,8 +1,10 @@
 // The building blocks the game's windows share: push buttons and the rows
-// they stand in, headings, sliders.
+// they stand in, headings, sliders, menu entries.
 #pragma once
 
+#include <QAction>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -10,6 +12,8 @@
 #include <initializer_list>
 
 #include "engine/base/schieberegler.h"
+
+class QMenu;
 
 namespace keltosar {
 
@@ -36,5 +40,16 @@ QLabel *fensterUeberschrift(QWidget *eltern, const QString &text, const QString 
 
 // A horizontal slider with the range and steps the rules give, standing at `wert`.
 QSlider *schieberegler(QWidget *eltern, const Schieberegler &spanne, int wert, const QString &name);
+
+// A menu entry with the control name the tests know it by. It is greyed out
+// until a room connects it to its command.
+QAction *menueEintrag(QMenu *menue, const char *name, const QString &text, const QKeySequence &kurz = {});
+
+// Connects an entry to its command and switches it on.
+template <typename Befehl>
+void menueBefehl(QAction *eintrag, QObject *empfaenger, Befehl befehl) {
+    eintrag->setEnabled(true);
+    QObject::connect(eintrag, &QAction::triggered, empfaenger, befehl);
+}
 
 }  // namespace keltosar

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace keltosar {
@@ -23,6 +24,11 @@ struct Frage {
     Symbol symbol = Symbol::Frage;
     Knoepfe knoepfe = Knoepfe::JaNein;
 };
+
+// The window a menu command opens, run by the caller at the point the
+// command's flow reaches it: the game shows the real dialog and returns when
+// it closes; the driver acts out the scenario's choice.
+using Fenster = std::function<void()>;
 
 class Dialoge {
 public:

@@ -1,0 +1,51 @@
+#include "app/policy/menue.h"
+
+#include <QMenu>
+
+#include "app/policy/anleih.h"
+#include "app/policy/geldtrans.h"
+#include "app/policy/haushalt1.h"
+#include "app/policy/haushalt2.h"
+#include "app/policy/landver.h"
+#include "app/policy/unpro.h"
+#include "app/shell/form1.h"
+#include "app/ui/bausteine.h"
+#include "engine/policy/befehle.h"
+
+namespace keltosar {
+
+namespace {
+
+// Each window is made when its command opens it and gone when it closes.
+template <typename Fenster, typename... Args>
+void zeigen(Args &&...args) {
+    Fenster fenster(std::forward<Args>(args)...);
+    fenster.exec();
+}
+
+}  // namespace
+
+void innenpolitikMenue(Form1 &form, QMenu *innen) {
+    Form1 *f = &form;
+    Spielstand &s = form.spielstand();
+    QAction *einnahmen = menueEintrag(innen, "UM_Einnahmen", QStringLiteral("&Einnahmen einstellen"));
+    QAction *ausgaben = menueEintrag(innen, "UM_Ausgaben", QStringLiteral("&Ausgaben einstellen"));
+    innen->addSeparator();
+    QAction *landverkauf = menueEintrag(innen, "UM_Landverkauf", QStringLiteral("&Land verkaufen"));
+    QAction *ueberweisen = menueEintrag(innen, "UM_Ueberweisen", QStringLiteral("&Geld überweisen"));
+    QAction *anleihen = menueEintrag(innen, "UM_Anleihen", QStringLiteral("A&nleihen ausgeben"));
+    innen->addSeparator();
+    QAction *unabhaengigkeit = menueEintrag(innen, "UM_Unabhaengigkeit", QStringLiteral("&Unabhängigkeit für Provinz"));
+
+    menueBefehl(einnahmen, f, [f, &s] { einnahmenEinstellenBefehl(s, [&] { zeigen<Haushalt1>(s, f); }); });
+    menueBefehl(ausgaben, f, [f, &s] { ausgabenEinstellenBefehl(s, [&] { zeigen<Haushalt2>(s, f); }); });
+    menueBefehl(landverkauf, f, [f, &s] { landVerkaufenBefehl(s, [&] { zeigen<Landver>(s, f); }); });
+    menueBefehl(ueberweisen, f,
+                [f, &s] { geldUeberweisenBefehl(s, f->dialoge(), [&] { zeigen<Geldtrans>(s, f->zufall(), f); }); });
+    menueBefehl(anleihen, f, [f, &s] { anleihenAusgebenBefehl(s, f->dialoge(), [&] { zeigen<Anleih>(s, f); }); });
+    menueBefehl(unabhaengigkeit, f, [f, &s] {
+        if (unabhaengigkeitSchenkenBefehl(s, f->dialoge(), [&] { zeigen<Unpro>(s, f); })) f->scoreAnzeigen();
+    });
+}
+
+}  // namespace keltosar

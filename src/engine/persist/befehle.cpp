@@ -1,0 +1,22 @@
+#include "engine/persist/befehle.h"
+
+namespace keltosar {
+
+bool spielSpeichernBefehl(Spielstand &s, Dialoge &d, const DateiWahl &datei) {
+    if (const auto nein = speichernVerweigert(s)) {
+        d.meldung(*nein);
+        return false;
+    }
+    const auto name = datei();
+    if (!name) return false;
+    return SpielSpeichern(s, *name, d);
+}
+
+std::optional<Ladebericht> spielLadenBefehl(Spielstand &s, Dialoge &d, const DateiWahl &datei) {
+    if (!d.frage(ladenFrage())) return std::nullopt;
+    const auto name = datei();
+    if (!name) return std::nullopt;
+    return SpielLaden(s, *name, d);
+}
+
+}  // namespace keltosar
