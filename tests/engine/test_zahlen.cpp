@@ -29,6 +29,31 @@ TEST(In32, RoundsAndSaturatesInsteadOfOverflowing) {
     EXPECT_EQ(plus32(500, -900), -400);
 }
 
+TEST(Buchen, WholeAndComputedAmountsStickAtTheEnds) {
+    struct Fall {
+        int32_t konto;
+        double betrag;
+        int32_t erwartet;
+    };
+    // A computed amount is added first and the sum rounded: 5 + 0.5 gives 6, not 5 + 0.
+    for (const Fall &f :
+         {Fall{5, 0.5, 6}, Fall{4, 0.5, 4}, Fall{-5, -0.5, -6}, Fall{2147483000, 1e12, 2147483647},
+          Fall{-2147483000, -1e12, -2147483647 - 1}, Fall{7, std::numeric_limits<double>::quiet_NaN(), 7}}) {
+        int32_t k = f.konto;
+        buchen(k, f.betrag);
+        EXPECT_EQ(k, f.erwartet) << f.konto << " + " << f.betrag;
+    }
+    int32_t k = 2147483647;
+    buchen(k, int64_t{1});
+    EXPECT_EQ(k, 2147483647);
+    buchen(k, std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(k, -2147483647 - 1);
+    buchen(k, std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(k, 2147483647);
+    buchen(k, int32_t{-7});
+    EXPECT_EQ(k, 2147483640);
+}
+
 TEST(GeldFormat, GroupsThousandsWithPoints) {
     const std::pair<int64_t, const char *> faelle[] = {
         {0, "0 $"},

@@ -1,5 +1,6 @@
 #include "engine/base/zahlen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -28,10 +29,23 @@ int32_t in32(double x) { return saettigen<int32_t>(x); }
 int16_t in16(double x) { return saettigen<int16_t>(x); }
 
 int32_t plus32(int32_t a, int64_t b) {
-    const int64_t summe = static_cast<int64_t>(a) + b;
+    // Beyond 2^40 the result sticks at an end anyway; clamping first keeps the
+    // sum itself from overflowing.
+    constexpr int64_t kWeit = int64_t{1} << 40;
+    const int64_t summe = static_cast<int64_t>(a) + std::clamp(b, -kWeit, kWeit);
     if (summe < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
     if (summe > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(summe);
+}
+
+void buchen(int32_t &konto, int32_t betrag) { konto = plus32(konto, betrag); }
+
+void buchen(int32_t &konto, int64_t betrag) { konto = plus32(konto, betrag); }
+
+void buchen(int32_t &konto, double betrag) {
+    // An amount that is no number books nothing rather than wiping the account.
+    if (std::isnan(betrag)) return;
+    konto = in32(static_cast<double>(konto) + betrag);
 }
 
 std::string geldFormat(int64_t betrag) {

@@ -22,6 +22,15 @@ int16_t in16(double x);
 // Adds without overflow, sticking at the ends of the 32-bit range.
 int32_t plus32(int32_t a, int64_t b);
 
+// A booking on a treasury (`Kasse`) or on the palace acres: every change of
+// either goes through one of these two. A whole amount is added; a computed
+// amount is added and the sum rounded (half to even), as the game assigns a
+// computed value. Either way the account sticks at the ends of the 32-bit
+// range instead of wrapping; an amount that is no number (NaN) books nothing.
+void buchen(int32_t &konto, int32_t betrag);
+void buchen(int32_t &konto, int64_t betrag);
+void buchen(int32_t &konto, double betrag);
+
 // Money as the game shows it: German thousands grouping, a blank and "$"
 // ("2.000.000 $", "-5.000 $", "0 $").
 std::string geldFormat(int64_t betrag);
