@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/text.h"
-#include "engine/sim/bericht.h"
+#include "engine/state/bericht.h"
 
 using namespace keltosar;
 

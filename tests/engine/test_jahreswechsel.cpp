@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/sim/bericht.h"
+#include "engine/state/bericht.h"
 #include "engine/sim/jahreswechsel.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"

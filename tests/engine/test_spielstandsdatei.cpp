@@ -12,7 +12,7 @@
 #include "engine/persist/datei.h"
 #include "engine/persist/spielstandsdatei.h"
 #include "engine/persist/topliste.h"
-#include "engine/sim/bericht.h"
+#include "engine/state/bericht.h"
 #include "engine/sim/jahreswechsel.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"

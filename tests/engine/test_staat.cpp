@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/zufall.h"
-#include "engine/sim/bericht.h"
+#include "engine/state/bericht.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
 #include "engine/state/neuesspiel.h"
 #include "engine/state/reich.h"
+#include "engine/state/reichszahlen.h"
 
 using namespace keltosar;
 

@@ -4,6 +4,7 @@
 #include "engine/state/neuesspiel.h"
 #include "engine/state/reich.h"
 #include "engine/views/statistik.h"
+#include "engine/state/reichszahlen.h"
 #include "fake_dialoge.h"
 
 using namespace keltosar;

@@ -5,6 +5,7 @@
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
 #include "engine/state/reich.h"
+#include "engine/state/reichszahlen.h"
 #include "fake_dialoge.h"
 #include "temp_ordner.h"
 

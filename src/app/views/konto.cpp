@@ -7,6 +7,7 @@
 
 #include "engine/base/zahlen.h"
 #include "engine/views/statistik.h"
+#include "engine/state/reichszahlen.h"
 
 namespace keltosar {
 

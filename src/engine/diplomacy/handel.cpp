@@ -1,7 +1,7 @@
 #include "engine/diplomacy/handel.h"
 
 #include "engine/base/zahlen.h"
-#include "engine/sim/bericht.h"
+#include "engine/state/bericht.h"
 
 namespace keltosar {
 

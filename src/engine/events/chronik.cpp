@@ -1,6 +1,6 @@
 #include "engine/events/chronik.h"
 
-#include "engine/sim/bericht.h"
+#include "engine/state/bericht.h"
 
 namespace keltosar {
 

@@ -10,8 +10,9 @@
 #include "engine/base/text.h"
 #include "engine/base/zahlen.h"
 #include "engine/events/ereignistabelle.h"
-#include "engine/sim/bericht.h"
+#include "engine/state/bericht.h"
 #include "engine/state/laender.h"
+#include "engine/state/reichszahlen.h"
 
 namespace keltosar {
 
@@ -19,7 +20,6 @@ namespace {
 
 // More than this in the realm's treasuries brings the king (event 29), whatever the threshold says.
 constexpr double kSchatzObergrenze = 1'500'000'000.0;
-constexpr int32_t kUeberlaufGrenze = 1'500'000'000;
 constexpr int kKoenigsZugriff = 29;
 constexpr int kErfindungsPunkte = 200;
 constexpr std::size_t kForschungFertig = 7;
@@ -172,14 +172,7 @@ void klagen(Spielstand &s, int jahr, const std::string &forschung, std::string_v
 
 }  // namespace
 
-int32_t Schatzgrenze(const Spielstand &s) {
-    const double jahre = kStartjahr - s.Jahr;
-    const double grenze = runde((126.0 - jahre / 100.0) * std::pow(1.0068, (1600.0 - s.Jahr) / 2.0) *
-                                static_cast<double>(s.EinwohnerVorjahr));
-    if (!(grenze >= std::numeric_limits<int32_t>::min() && grenze <= std::numeric_limits<int32_t>::max()))
-        return kUeberlaufGrenze;
-    return static_cast<int32_t>(grenze);
-}
+int32_t Schatzgrenze(const Spielstand &s) { return Schatzobergrenze(s, s.EinwohnerVorjahr); }
 
 int ereignisDesJahres(Spielstand &s, Zufall &z) {
     z.reseed();

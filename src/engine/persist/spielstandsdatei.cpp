@@ -12,7 +12,7 @@
 
 #include "engine/base/text.h"
 #include "engine/persist/datei.h"
-#include "engine/sim/bericht.h"
+#include "engine/state/bericht.h"
 #include "engine/startup/spielstart.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"

@@ -4,7 +4,7 @@
 
 #include "engine/base/eingabe.h"
 #include "engine/base/zahlen.h"
-#include "engine/sim/bericht.h"
+#include "engine/state/bericht.h"
 
 namespace keltosar {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/eingabe.h"
 #include "engine/base/zahlen.h"
-#include "engine/views/statistik.h"
+#include "engine/state/reichszahlen.h"
 
 namespace keltosar {
 

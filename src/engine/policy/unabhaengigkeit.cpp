@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/base/zahlen.h"
-#include "engine/sim/bericht.h"
+#include "engine/state/bericht.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/reich.h"
-#include "engine/views/statistik.h"
+#include "engine/state/reichszahlen.h"
 
 namespace keltosar {
 

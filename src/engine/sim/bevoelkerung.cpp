@@ -1,7 +1,7 @@
 #include "engine/sim/bevoelkerung.h"
 
 #include "engine/base/zahlen.h"
-#include "engine/sim/bericht.h"
+#include "engine/state/bericht.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
 

@@ -7,12 +7,13 @@
 #include "engine/events/chronik.h"
 #include "engine/events/hofereignisse.h"
 #include "engine/persist/topliste.h"
-#include "engine/sim/bericht.h"
+#include "engine/state/bericht.h"
 #include "engine/sim/bevoelkerung.h"
 #include "engine/sim/spielende.h"
 #include "engine/sim/wirtschaft.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
+#include "engine/state/reichszahlen.h"
 
 namespace keltosar {
 

@@ -5,6 +5,7 @@
 #include "engine/policy/pleite.h"
 #include "engine/sim/wirtschaft.h"
 #include "engine/state/laender.h"
+#include "engine/state/reichszahlen.h"
 
 namespace keltosar {
 

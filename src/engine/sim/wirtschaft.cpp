@@ -4,10 +4,11 @@
 #include <cstdlib>
 
 #include "engine/base/zahlen.h"
-#include "engine/sim/bericht.h"
+#include "engine/state/bericht.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
 #include "engine/state/reich.h"
+#include "engine/state/reichszahlen.h"
 
 namespace keltosar {
 
@@ -142,14 +143,6 @@ void provinzWirtschaft(Spielstand &s, Zufall &z, const Aufwand &a, int p) {
 double Schuldengrenze(double einwohner, int laender, double deckelJeLand) {
     const double grenze = 50.0 * einwohner;
     return grenze > 30000000.0 * laender ? deckelJeLand * laender : grenze;
-}
-
-int32_t Schatzobergrenze(const Spielstand &s, int64_t einwohner) {
-    const double wert = (126.0 - (kStartjahr - s.Jahr) / 100.0) * std::pow(1.0068, (1600 - s.Jahr) / 2.0) *
-                        static_cast<double>(einwohner);
-    const double gerundet = runde(wert);
-    if (!(gerundet >= -2147483648.0 && gerundet <= 2147483647.0)) return 1500000000;
-    return static_cast<int32_t>(gerundet);
 }
 
 void fremdKasse(Spielstand &s, Zufall &z, int i) {

@@ -28,9 +28,6 @@ void provinzWirtschaft(Spielstand &s, Zufall &z, const Aufwand &a, int p);
 // or at most `deckelJeLand` per land once that is passed.
 double Schuldengrenze(double einwohner, int laender, double deckelJeLand);
 
-// Treasury cap of an independent foreign land, with its own overflow rule.
-int32_t Schatzobergrenze(const Spielstand &s, int64_t einwohner);
-
 // Treasury rules of a land outside the player's realm, with the break-up of
 // an over-indebted foreign realm.
 void fremdKasse(Spielstand &s, Zufall &z, int i);

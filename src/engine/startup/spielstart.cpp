@@ -2,7 +2,7 @@
 
 #include "engine/base/text.h"
 #include "engine/base/zahlen.h"
-#include "engine/sim/bericht.h"
+#include "engine/state/bericht.h"
 
 namespace keltosar {
 

@@ -38,12 +38,4 @@ int32_t Tragfaehigkeit(const Spielstand &s, int i) {
     return in32(static_cast<double>(s.land(i).StartEinwohner) * std::pow(1.0014, kStartjahr - s.Jahr));
 }
 
-int64_t reichsEinwohner(const Spielstand &s, int i) {
-    int64_t summe = 0;
-    for (int p : landIndizes(s.land(i).Machtbereich)) summe += s.land(p).Einwohner;
-    return summe;
-}
-
-int provinzAnzahl(const Spielstand &s, int i) { return static_cast<int>(s.land(i).Machtbereich.size() / 2); }
-
 }  // namespace keltosar

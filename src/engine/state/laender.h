@@ -29,10 +29,4 @@ int LandIndex(std::string_view code);
 // The population land i can carry in the current year.
 int32_t Tragfaehigkeit(const Spielstand &s, int i);
 
-// Sum of Einwohner over the realm that land i heads (wide, it may exceed 32 bits).
-int64_t reichsEinwohner(const Spielstand &s, int i);
-
-// Number of lands in the realm that land i heads.
-int provinzAnzahl(const Spielstand &s, int i);
-
 }  // namespace keltosar

@@ -7,6 +7,7 @@
 #include "engine/base/zahlen.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
+#include "engine/state/reichszahlen.h"
 
 namespace keltosar {
 
@@ -20,13 +21,6 @@ std::array<std::string, 7> volksinfoWerte(const Spielstand &s) {
             zahlText(s.Einwanderer),
             zahlText(s.Auswanderer),
             zahlText(s.Infanteristen)};
-}
-
-int32_t schatzSummeBerechnen(Spielstand &s) {
-    int64_t summe = 0;
-    for (int p : landIndizes(s.babylonien().Machtbereich)) summe += s.land(p).Kasse;
-    s.SchatzSumme = in32(static_cast<double>(summe));
-    return s.SchatzSumme;
 }
 
 FinanzWerte finanzWerte(Spielstand &s) {
@@ -46,14 +40,6 @@ FinanzWerte finanzWerte(Spielstand &s) {
     f.summeEinnahmen = f.zoelle + f.steuern + f.pacht + f.justiz;
     f.staatsschatz = schatzSummeBerechnen(s);
     return f;
-}
-
-std::vector<int> reichslaenderNachName(const Spielstand &s) {
-    std::vector<int> laender = landIndizes(s.babylonien().Machtbereich);
-    std::sort(laender.begin(), laender.end(), [&](int a, int b) {
-        return sortierSchluessel(s.land(a).LandName) < sortierSchluessel(s.land(b).LandName);
-    });
-    return laender;
 }
 
 std::array<float, 3> wirtschaftsBalken(const Spielstand &s) {

@@ -28,12 +28,6 @@ struct FinanzWerte {
 // The finances window; sets SchatzSumme to the realm's treasury total.
 FinanzWerte finanzWerte(Spielstand &s);
 
-// Sets SchatzSumme to the sum of the realm's treasuries and returns it.
-int32_t schatzSummeBerechnen(Spielstand &s);
-
-// The lands of the realm sorted by name, as the account window lists them.
-std::vector<int> reichslaenderNachName(const Spielstand &s);
-
 // Bar lengths of the economy window in pixels: harvest, reference, urban production.
 std::array<float, 3> wirtschaftsBalken(const Spielstand &s);
 

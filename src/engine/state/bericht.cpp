@@ -1,4 +1,4 @@
-#include "engine/sim/bericht.h"
+#include "engine/state/bericht.h"
 
 #include "engine/base/text.h"
 

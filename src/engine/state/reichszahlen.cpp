@@ -1,0 +1,43 @@
+#include "engine/state/reichszahlen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/text.h"
+#include "engine/base/zahlen.h"
+#include "engine/state/codeliste.h"
+
+namespace keltosar {
+
+int64_t reichsEinwohner(const Spielstand &s, int i) {
+    int64_t summe = 0;
+    for (int p : landIndizes(s.land(i).Machtbereich)) summe += s.land(p).Einwohner;
+    return summe;
+}
+
+int provinzAnzahl(const Spielstand &s, int i) { return static_cast<int>(s.land(i).Machtbereich.size() / 2); }
+
+std::vector<int> reichslaenderNachName(const Spielstand &s) {
+    std::vector<int> laender = landIndizes(s.babylonien().Machtbereich);
+    std::sort(laender.begin(), laender.end(), [&](int a, int b) {
+        return sortierSchluessel(s.land(a).LandName) < sortierSchluessel(s.land(b).LandName);
+    });
+    return laender;
+}
+
+int32_t schatzSummeBerechnen(Spielstand &s) {
+    int64_t summe = 0;
+    for (int p : landIndizes(s.babylonien().Machtbereich)) summe += s.land(p).Kasse;
+    s.SchatzSumme = in32(static_cast<double>(summe));
+    return s.SchatzSumme;
+}
+
+int32_t Schatzobergrenze(const Spielstand &s, int64_t einwohner) {
+    const double jahre = kStartjahr - s.Jahr;
+    const double grenze =
+        runde((126.0 - jahre / 100.0) * std::pow(1.0068, (1600.0 - s.Jahr) / 2.0) * static_cast<double>(einwohner));
+    if (!(grenze >= -2147483648.0 && grenze <= 2147483647.0)) return 1500000000;
+    return static_cast<int32_t>(grenze);
+}
+
+}  // namespace keltosar

@@ -1,0 +1,30 @@
+// Figures of a realm that every room reads: its people, its lands, its
+// treasure, and how much treasure the realm may hold.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/state/spielstand.h"
+
+namespace keltosar {
+
+// Sum of Einwohner over the realm that land i heads (wide, it may exceed 32 bits).
+int64_t reichsEinwohner(const Spielstand &s, int i);
+
+// Number of lands in the realm that land i heads.
+int provinzAnzahl(const Spielstand &s, int i);
+
+// The lands of Babylonia's realm sorted by name, as its windows list them.
+std::vector<int> reichslaenderNachName(const Spielstand &s);
+
+// Sets SchatzSumme to the sum of the realm's treasuries and returns it.
+int32_t schatzSummeBerechnen(Spielstand &s);
+
+// The treasure a realm of `einwohner` people may hold in the current year:
+// Round((126 - years played / 100) x 1.0068^((1600 - Jahr) / 2) x einwohner).
+// A value beyond 32 bits counts as 1,500,000,000. A foreign land above it
+// halves its treasury; a court event lets the king reach into Babylonia's.
+int32_t Schatzobergrenze(const Spielstand &s, int64_t einwohner);
+
+}  // namespace keltosar
