@@ -43,7 +43,7 @@ void Handelsschritt(Spielstand &s, Zufall &z, Dialoge &d) {
         if (partner >= 1 && partner <= kLaender && h(2, k) > 0) {
             s.Handelsfaktor = static_cast<float>(s.Handelsfaktor + 0.15);
             s.Score = plus32(s.Score, 1);
-            s.land(partner).Kasse = plus32(s.land(partner).Kasse, 100000 - s.Jahr);
+            buchen(s.land(partner).Kasse, 100000 - s.Jahr);
         }
     }
 }

@@ -147,7 +147,7 @@ void wirken(Spielstand &s, Zufall &z, int nummer, const Ereignis &e) {
 
     Land &ba = s.babylonien();
     if (e.betrag.art != Betragsart::keiner)
-        ba.Kasse = plus32(ba.Kasse, static_cast<int64_t>(e.betrag.vorzeichen) * betrag);
+        buchen(ba.Kasse, static_cast<int64_t>(e.betrag.vorzeichen) * betrag);
     if (e.wirkung == Wirkung::befestigungHoch && ba.Befestigung < 5) ++ba.Befestigung;
     if (e.wirkung == Wirkung::befestigungRunter && ba.Befestigung > 3) --ba.Befestigung;
 

@@ -22,7 +22,7 @@ int64_t pleiteMassnahme(Spielstand &s, Zufall &z, Dialoge &d, int massnahme) {
     z.reseed();
     const auto betrag = static_cast<int64_t>(abrunden(static_cast<double>(spanne.hoch - spanne.niedrig + 1) * z.rnd() +
                                                       static_cast<double>(spanne.niedrig)));
-    s.babylonien().Kasse = plus32(s.babylonien().Kasse, betrag);
+    buchen(s.babylonien().Kasse, betrag);
     const std::string text = std::string("Die ") + kPleiteMassnahmen[static_cast<std::size_t>(massnahme - 1)] +
                              " erbrachte:\r\n" + geldFormat(betrag);
     d.meldung({kPleiteTitel, text, Symbol::Ausrufezeichen});

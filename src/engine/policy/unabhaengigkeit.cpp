@@ -40,7 +40,7 @@ Freigabe unabhaengigkeitSchenken(Spielstand &s, Dialoge &d, int provinz) {
     const double n = static_cast<double>(codeAnzahl(ba.Machtbereich));
 
     provinzFreilassen(s, provinz);
-    ba.Kasse = plus32(ba.Kasse, p.Kasse);
+    buchen(ba.Kasse, p.Kasse);
     p.Kasse = 0;
     s.Score = plus32(s.Score, -200);
     s.PalastAecker = in32((n - 1.0) * (s.PalastAecker / n));

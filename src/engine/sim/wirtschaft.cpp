@@ -134,7 +134,7 @@ void provinzWirtschaft(Spielstand &s, Zufall &z, const Aufwand &a, int p) {
 
     if (l.Kasse < -5) {
         const int32_t zinsen = in32(l.Kasse * -0.2);
-        l.Kasse = plus32(l.Kasse, -static_cast<int64_t>(zinsen));
+        buchen(l.Kasse, -static_cast<int64_t>(zinsen));
         berichtHinzufuegen(s, "Die Kasse in " + l.LandName + " ist in den Miesen.\r\nDas kostet " + geldFormat(zinsen) +
                                   " an Zinsen für den Wucherer.");
     }
@@ -157,11 +157,11 @@ void fremdKasse(Spielstand &s, Zufall &z, int i) {
     if (a != 0 && a != i) {
         const int64_t obergrenze = 10LL * l.StartEinwohner;
         if (l.Kasse > obergrenze) {
-            s.land(a).Kasse = plus32(s.land(a).Kasse, l.Kasse - obergrenze);
+            buchen(s.land(a).Kasse, l.Kasse - obergrenze);
             l.Kasse = in32(static_cast<double>(obergrenze));
         }
         if (l.Kasse < 0) {
-            s.land(a).Kasse = plus32(s.land(a).Kasse, l.Kasse);
+            buchen(s.land(a).Kasse, l.Kasse);
             l.Kasse = 0;
         }
         return;
@@ -169,9 +169,9 @@ void fremdKasse(Spielstand &s, Zufall &z, int i) {
 
     const int64_t reich = reichsEinwohner(s, i);
     const int laender = provinzAnzahl(s, i);
-    if (l.Kasse < -5) setze(l.Kasse, l.Kasse - l.Kasse * -0.15);
+    if (l.Kasse < -5) buchen(l.Kasse, l.Kasse * 0.15);  // debt grows by 15 %
     const int32_t obergrenze = Schatzobergrenze(s, reich);
-    if (l.Kasse > obergrenze || l.Kasse > 1500000000) setze(l.Kasse, l.Kasse / 2.0);
+    if (l.Kasse > obergrenze || l.Kasse > 1500000000) buchen(l.Kasse, -(l.Kasse / 2.0));
 
     if (l.Kasse < -Schuldengrenze(static_cast<double>(reich), laender, 24000000.0)) {
         for (int j : reichZerbricht(s, i)) s.land(j).Kasse = in32(10.0 * s.land(j).StartEinwohner);
@@ -191,7 +191,7 @@ void anleiheSchritt(Spielstand &s) {
     const int32_t vorher = s.AnleiheRestjahre;
     s.AnleiheRestjahre = plus32(s.AnleiheRestjahre, -1);
     if (vorher != 1) return;
-    s.babylonien().Kasse = plus32(s.babylonien().Kasse, -static_cast<int64_t>(s.AnleiheRueckzahlung));
+    buchen(s.babylonien().Kasse, -static_cast<int64_t>(s.AnleiheRueckzahlung));
     berichtHinzufuegen(s, "Die Laufzeit der Anleihen ist abgelaufen.\r\n" + geldFormat(s.AnleiheRueckzahlung) +
                               " werden zurückgezahlt.");
     s.AnleiheRestjahre = -1;
@@ -203,8 +203,8 @@ void soldSchritt(Spielstand &s) {
     if (s.Infanteristen <= 0) return;
     const int32_t k = offiziere(s.Infanteristen);
     const int64_t sold = 250LL * s.Infanteristen + 250LL * k;
-    s.babylonien().Kasse = plus32(s.babylonien().Kasse, -sold);
-    s.PalastAecker = plus32(s.PalastAecker, -static_cast<int64_t>(k));
+    buchen(s.babylonien().Kasse, -sold);
+    buchen(s.PalastAecker, -static_cast<int64_t>(k));
     berichtHinzufuegen(s, "Die Soldaten und Offiziere erhalten ihren Sold.\r\n" + geldFormat(sold) +
                               " werden ausgezahlt.\r\n" + std::to_string(k) +
                               " Äcker Land werden den Offizieren überlassen.");
@@ -213,7 +213,7 @@ void soldSchritt(Spielstand &s) {
 void streitwagenMieteSchritt(Spielstand &s) {
     if (s.Streitwagen <= 0) return;
     const int64_t miete = 2000LL * s.Streitwagen;
-    s.babylonien().Kasse = plus32(s.babylonien().Kasse, -miete);
+    buchen(s.babylonien().Kasse, -miete);
     berichtHinzufuegen(s, "Als Miete für die Streitwagen wird bezahlt:\r\n" + geldFormat(miete) + ".");
 }
 
