@@ -15,9 +15,7 @@
 namespace keltosar {
 
 Anleih::Anleih(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialoge_(this) {
-    setObjectName(QStringLiteral("Anleih"));
-    setWindowTitle(QStringLiteral("Anleihen ausgeben"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    fensterAnlegen(this, "Anleih", QStringLiteral("Anleihen ausgeben"));
 
     auto *label1 = new QLabel(
         QStringLiteral("Durch die Ausgabe von Anleihen kann sich der Palast zu moderaten Zinsen Geld leihen. Nach Ende "
@@ -62,8 +60,7 @@ Anleih::Anleih(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialoge
     connect(command1, &QPushButton::clicked, this, &QDialog::reject);
     auto *knoepfe = knopfZeileRechts({command2, command1});
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 18, 22, 16);
+    auto *layout = fensterSpalte(this);
     layout->setSpacing(10);
     layout->addWidget(label1);
     layout->addSpacing(4);

@@ -36,9 +36,7 @@ QListWidget *laenderListe(const Spielstand &s, const char *name, const char *tip
 }  // namespace
 
 Geldtrans::Geldtrans(Spielstand &s, Zufall &z, QWidget *parent) : QDialog(parent), s_(s), z_(z), dialoge_(this) {
-    setObjectName(QStringLiteral("Geldtrans"));
-    setWindowTitle(QStringLiteral("Geld zwischen Provinzen überweisen"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    fensterAnlegen(this, "Geldtrans", QStringLiteral("Geld zwischen Provinzen überweisen"));
 
     auto *ueberschrift = fensterUeberschrift(this, QStringLiteral("Geld zwischen Provinzen transferieren"),
                                              QStringLiteral("Ueberschrift"));
@@ -94,8 +92,7 @@ Geldtrans::Geldtrans(Spielstand &s, Zufall &z, QWidget *parent) : QDialog(parent
     connect(command2, &QPushButton::clicked, this, &QDialog::accept);
     auto *knoepfe = knopfZeileRechts({command1, command2});
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 18, 22, 16);
+    auto *layout = fensterSpalte(this);
     layout->setSpacing(10);
     layout->addWidget(ueberschrift);
     layout->addSpacing(4);

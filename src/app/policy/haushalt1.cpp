@@ -34,9 +34,7 @@ constexpr std::array<const char *, 3> kJustiz = {"nachsichtig", "ausgleichend", 
 }  // namespace
 
 Haushalt1::Haushalt1(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s) {
-    setObjectName(QStringLiteral("Haushalt1"));
-    setWindowTitle(QStringLiteral("Einstellungen der Einnnahmen"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    fensterAnlegen(this, "Haushalt1", QStringLiteral("Einstellungen der Einnnahmen"));
 
     auto *label1 = fensterUeberschrift(this, anzeigeText(einnahmenUeberschrift(s_)), QStringLiteral("Label1"));
 
@@ -88,8 +86,7 @@ Haushalt1::Haushalt1(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s) {
     connect(command1, &QPushButton::clicked, this, &QDialog::accept);
     auto *knoepfe = knopfZeileRechts({command1});
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 18, 22, 16);
+    auto *layout = fensterSpalte(this);
     layout->setSpacing(12);
     layout->addWidget(label1);
     layout->addLayout(raster);
@@ -101,11 +98,7 @@ Haushalt1::Haushalt1(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s) {
 
 void Haushalt1::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
-    if (const QScreen *bildschirm = screen()) {
-        QRect rahmen = frameGeometry();
-        rahmen.moveCenter(bildschirm->availableGeometry().center());
-        move(rahmen.topLeft());
-    }
+    aufBildschirmMitte(this);
 }
 
 }  // namespace keltosar

@@ -42,9 +42,7 @@ QLabel *anzeigeLabel(const char *name, QWidget *eltern) {
 }  // namespace
 
 Haushalt2::Haushalt2(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialoge_(this) {
-    setObjectName(QStringLiteral("Haushalt2"));
-    setWindowTitle(QStringLiteral("Einstellungen der Ausgaben"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    fensterAnlegen(this, "Haushalt2", QStringLiteral("Einstellungen der Ausgaben"));
 
     ausgabenOeffnen(s_);
 
@@ -126,8 +124,7 @@ Haushalt2::Haushalt2(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), d
     connect(command1, &QPushButton::clicked, this, &QDialog::accept);
     auto *knoepfe = knopfZeileRechts({command1});
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 18, 22, 16);
+    auto *layout = fensterSpalte(this);
     layout->setSpacing(12);
     layout->addWidget(label2);
     layout->addLayout(summeZeile);
@@ -169,11 +166,7 @@ void Haushalt2::vorschauAnzeigen() {
 
 void Haushalt2::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
-    if (const QScreen *bildschirm = screen()) {
-        QRect rahmen = frameGeometry();
-        rahmen.moveCenter(bildschirm->availableGeometry().center());
-        move(rahmen.topLeft());
-    }
+    aufBildschirmMitte(this);
 }
 
 }  // namespace keltosar

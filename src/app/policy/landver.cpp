@@ -13,9 +13,7 @@
 namespace keltosar {
 
 Landver::Landver(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialoge_(this) {
-    setObjectName(QStringLiteral("Landver"));
-    setWindowTitle(QStringLiteral("Landverkauf"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    fensterAnlegen(this, "Landver", QStringLiteral("Landverkauf"));
 
     label1_ = new QLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));
@@ -44,8 +42,7 @@ Landver::Landver(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialo
     connect(command2, &QPushButton::clicked, this, &QDialog::accept);
     auto *knoepfe = knopfZeileRechts({command1, command2});
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 18, 22, 16);
+    auto *layout = fensterSpalte(this);
     layout->setSpacing(10);
     layout->addWidget(label1_);
     layout->addWidget(label2_);

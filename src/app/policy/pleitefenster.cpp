@@ -13,9 +13,7 @@
 namespace keltosar {
 
 Pleite::Pleite(const QString &schatzText, QWidget *parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Pleite"));
-    setWindowTitle(QString::fromUtf8(kPleiteTitel));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    fensterAnlegen(this, "Pleite", QString::fromUtf8(kPleiteTitel));
 
     auto *label1 = new QLabel(
         QStringLiteral("Die Wucherer erscheinen im Palast. Sie meinen erbost, daß der Schuldenstand im Staatshaushalt "

@@ -15,9 +15,7 @@
 namespace keltosar {
 
 Unpro::Unpro(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialoge_(this) {
-    setObjectName(QStringLiteral("Unpro"));
-    setWindowTitle(QString::fromUtf8(kUnabhaengigkeitTitel));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    fensterAnlegen(this, "Unpro", QString::fromUtf8(kUnabhaengigkeitTitel));
 
     auto *ueberschrift =
         fensterUeberschrift(this, QString::fromUtf8(kUnabhaengigkeitTitel), QStringLiteral("Ueberschrift"));
@@ -55,8 +53,7 @@ Unpro::Unpro(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialoge_(
 
     auto *knoepfe = knopfZeileRechts({command1, command2});
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 18, 22, 16);
+    auto *layout = fensterSpalte(this);
     layout->setSpacing(10);
     layout->addWidget(ueberschrift);
     layout->addSpacing(4);

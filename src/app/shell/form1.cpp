@@ -390,13 +390,7 @@ void Form1::optionenAnzeigen() {
     umSound_->setChecked(s_.Flag02 == kAn);
 }
 
-void Form1::zentrieren() {
-    if (const QScreen *bildschirm = screen()) {
-        QRect rahmen = frameGeometry();
-        rahmen.moveCenter(bildschirm->availableGeometry().center());
-        move(rahmen.topLeft());
-    }
-}
+void Form1::zentrieren() { aufBildschirmMitte(this); }
 
 void Form1::neuesSpiel() {
     if (!neuesSpielBefehl(s_, zufall_, dialoge_, [this] {

@@ -32,9 +32,7 @@ Frage homepageFrage() {
 }
 
 Ueberfrm::Ueberfrm(QWidget *parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Ueberfrm"));
-    setWindowTitle(QStringLiteral("über das Spiel Keltosar"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    fensterAnlegen(this, "Ueberfrm", QStringLiteral("über das Spiel Keltosar"));
 
     pergamentGrund(this);
 

@@ -10,9 +10,7 @@
 namespace keltosar {
 
 Verloren::Verloren(const QString &text, QWidget *parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Verloren"));
-    setWindowTitle(QStringLiteral("Spiel verloren"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    fensterAnlegen(this, "Verloren", QStringLiteral("Spiel verloren"));
 
     auto *label1 = new QLabel(text, this);
     label1->setObjectName(QStringLiteral("Label1"));

@@ -15,9 +15,7 @@
 namespace keltosar {
 
 Spieldau::Spieldau(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s) {
-    setObjectName(QStringLiteral("Spieldau"));
-    setWindowTitle(QStringLiteral("Spieldauer ändern"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    fensterAnlegen(this, "Spieldau", QStringLiteral("Spieldauer ändern"));
 
     auto *label1 = new QLabel(anzeigeText(jetzigeSpieldauerText(s_)), this);
     label1->setObjectName(QStringLiteral("Label1"));

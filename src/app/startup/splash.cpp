@@ -105,11 +105,7 @@ Splash::Splash(Spielstand &s, QWidget *parent)
 void Splash::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     // Before the main window appears there is nothing to sit on: centre on the screen.
-    if (const QScreen *bildschirm = screen()) {
-        QRect rahmen = frameGeometry();
-        rahmen.moveCenter(bildschirm->availableGeometry().center());
-        move(rahmen.topLeft());
-    }
+    aufBildschirmMitte(this);
 }
 
 void Splash::losGehts() {

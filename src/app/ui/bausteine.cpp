@@ -1,6 +1,9 @@
 #include "app/ui/bausteine.h"
 
+#include <QDialog>
 #include <QMenu>
+#include <QScreen>
+#include <QVBoxLayout>
 
 namespace keltosar {
 
@@ -46,6 +49,26 @@ QSlider *schieberegler(QWidget *eltern, const Schieberegler &spanne, int wert, c
     regler->setPageStep(spanne.grosserSchritt);
     regler->setValue(wert);
     return regler;
+}
+
+void fensterAnlegen(QWidget *fenster, const char *name, const QString &titel) {
+    fenster->setObjectName(QString::fromLatin1(name));
+    fenster->setWindowTitle(titel);
+    fenster->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+QVBoxLayout *fensterSpalte(QWidget *fenster) {
+    auto *spalte = new QVBoxLayout(fenster);
+    spalte->setContentsMargins(22, 18, 22, 16);
+    return spalte;
+}
+
+void aufBildschirmMitte(QWidget *fenster) {
+    if (const QScreen *bildschirm = fenster->screen()) {
+        QRect rahmen = fenster->frameGeometry();
+        rahmen.moveCenter(bildschirm->availableGeometry().center());
+        fenster->move(rahmen.topLeft());
+    }
 }
 
 QAction *menueEintrag(QMenu *menue, const char *name, const QString &text, const QKeySequence &kurz) {

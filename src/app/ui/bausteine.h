@@ -13,7 +13,9 @@
 
 #include "engine/base/schieberegler.h"
 
+class QDialog;
 class QMenu;
+class QVBoxLayout;
 
 namespace keltosar {
 
@@ -40,6 +42,16 @@ QLabel *fensterUeberschrift(QWidget *eltern, const QString &text, const QString 
 
 // A horizontal slider with the range and steps the rules give, standing at `wert`.
 QSlider *schieberegler(QWidget *eltern, const Schieberegler &spanne, int wert, const QString &name);
+
+// What every game dialog starts with: its control name, its title, and no
+// "?" button in the title bar (the game has no context help).
+void fensterAnlegen(QWidget *fenster, const char *name, const QString &titel);
+
+// The column most dialogs are laid out in, with the game's dialog margins.
+QVBoxLayout *fensterSpalte(QWidget *fenster);
+
+// Moves the window, frame and all, to the middle of the screen it is on.
+void aufBildschirmMitte(QWidget *fenster);
 
 // A menu entry with the control name the tests know it by. It is greyed out
 // until a room connects it to its command.

@@ -21,9 +21,7 @@ void fett(QLabel *label) {
 StatistikFenster::StatistikFenster(const char *name, const QString &titel, const std::string &ueberschrift,
                                    QWidget *parent)
     : QDialog(parent) {
-    setObjectName(QString::fromLatin1(name));
-    setWindowTitle(titel);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    fensterAnlegen(this, name, titel);
 
     auto *kopf = new QLabel(anzeigeText(ueberschrift), this);
     kopf->setObjectName(QStringLiteral("Ueberschrift"));
@@ -50,8 +48,7 @@ StatistikFenster::StatistikFenster(const char *name, const QString &titel, const
     connect(command1, &QPushButton::clicked, this, &QDialog::accept);
     auto *knoepfe = knopfZeileMitte(command1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 18, 22, 16);
+    auto *layout = fensterSpalte(this);
     layout->setSpacing(14);
     layout->addWidget(kopf);
     layout->addWidget(tafel);

@@ -92,8 +92,7 @@ Topform::Topform(const Spielstand &s, QWidget *parent)
     connect(command1, &QPushButton::clicked, this, &QWidget::close);
     auto *knoepfe = knopfZeileMitte(command1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 18, 22, 16);
+    auto *layout = fensterSpalte(this);
     layout->setSpacing(16);
     layout->addLayout(raster);
     layout->addLayout(knoepfe);
