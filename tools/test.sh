@@ -1,39 +1,53 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test headless: the normal build with the
-# application, a one-minute fuzzing run of the saved-game reader, then the
-# engine, driver and scenario tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (last, so their summary closes the run).
+# Builds and runs the tests headless.
+#
+#   bash tools/test.sh          full: what CI runs. Format and static-analysis
+#                               checks, the normal build with every test, the
+#                               fuzzers time-boxed, then everything again under
+#                               AddressSanitizer and UndefinedBehaviorSanitizer
+#                               (last, so their summary closes the run).
+#   bash tools/test.sh quick    day to day: the normal build and its tests.
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+modus=${1:-full}
+case "$modus" in
+  full | quick) ;;
+  *) echo "usage: bash tools/test.sh [quick]" >&2; exit 2 ;;
+esac
 bash "$repo/tools/setup.sh"
-jobs=$(nproc)
+cd "$repo"
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-echo "== build and test"
-cmake -S "$repo" -B "$repo/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELTOSAR_WERROR=ON
-cmake --build "$repo/build" -j "$jobs"
-ctest --test-dir "$repo/build" --output-on-failure -j "$jobs"
-
-# --- Saved-game reader under libFuzzer (clang), one minute ----------------
-# A build of its own (tests/fuzz), so the gcc builds above are untouched.
-# New findings go to build-fuzz/korpus; the committed seeds stay read-only.
-if command -v clang++ >/dev/null 2>&1; then
-  echo "== fuzz: saved-game reader, 60 s"
-  cmake -S "$repo/tests/fuzz" -B "$repo/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++
-  cmake --build "$repo/build-fuzz" -j "$jobs"
-  mkdir -p "$repo/build-fuzz/korpus"
-  "$repo/build-fuzz/spielstandsdatei_fuzz" -max_total_time=60 -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 "$repo/build-fuzz/korpus" "$repo/tests/fuzz/korpus"
-else
-  echo "== fuzz: skipped, clang++ is missing (tools/setup.sh installs it)"
+if [ "$modus" = full ]; then
+  echo "== format"
+  git ls-files -z 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'assets/*.cpp' |
+    xargs -0 clang-format --dry-run --Werror
 fi
 
-echo "== sanitizers (address, undefined)"
-cmake -S "$repo" -B "$repo/build-san" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DKELTOSAR_APP=OFF -DKELTOSAR_BENCH=OFF -DKELTOSAR_SANITIZE=ON
-cmake --build "$repo/build-san" -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$repo/build-san" --output-on-failure -j "$jobs"
+echo "== build and test"
+cmake --preset normal
+cmake --build --preset normal
+ctest --preset normal -j "$(nproc)"
+
+[ "$modus" = quick ] && exit 0
+
+echo "== static analysis (engine, driver)"
+bash "$repo/tools/tidy.sh" "$repo/build"
+
+# --- File readers under libFuzzer (clang), time-boxed -----------------------
+# A build of its own, so the gcc builds above are untouched. New findings go
+# to build-fuzz/korpus; the committed seeds stay read-only.
+echo "== fuzz: saved-game reader, 60 s"
+cmake --preset fuzz
+cmake --build --preset fuzz
+mkdir -p "$repo/build-fuzz/korpus"
+"$repo/build-fuzz/tests/fuzz/spielstandsdatei_fuzz" -max_total_time=60 -max_len=65536 -timeout=10 \
+  -rss_limit_mb=2048 -print_final_stats=1 "$repo/build-fuzz/korpus" "$repo/tests/fuzz/korpus"
+
+echo "== sanitizers (address, undefined): engine, driver, scenarios and app"
+cmake --preset sanitizer
+cmake --build --preset sanitizer
+LSAN_OPTIONS="suppressions=$repo/tests/lsan.supp:print_suppressions=0" ctest --preset sanitizer -j "$(nproc)"

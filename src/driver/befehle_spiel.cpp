@@ -23,7 +23,7 @@ Aktion jahreswechsel(Argumente &) {
 Aktion spielernameAendern(Argumente &a) {
     // The answer of the input box; "" is what a cancel gives.
     const std::string name = namensEingabe(a.pflicht("name"), a.wo("name"));
-    return [name](Lauf &l) { spielernameAendernBefehl(l.s, l.d, [&] { return name; }); };
+    return [name](Lauf &l) { spielernameAendernBefehl(l.s, l.d, [&] { return std::string(name); }); };
 }
 
 Aktion spieldauerAendern(Argumente &a) {

@@ -155,7 +155,7 @@ Json szenarioAusfuehren(std::string_view scenarioJson) {
         });
     }
     standSetzen(s, sz.stand, "stand");
-    for (const auto &[wo, aktion] : sz.befehle) schritt(wo, *zufall, [&] { aktion(lauf); });
+    for (const auto &befehl : sz.befehle) schritt(befehl.first, *zufall, [&] { befehl.second(lauf); });
 
     Json realm = Json::array();
     for (const std::string &f : realmFehler(s)) realm.push_back(f);
@@ -168,7 +168,7 @@ Json szenarioAusfuehren(std::string_view scenarioJson) {
 namespace {
 
 void schreiben(const Json &j, int tiefe, std::string &aus) {
-    const auto einzug = [&](int t) { aus.append(static_cast<std::size_t>(2 * t), ' '); };
+    const auto einzug = [&](int t) { aus.append(2 * static_cast<std::size_t>(t), ' '); };
     const auto skalar = [](const Json &k) { return k.dump(-1, ' ', false, Json::error_handler_t::replace); };
     if (j.is_object() && !j.empty()) {
         aus += "{\n";

@@ -171,7 +171,10 @@ void standSetzen(Spielstand &s, const Json &stand, const std::string &wo) {
     for (const auto &[name, wert] : stand.items()) {
         const Variable *v = variable(name);
         if (v == nullptr) fehler(wo, "unknown variable \"" + name + "\"");
-        v->schreiben(s, wert, wo + "." + name);
+        std::string stelle = wo;
+        stelle += '.';
+        stelle += name;
+        v->schreiben(s, wert, stelle);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 
 #include "engine/state/neuesspiel.h"
 
@@ -70,15 +71,20 @@ void ModalRoboter::pruefen() {
     gesehen_.push_back(g);
 
     if (aktionen_.empty()) {
-        ++unerwartet_;
-        if (auto *dialog = qobject_cast<QDialog *>(fenster)) {
-            QPointer<QDialog> p(dialog);
-            QTimer::singleShot(0, dialog, [p] {
-                if (p) p->done(QDialog::Rejected);
-            });
-        }
+        // A window answered before can surface again for a moment while it
+        // closes (the file dialog after "Yes" to overwriting); on a slow
+        // machine the timer sees it. Only if it stays is it unexpected.
+        const bool schonGesehen = std::any_of(beantwortet_.begin(), beantwortet_.end(),
+                                              [&](const QPointer<QWidget> &w) { return w == fenster; });
+        QPointer<QWidget> p(fenster);
+        QTimer::singleShot(schonGesehen ? 500 : 0, this, [this, p] {
+            if (!p || !p->isVisible() || QApplication::activeModalWidget() != p) return;
+            ++unerwartet_;
+            if (auto *dialog = qobject_cast<QDialog *>(p.data())) dialog->done(QDialog::Rejected);
+        });
         return;
     }
+    beantwortet_.emplace_back(fenster);
     const Aktion aktion = aktionen_.front();
     aktionen_.pop_front();
     aktion(fenster);

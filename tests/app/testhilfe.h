@@ -76,6 +76,7 @@ private:
     std::deque<Aktion> aktionen_;
     std::vector<Gesehen> gesehen_;
     QPointer<QWidget> letztes_;
+    std::vector<QPointer<QWidget>> beantwortet_;
     int unerwartet_ = 0;
 };
 

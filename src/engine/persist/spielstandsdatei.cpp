@@ -1,6 +1,7 @@
 #include "engine/persist/spielstandsdatei.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -12,8 +13,8 @@
 
 #include "engine/base/text.h"
 #include "engine/persist/datei.h"
-#include "engine/state/bericht.h"
 #include "engine/startup/spielstart.h"
+#include "engine/state/bericht.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
 #include "engine/state/neuesspiel.h"
@@ -331,7 +332,7 @@ std::optional<std::string> einfachText(float wert) {
     for (int p = 7; p < 9; ++p) {
         std::string t = mitStellen(wert, p, exponent);
         const auto zurueck = einfachLesen(t);
-        if (zurueck && std::memcmp(&*zurueck, &wert, sizeof wert) == 0) return t;
+        if (zurueck && std::bit_cast<uint32_t>(*zurueck) == std::bit_cast<uint32_t>(wert)) return t;
     }
     // Nine significant digits tell every single apart.
     return mitStellen(wert, 9, exponent);

@@ -19,7 +19,7 @@ inline constexpr int kSpielstandZeilen = 289;
 
 // A file larger than this is no saved game; the reader stops there instead
 // of reading a device or a runaway file without end.
-inline constexpr std::size_t kSpielstandHoechstGroesse = 16U * 1024U * 1024U;
+inline constexpr std::size_t kSpielstandHoechstGroesse = std::size_t{16} * 1024 * 1024;
 
 // --- The format --------------------------------------------------------
 

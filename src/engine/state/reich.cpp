@@ -91,7 +91,7 @@ std::optional<int> provinzSpaltetSichAb(Spielstand &s, int provinz) { return wir
 std::vector<int> reichZerbricht(Spielstand &s, int kopf) {
     if (!istKopf(s, kopf)) return {};
     // The list is walked as it was before the break-up.
-    const std::vector<int> laender = landIndizes(std::string(s.land(kopf).Machtbereich));
+    std::vector<int> laender = landIndizes(std::string(s.land(kopf).Machtbereich));
     for (int j : laender) alsEigenesReich(s, j);
     return laender;
 }
