@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/state/bericht.h"
 #include "engine/sim/jahreswechsel.h"
+#include "engine/state/bericht.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
 #include "engine/state/reich.h"

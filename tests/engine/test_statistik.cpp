@@ -3,8 +3,8 @@
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
 #include "engine/state/reich.h"
-#include "engine/views/statistik.h"
 #include "engine/state/reichszahlen.h"
+#include "engine/views/statistik.h"
 #include "fake_dialoge.h"
 
 using namespace keltosar;

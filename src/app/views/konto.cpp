@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "engine/base/zahlen.h"
-#include "engine/views/statistik.h"
 #include "engine/state/reichszahlen.h"
+#include "engine/views/statistik.h"
 
 namespace keltosar {
 

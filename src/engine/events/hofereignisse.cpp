@@ -146,8 +146,7 @@ void wirken(Spielstand &s, Zufall &z, int nummer, const Ereignis &e) {
     const int land = e.land == Landwahl::keine ? 0 : landZiehen(e.land, z);
 
     Land &ba = s.babylonien();
-    if (e.betrag.art != Betragsart::keiner)
-        buchen(ba.Kasse, static_cast<int64_t>(e.betrag.vorzeichen) * betrag);
+    if (e.betrag.art != Betragsart::keiner) buchen(ba.Kasse, static_cast<int64_t>(e.betrag.vorzeichen) * betrag);
     if (e.wirkung == Wirkung::befestigungHoch && ba.Befestigung < 5) ++ba.Befestigung;
     if (e.wirkung == Wirkung::befestigungRunter && ba.Befestigung > 3) --ba.Befestigung;
 
