@@ -9,7 +9,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/policy/anleih.h"
@@ -80,6 +82,27 @@ void foto(QWidget &w, const QString &name) {
     QTest::qWait(50);
     const QString datei = ziel.absoluteFilePath(name + QStringLiteral(".png"));
     if (!w.grab().save(datei)) qWarning("could not write %s", qPrintable(datei));
+}
+// The main window and the land-information window where it opens for a
+// land, as they stand on the screen: shows whether it covers the land.
+void fotoLandWaehlen(Form1 &form, int land, const QString &name) {
+    form.move(form.screen()->availableGeometry().center() - form.rect().center());
+    form.show();
+    QTest::qWait(50);
+    QTimer::singleShot(100, &form, [&form, name] {
+        QWidget *fenster = QApplication::activeModalWidget();
+        if (fenster == nullptr) return;
+        const QRect flaeche = form.frameGeometry().united(fenster->frameGeometry());
+        QImage bild(flaeche.size(), QImage::Format_RGB32);
+        bild.fill(QColor(90, 90, 100));
+        QPainter p(&bild);
+        p.drawPixmap(form.geometry().topLeft() - flaeche.topLeft(), form.grab());
+        p.drawPixmap(fenster->geometry().topLeft() - flaeche.topLeft(), fenster->grab());
+        p.end();
+        bild.save(ziel.absoluteFilePath(name + QStringLiteral(".png")));
+        fenster->close();
+    });
+    form.landWaehlen(land);
 }
 }  // namespace
 
@@ -170,6 +193,9 @@ int main(int argc, char *argv[]) {
         foto(landesinfo, QStringLiteral("landesinfo"));
         Landesinfo provinz(s, LandIndex("EG"));
         foto(provinz, QStringLiteral("landesinfo_provinz"));
+        fotoLandWaehlen(form, kBabylonien, QStringLiteral("form1_landesinfo_ba"));
+        fotoLandWaehlen(form, LandIndex("PE"), QStringLiteral("form1_landesinfo_pe"));
+        form.hide();
     }
     {
         QFile datei(QStringLiteral("Top10.top"));

@@ -631,6 +631,7 @@ void Form1::landWaehlen(int land) {
     karte_->landMarkieren(land);
     if (check1_->isChecked()) karte_->alleKuerzel();
     Landesinfo fenster(s_, land, this);
+    fenster.nebenKarte(*karte_, land);
     fenster.exec();
 }
 
