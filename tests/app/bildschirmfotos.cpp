@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -13,7 +14,9 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 
+#include "app/persist/speichern_laden.h"
 #include "app/policy/anleih.h"
 #include "app/policy/geldtrans.h"
 #include "app/policy/haushalt1.h"
@@ -226,6 +229,19 @@ int main(int argc, char *argv[]) {
                         QMessageBox::Yes | QMessageBox::No);
         box.setTextFormat(Qt::PlainText);
         foto(box, QStringLiteral("neues_spiel_frage"));
+    }
+    {
+        // Qt's own file dialog in the detail view, over a few saved games:
+        // its captions, sizes and dates should all be German.
+        for (const char *name : {"Autosave.kel", "Babylon.kel"}) {
+            QFile datei(QString::fromLatin1(name));
+            if (datei.open(QIODevice::WriteOnly)) datei.write(QByteArray(3000, 'x'));
+        }
+        QDir().mkdir(QStringLiteral("Alte Spiele"));
+        std::unique_ptr<QFileDialog> dialog(spielDateiDialog(nullptr, true, "Babylon.kel"));
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->resize(700, 420);
+        foto(*dialog, QStringLiteral("dateidialog"));
     }
     {
         // The domestic policy windows over the realm of four lands.

@@ -422,6 +422,8 @@ void TestKarte::speichern() {
                                                 start = d->directory().absolutePath();
                                                 fragt = !d->testOption(QFileDialog::DontConfirmOverwrite);
                                                 QCOMPARE(d->acceptMode(), QFileDialog::AcceptSave);
+                                                // The file list writes sizes and dates in German.
+                                                QVERIFY(d->proxyModel() != nullptr);
                                             }),
                                             waehle(QStringLiteral("karte"))}),
                           testhilfe::folge({testhilfe::pruefe([&](QWidget *w) {
