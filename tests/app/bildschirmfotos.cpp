@@ -5,13 +5,18 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <memory>
 
+#include "app/persist/speichern_laden.h"
 #include "app/policy/anleih.h"
 #include "app/policy/geldtrans.h"
 #include "app/policy/haushalt1.h"
@@ -81,6 +86,27 @@ void foto(QWidget &w, const QString &name) {
     QTest::qWait(50);
     const QString datei = ziel.absoluteFilePath(name + QStringLiteral(".png"));
     if (!w.grab().save(datei)) qWarning("could not write %s", qPrintable(datei));
+}
+// The main window and the land-information window where it opens for a
+// land, as they stand on the screen: shows whether it covers the land.
+void fotoLandWaehlen(Form1 &form, int land, const QString &name) {
+    form.move(form.screen()->availableGeometry().center() - form.rect().center());
+    form.show();
+    QTest::qWait(50);
+    QTimer::singleShot(100, &form, [&form, name] {
+        QWidget *fenster = QApplication::activeModalWidget();
+        if (fenster == nullptr) return;
+        const QRect flaeche = form.frameGeometry().united(fenster->frameGeometry());
+        QImage bild(flaeche.size(), QImage::Format_RGB32);
+        bild.fill(QColor(90, 90, 100));
+        QPainter p(&bild);
+        p.drawPixmap(form.geometry().topLeft() - flaeche.topLeft(), form.grab());
+        p.drawPixmap(fenster->geometry().topLeft() - flaeche.topLeft(), fenster->grab());
+        p.end();
+        bild.save(ziel.absoluteFilePath(name + QStringLiteral(".png")));
+        fenster->close();
+    });
+    form.landWaehlen(land);
 }
 }  // namespace
 
@@ -171,6 +197,9 @@ int main(int argc, char *argv[]) {
         foto(landesinfo, QStringLiteral("landesinfo"));
         Landesinfo provinz(s, LandIndex("EG"));
         foto(provinz, QStringLiteral("landesinfo_provinz"));
+        fotoLandWaehlen(form, kBabylonien, QStringLiteral("form1_landesinfo_ba"));
+        fotoLandWaehlen(form, LandIndex("PE"), QStringLiteral("form1_landesinfo_pe"));
+        form.hide();
     }
     {
         QFile datei(QStringLiteral("Top10.top"));
@@ -201,6 +230,19 @@ int main(int argc, char *argv[]) {
                         QMessageBox::Yes | QMessageBox::No);
         box.setTextFormat(Qt::PlainText);
         foto(box, QStringLiteral("neues_spiel_frage"));
+    }
+    {
+        // Qt's own file dialog in the detail view, over a few saved games:
+        // its captions, sizes and dates should all be German.
+        for (const char *name : {"Autosave.kel", "Babylon.kel"}) {
+            QFile datei(QString::fromLatin1(name));
+            if (datei.open(QIODevice::WriteOnly)) datei.write(QByteArray(3000, 'x'));
+        }
+        QDir().mkdir(QStringLiteral("Alte Spiele"));
+        std::unique_ptr<QFileDialog> dialog(spielDateiDialog(nullptr, true, "Babylon.kel"));
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->resize(700, 420);
+        foto(*dialog, QStringLiteral("dateidialog"));
     }
     {
         // The domestic policy windows over the realm of four lands.

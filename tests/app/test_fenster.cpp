@@ -43,7 +43,7 @@ private slots:
     void spieldauWahl_data();
     void spieldauWahl();
     void reportBedienelemente();
-    void reportAktualisiertNurBeiGroesseUndKlick();
+    void reportAktualisiertBeimOeffnenGroesseUndKlick();
     void reportBeginntOben();
     void reportSchriftwahl();
     void reportWaechstMit();
@@ -288,7 +288,7 @@ void TestFenster::reportBedienelemente() {
     QTRY_VERIFY(weg.isNull());
 }
 
-void TestFenster::reportAktualisiertNurBeiGroesseUndKlick() {
+void TestFenster::reportAktualisiertBeimOeffnenGroesseUndKlick() {
     Spielstand s;
     s.Reporter = "alt";
     Report report(s);
@@ -298,14 +298,18 @@ void TestFenster::reportAktualisiertNurBeiGroesseUndKlick() {
     QPlainTextEdit *text = text1(report);
     QCOMPARE(text->toPlainText(), QStringLiteral("alt"));
 
-    // A year turn writes; the open window keeps the old text.
+    // A year turn writes; the open window keeps the old text until asked.
     s.Reporter = "neu\r\n\r\nalt";
-    report.oeffnen();
     QTest::qWait(20);
     QCOMPARE(text->toPlainText(), QStringLiteral("alt"));
 
     QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(text->toPlainText(), QStringLiteral("neu\n\nalt"));
+
+    // Opening it again is asking for it.
+    s.Reporter = "wieder geöffnet";
+    report.oeffnen();
+    QCOMPARE(text->toPlainText(), QStringLiteral("wieder geöffnet"));
 
     s.Reporter = "nach dem Ziehen";
     report.resize(report.width() + 40, report.height() + 30);

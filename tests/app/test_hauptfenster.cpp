@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -19,6 +20,7 @@
 #include "app/shell/form1.h"
 #include "app/startup/startsound.h"
 #include "app/views/report.h"
+#include "engine/state/bericht.h"
 #include "engine/state/neuesspiel.h"
 #include "testhilfe.h"
 
@@ -90,6 +92,8 @@ private slots:
     void dokumente();
     void reportNurEinmal();
     void reportWiederherstellen();
+    void reportZeigtDiesesJahr_data();
+    void reportZeigtDiesesJahr();
 };
 
 void TestHauptfenster::menueEintraege_data() {
@@ -922,6 +926,52 @@ void TestHauptfenster::reportWiederherstellen() {
     QVERIFY(report->isVisible());
     // Coming back counts as a resize: the text is fresh.
     QCOMPARE(text1->toPlainText(), QStringLiteral("neu\nzweite Zeile"));
+}
+
+void TestHauptfenster::reportZeigtDiesesJahr_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::newRow("F2") << "F2";
+    QTest::newRow("Menü") << "UM_Report";
+    QTest::newRow("Werkzeugleiste") << "rep";
+}
+
+void TestHauptfenster::reportZeigtDiesesJahr() {
+    QFETCH(QString, weg);
+    Form1 form;
+    bereit(form);
+    form.reportOeffnen();
+    Report *report = form.report();
+    auto *text1 = report->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    // The player goes back to the main window; the report stays open behind it.
+    aktiv(form);
+    QVERIFY(!report->isActiveWindow());
+
+    // The year turn writes while the window stands open: it keeps its text.
+    berichtHinzufuegen(form.spielstand(), "Neues aus diesem Jahr.");
+    const QString neu =
+        QString::fromStdString(form.spielstand().Reporter).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QTest::qWait(20);
+    QVERIFY(text1->toPlainText() != neu);
+
+    if (weg == QStringLiteral("F2")) {
+        QTest::keyClick(&form, Qt::Key_F2);
+    } else if (weg == QStringLiteral("rep")) {
+        auto *leiste = kind<QToolBar>(form, "Toolbar1");
+        QAction *knopf = nullptr;
+        for (QAction *a : leiste->actions())
+            if (a->data().toString() == weg) knopf = a;
+        QVERIFY(knopf != nullptr);
+        qobject_cast<QToolButton *>(leiste->widgetForAction(knopf))->click();
+    } else {
+        kind<QAction>(form, "UM_Report")->trigger();
+    }
+    QCOMPARE(form.report(), report);
+    QVERIFY(report->isVisible());
+    // Asked for, it shows this year's report at once, from its top.
+    QCOMPARE(text1->toPlainText(), neu);
+    QVERIFY(text1->toPlainText().startsWith(QStringLiteral("Neues aus diesem Jahr.\n\n")));
+    QCOMPARE(text1->verticalScrollBar()->value(), 0);
 }
 
 KELTOSAR_APP_TEST_MAIN(TestHauptfenster)

@@ -307,6 +307,8 @@ void TestInnenpolitik::landverkauf_data() {
                             << "Landverkauf" << nichtBuchbar << true << 0 << preis20 << alles;
     QTest::newRow("zehn Ziffern") << "1234567890"
                                   << "Texteingabe" << kZuGross << false << 0 << preis20 << alles;
+    QTest::newRow("1e10") << "1e10"
+                          << "Landverkauf" << nichtBuchbar << true << 0 << preis20 << alles;
 }
 
 void TestInnenpolitik::landverkauf() {
@@ -434,6 +436,8 @@ void TestInnenpolitik::geldtransferVerweigert_data() {
                              << "Geld überweisen" << nichtBuchbar;
     QTest::newRow("zehn Zeichen") << "1000000000"
                                   << "Texteingabe" << kZuGross;
+    QTest::newRow("-5e9") << "-5e9"
+                          << "Geld überweisen" << nichtBuchbar;
     QTest::newRow("null") << "0"
                           << ""
                           << "";
@@ -518,6 +522,8 @@ void TestInnenpolitik::anleiheAbgelehnt() {
         {"0.5", ""},              // too small: emptied
         {"99999999", "9900000"},  // above the population bound: cut to it
         {"-3", ""},
+        {"1e10", "9900000"},  // beyond 32 bits: read and cut, no warning
+        {"-5e9", ""},
     };
     for (const auto &[eingabe, danach] : faelle) {
         text1->setText(QString::fromLatin1(eingabe));

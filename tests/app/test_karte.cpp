@@ -15,6 +15,7 @@
 
 #include "app/shell/form1.h"
 #include "app/views/karte.h"
+#include "app/views/landesinfo.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
 #include "engine/state/neuesspiel.h"
@@ -94,6 +95,9 @@ private slots:
     void neuesSpielZeigtGrundkarte();
     void landWaehlen_data();
     void landWaehlen();
+    void landesinfoPlatz_data();
+    void landesinfoPlatz();
+    void landesinfoNebenDerKarte();
     void speichern();
     void speichernAbbrechen();
     void speichernScheitert();
@@ -313,8 +317,13 @@ void TestKarte::landWaehlen() {
     bereit(f);
     QStringList gesehen;
     QRgb waehrendDessen = 0;
+    const Rechteck &umriss = kartenLage(land).umriss;
+    QRect landKasten;
     const auto fenster = [&](QWidget *w) {
         waehrendDessen = pixel(f, landPunkt(land));
+        // The window leaves the marked land in sight.
+        landKasten = QRect(f.karte().mapToGlobal(QPoint(umriss.x, umriss.y)), QSize(umriss.breite, umriss.hoehe));
+        QVERIFY(!w->frameGeometry().intersects(landKasten));
         for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label10", "Label20", "Label30"})
             gesehen << w->findChild<QLabel *>(QString::fromLatin1(name))->text();
         gesehen << w->findChild<QPushButton *>(QStringLiteral("Command1"))->text();
@@ -347,6 +356,55 @@ void TestKarte::landWaehlen() {
     QCOMPARE(int(f.spielstand().InfoLand), land);
 }
 
+void TestKarte::landesinfoPlatz_data() {
+    QTest::addColumn<QRect>("bildschirm");
+    QTest::addColumn<QRect>("karte");
+    QTest::addColumn<int>("land");
+    QTest::addColumn<QPoint>("platz");
+    QTest::addColumn<bool>("frei");  // the land's box stays uncovered
+    // A window of 360 x 290; the land's box is placed like on the map.
+    const QRect gross(0, 0, 1920, 1080);
+    QTest::newRow("rechts daneben") << gross << QRect(600, 300, 498, 420) << 4 << QPoint(1106, 300) << true;
+    QTest::newRow("am rechten Rand: links daneben")
+        << gross << QRect(1400, 300, 498, 420) << 4 << QPoint(1032, 300) << true;
+    QTest::newRow("oben am Rand: darunter")
+        << QRect(0, 0, 900, 800) << QRect(100, 0, 498, 420) << 4 << QPoint(100, 428) << true;
+    // No room beside the map: pushed onto the screen, clear of the land.
+    const QRect klein(0, 0, 800, 600);
+    QTest::newRow("klein, Land links") << klein << QRect(40, 30, 498, 420) << 4 << QPoint(440, 30) << true;
+    QTest::newRow("klein, Land rechts") << klein << QRect(40, 30, 498, 420) << 5 << QPoint(40, 310) << true;
+    // Saba's box leaves no free place of that size on this screen: the
+    // window covers as little of it as it can, one column at its edge.
+    QTest::newRow("klein, Saba") << klein << QRect(40, 30, 498, 420) << 16 << QPoint(440, 30) << false;
+}
+
+void TestKarte::landesinfoPlatz() {
+    QFETCH(QRect, bildschirm);
+    QFETCH(QRect, karte);
+    QFETCH(int, land);
+    QFETCH(QPoint, platz);
+    QFETCH(bool, frei);
+    const Rechteck &u = kartenLage(land).umriss;
+    const QRect landKasten(karte.topLeft() + QPoint(u.x, u.y), QSize(u.breite, u.hoehe));
+    const QSize fenster(360, 290);
+    const QPoint p = keltosar::landesinfoPlatz(fenster, karte, landKasten, bildschirm);
+    QCOMPARE(p, platz);
+    QVERIFY(bildschirm.contains(QRect(p, fenster)));
+    QCOMPARE(!QRect(p, fenster).intersects(landKasten), frei);
+}
+
+void TestKarte::landesinfoNebenDerKarte() {
+    // A land that fills the whole small screen cannot be left free: the
+    // window still stands on the screen, where it covers least.
+    const QRect bildschirm(0, 0, 400, 300);
+    const QPoint p =
+        keltosar::landesinfoPlatz(QSize(360, 290), QRect(0, 0, 498, 420), QRect(0, 0, 498, 420), bildschirm);
+    QVERIFY(bildschirm.contains(QRect(p, QSize(360, 290))));
+    // Larger than the screen: its top left corner stays on it.
+    QCOMPARE(keltosar::landesinfoPlatz(QSize(900, 700), QRect(0, 0, 498, 420), QRect(0, 0, 10, 10), bildschirm),
+             QPoint(0, 0));
+}
+
 void TestKarte::speichern() {
     Arbeitsverzeichnis ordner;
     const QString vorher = QDir::currentPath();
@@ -364,6 +422,8 @@ void TestKarte::speichern() {
                                                 start = d->directory().absolutePath();
                                                 fragt = !d->testOption(QFileDialog::DontConfirmOverwrite);
                                                 QCOMPARE(d->acceptMode(), QFileDialog::AcceptSave);
+                                                // The file list writes sizes and dates in German.
+                                                QVERIFY(d->proxyModel() != nullptr);
                                             }),
                                             waehle(QStringLiteral("karte"))}),
                           testhilfe::folge({testhilfe::pruefe([&](QWidget *w) {

@@ -1,14 +1,19 @@
 // Program start, the start dialog, the German Qt texts and the start sound.
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <memory>
 #include <numbers>
 
+#include "app/persist/speichern_laden.h"
 #include "app/shell/form1.h"
 #include "app/startup/programmstart.h"
 #include "app/startup/splash.h"
@@ -29,6 +34,7 @@ private slots:
     void namensZeichen_data();
     void namensZeichen();
     void deutscheTexte();
+    void deutscheDateiliste();
     void startSound_data();
     void startSound();
 };
@@ -202,6 +208,37 @@ void TestStart::deutscheTexte() {
     QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
     QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
     QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+}
+
+void TestStart::deutscheDateiliste() {
+    // Whatever the desktop's language, numbers, sizes and dates are German.
+    QVERIFY(deutscheUebersetzungLaden(*qApp));
+    QCOMPARE(QLocale().toString(1234.5), QStringLiteral("1.234,5"));
+
+    Arbeitsverzeichnis ordner;
+    ordner.schreiben(QStringLiteral("Babylon.kel"), QByteArray(3000, 'x'));
+    QDir().mkdir(QStringLiteral("Alte Spiele"));
+    {
+        QFile datei(ordner.pfad(QStringLiteral("Babylon.kel")));
+        QVERIFY(datei.open(QIODevice::ReadWrite));
+        QVERIFY(datei.setFileTime(QDateTime(QDate(2024, 1, 2), QTime(3, 4)), QFileDevice::FileModificationTime));
+    }
+    const std::unique_ptr<QFileDialog> dialog(spielDateiDialog(nullptr, false, ""));
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->show();
+    const QAbstractProxyModel *liste = dialog->proxyModel();
+    QVERIFY(liste != nullptr);
+    auto *dateien = qobject_cast<QFileSystemModel *>(liste->sourceModel());
+    QVERIFY(dateien != nullptr);
+    const auto zelle = [&](const QString &name, int spalte) {
+        const QModelIndex quelle = dateien->index(ordner.pfad(name), spalte);
+        return liste->data(liste->mapFromSource(quelle)).toString();
+    };
+    QTRY_COMPARE(zelle(QStringLiteral("Babylon.kel"), 1), QStringLiteral("2,93 KiB"));
+    QCOMPARE(zelle(QStringLiteral("Babylon.kel"), 3), QStringLiteral("02.01.24 03:04"));
+    QCOMPARE(zelle(QStringLiteral("Babylon.kel"), 0), QStringLiteral("Babylon.kel"));
+    QCOMPARE(zelle(QStringLiteral("Alte Spiele"), 1),
+             dateien->index(ordner.pfad(QStringLiteral("Alte Spiele")), 1).data().toString());
 }
 
 void TestStart::startSound_data() {

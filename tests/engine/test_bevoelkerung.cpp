@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
+#include <random>
+
+#include "bruch.h"
 #include "engine/sim/bevoelkerung.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
@@ -32,6 +37,205 @@ TEST(Bevoelkerung, ProvinceBirthsDeathsAndMigration) {
     // Emigrants: (14.5 + 4 + 2.88 + 10 + 2.5) x 200 = 6,776.
     EXPECT_EQ(s.Auswanderer, 6776);
     EXPECT_EQ(s.babylonien().Einwohner, 200000 + 9386 + 8420 - 9520 - 6776);
+}
+
+namespace {
+using test::Bruch;
+
+struct Zaehlung {
+    int64_t geburten = 0, tote = 0, ein = 0, aus = 0;
+    bool operator==(const Zaehlung &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &o, const Zaehlung &z) {
+    return o << "births " << z.geburten << ", deaths " << z.tote << ", immigrants " << z.ein << ", emigrants " << z.aus;
+}
+
+struct Provinz {
+    int land;
+    int32_t einwohner, infanteristen;
+    Aufwand aufwand;
+    int32_t justiz, steuer, zoll;
+    std::array<int, 4> wuerfel;
+    int32_t tragfaehigkeit;
+};
+
+// Items 2 to 7 as the rule writes them, each figure an exact fraction and
+// only the results rounded.
+Zaehlung nachDerRegel(const Provinz &p) {
+    const int64_t e = p.einwohner;
+    const int64_t w = p.land == kBabylonien ? e - p.infanteristen : e;
+    const auto [d1, d2, d3, d4] = p.wuerfel;
+    const Bruch g = Bruch::von(p.aufwand.AgrarAufwand) / Bruch(33, 10);
+    const Bruch h = Bruch::von(p.aufwand.KulturAufwand) / 10;
+    const Bruch handel = Bruch::von(p.aufwand.HandelAufwand);
+    Zaehlung z;
+    z.geburten = ((Bruch(384, 10) + d1 + g) * w / 1000).gerundet();
+    z.tote = ((Bruch(376, 10) + d2 + handel / Bruch(33, 10)) * e / 1000 - h * e / 1000).gerundet();
+    z.ein = ((Bruch(155, 10) + d3 - p.justiz + g) * e / 1000 +
+             (Bruch(111, 10) + d3 - p.justiz - Bruch(p.zoll + p.steuer, 2) + handel / 3) * e / 1000)
+                .gerundet();
+    const Bruch luecke = Bruch(p.tragfaehigkeit) * Bruch(6667, 10000) - e;
+    if (luecke > Bruch(60)) z.ein = (Bruch(z.ein) + luecke / 50).gerundet();
+    z.aus =
+        ((Bruch(145, 10) + d4 + Bruch(p.justiz) * Bruch(144, 100) + p.steuer + Bruch(p.zoll, 2)) * e / 1000).gerundet();
+    if (z.ein < 0) {
+        z.aus -= z.ein;
+        z.ein = 3;
+    }
+    return z;
+}
+
+// Runs the province step for p and returns what it counted.
+Zaehlung imSpiel(const Provinz &p, int32_t *einwohnerDanach = nullptr) {
+    Spielstand s = neu();
+    Land &l = s.land(p.land);
+    l.Einwohner = p.einwohner;
+    l.StartEinwohner = p.tragfaehigkeit;  // carried in full in the first year
+    s.Infanteristen = p.infanteristen;
+    s.Justiz = p.justiz;
+    s.Steuersatz = p.steuer;
+    s.Zollsatz = p.zoll;
+    std::vector<float> wuerfe;
+    for (int d : p.wuerfel) wuerfe.push_back(static_cast<float>(d - 1) / 4.0F);
+    SkriptZufall z(wuerfe);
+    provinzBevoelkerung(s, z, p.aufwand, p.land);
+    if (einwohnerDanach) *einwohnerDanach = l.Einwohner;
+    return {s.Geburten, s.Todesfaelle, s.Einwanderer, s.Auswanderer};
+}
+
+constexpr int kMedien = 9;
+}  // namespace
+
+// Figures that lie exactly half-way go to the even neighbour; a sum in double
+// had several of them on the other side.
+TEST(Bevoelkerung, HalfWayFiguresGoToEven) {
+    struct Fall {
+        const char *was;
+        Provinz p;
+        Zaehlung erwartet;
+    };
+    const Fall faelle[] = {
+        // New-game rates and shares: (14.5 + 3 + 2.88 + 10 + 2.5) × 181.25 =
+        // 5,959.5 emigrants; double made it 5,959.
+        {"emigrants 5,959.5", {kMedien, 181250, 0, {}, 2, 10, 5, {1, 1, 1, 3}, 200000}, {7141, 6996, 3099, 5960}},
+        // 32.88 × 106.25 = 3,493.5; double made it 3,493.
+        {"emigrants 3,493.5", {kMedien, 106250, 0, {}, 2, 10, 5, {4, 1, 2, 3}, 200000}, {4505, 4101, 2571, 3494}},
+        // Immigration with the pull of empty land; double made it 1,704.
+        {"immigrants with the pull",
+         {kMedien, 102500, 0, {33.0F, 33.0F, 33.0F}, 5, 40, 30, {1, 2, 4, 2}, 200000},
+         {5064, 4746, 1703, 8067}},
+        // 21.1 × 68.831 gives 1,452 immigrants; the gap of 120,006 - 68,831 =
+        // 51,175 adds 1,023.5 and makes 2,475.5; double made it 2,475.
+        {"the pull lands on a half", {kMedien, 68831, 0, {}, 2, 10, 5, {3, 3, 3, 3}, 180000}, {2850, 2795, 2476, 2263}},
+        // 40.4 × 101.25 = 4,090.5 births.
+        {"births 4,090.5", {kMedien, 101250, 0, {}, 2, 10, 5, {2, 1, 1, 1}, 100000}, {4090, 3908, 1731, 3127}},
+        // The same births in Babylonia, where 10,000 soldiers have no children.
+        {"civilian births 4,090.5",
+         {kBabylonien, 111250, 10000, {}, 2, 10, 5, {2, 1, 1, 1}, 100000},
+         {4090, 4294, 1902, 3435}},
+        // With AgrarAufwand 3.3 the rate would be 40.4 and the births 4,191.5;
+        // the single 3.3F is a little less, so they are 4,191.
+        {"a level at its binary value",
+         {kMedien, 103750, 0, {3.3F, 0.0F, 0.0F}, 2, 10, 5, {1, 1, 1, 1}, 100000},
+         {4191, 4005, 1878, 3204}},
+        // (37.6 + 3 + 10 - 3.3) × 115 = 5,439.5 deaths.
+        {"deaths 5,439.5",
+         {kMedien, 115000, 0, {33.0F, 33.0F, 33.0F}, 2, 10, 5, {1, 3, 1, 1}, 100000},
+         {5681, 5440, 4382, 3551}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(nachDerRegel(f.p), f.erwartet);
+        int32_t danach = 0;
+        EXPECT_EQ(imSpiel(f.p, &danach), f.erwartet);
+        EXPECT_EQ(danach, f.p.einwohner + f.erwartet.geburten + f.erwartet.ein - f.erwartet.tote - f.erwartet.aus);
+    }
+}
+
+// Thousands of provinces, every figure against the exact fractions.
+TEST(Bevoelkerung, ProvinceFiguresAgreeWithExactFractions) {
+    std::mt19937_64 zufall(2024);
+    auto ganzzahl = [&](int64_t von, int64_t bis) {
+        return static_cast<int32_t>(von + static_cast<int64_t>(zufall() % static_cast<uint64_t>(bis - von + 1)));
+    };
+    auto stufe = [&]() -> float {
+        switch (ganzzahl(0, 3)) {
+            case 0:
+                return 0.0F;
+            case 1:
+                return static_cast<float>(ganzzahl(0, 400)) / 4.0F;  // quarters meet halves
+            case 2:
+                return static_cast<float>(ganzzahl(0, 100));
+            default:
+                // A share of a budget per head, as the year turn computes it.
+                return static_cast<float>(static_cast<double>(ganzzahl(1, 4000000)) / ganzzahl(1000, 3000000) / 10.0 *
+                                          ganzzahl(0, 100));
+        }
+    };
+    for (int k = 0; k < 5000; ++k) {
+        Provinz p{};
+        p.land = ganzzahl(0, 3) == 0 ? kBabylonien : kMedien;
+        // Round populations meet halves much more often than others.
+        p.einwohner = ganzzahl(0, 1) == 0 ? 250 * ganzzahl(4, 8000) : ganzzahl(0, 3000000);
+        p.infanteristen = p.land == kBabylonien ? ganzzahl(0, 30000) : 0;
+        p.aufwand = {stufe(), stufe(), stufe()};
+        p.justiz = ganzzahl(0, 5);
+        p.steuer = ganzzahl(0, 60);
+        p.zoll = ganzzahl(0, 60);
+        p.wuerfel = {ganzzahl(1, 4), ganzzahl(1, 4), ganzzahl(1, 4), ganzzahl(1, 4)};
+        p.tragfaehigkeit = ganzzahl(0, 1) == 0 ? 10000 * ganzzahl(1, 300) : ganzzahl(1000, 3000000);
+        const Zaehlung erwartet = nachDerRegel(p);
+        int32_t danach = 0;
+        ASSERT_EQ(imSpiel(p, &danach), erwartet)
+            << "land " << p.land << ", " << p.einwohner << " people, " << p.infanteristen << " soldiers, levels "
+            << p.aufwand.AgrarAufwand << "/" << p.aufwand.HandelAufwand << "/" << p.aufwand.KulturAufwand;
+        ASSERT_EQ(danach, p.einwohner + erwartet.geburten + erwartet.ein - erwartet.tote - erwartet.aus);
+    }
+}
+
+// Levels no budget can reach and populations at the ends of the range: every
+// figure sticks at the ends of 32 bits and nothing overflows.
+TEST(Bevoelkerung, ExtremeInputsSaturate) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr float kRiesig = std::numeric_limits<float>::max();
+    const Provinz riesig{kMedien, kMax, 0, {kRiesig, kRiesig, 0.0F}, 2, 10, 5, {4, 4, 4, 4}, kMax};
+    int32_t danach = 0;
+    const Zaehlung z = imSpiel(riesig, &danach);
+    EXPECT_EQ(z.geburten, kMax);
+    EXPECT_EQ(z.tote, kMax);
+    EXPECT_EQ(z.ein, kMax);
+    EXPECT_EQ(danach, kMax);
+
+    // Negative levels drive immigration far below zero: it turns into
+    // emigration, which sticks at the top.
+    const Provinz negativ{kMedien, kMax, 0, {-kRiesig, -kRiesig, 0.0F}, 2, 10, 5, {1, 1, 1, 1}, 0};
+    const Zaehlung n = imSpiel(negativ, &danach);
+    EXPECT_EQ(n.geburten, kMin);
+    EXPECT_EQ(n.tote, kMin);
+    EXPECT_EQ(n.ein, 3);
+    EXPECT_EQ(n.aus, kMax);
+    EXPECT_EQ(danach, 3);  // (2^31 - 1) - 2^31 + 3 + 2^31 - (2^31 - 1)
+
+    // A population below zero, soldiers beyond it, settings at their ends.
+    const Provinz seltsam{kBabylonien, kMin, kMax, {1.0F, 2.0F, 3.0F}, kMax, kMax, kMin, {1, 2, 3, 4}, kMax};
+    // Births: (38.4 + 1 + 1 / 3.3) × (-2^31 - (2^31 - 1)) / 1000 = -170,523,216.66.
+    const Zaehlung w = imSpiel(seltsam);
+    EXPECT_EQ(w.geburten, -170523217);
+    // Justice at its top makes the immigration rate hugely negative, and the
+    // negative population turns that into a huge inflow; emigration the other way.
+    EXPECT_EQ(w.ein, kMax);
+    EXPECT_EQ(w.aus, kMin);
+
+    // Levels with no exact value are taken in double and stored as usual.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Provinz ohneWert{kMedien, 200000, 0, {nan, inf, -inf}, 2, 10, 5, {1, 1, 1, 1}, 200000};
+    const Zaehlung o = imSpiel(ohneWert, &danach);
+    EXPECT_EQ(o.geburten, 0);  // NaN
+    EXPECT_EQ(o.tote, kMax);   // inf - (-inf) / 10
+    EXPECT_EQ(o.ein, 0);       // NaN + inf
 }
 
 TEST(Bevoelkerung, NegativeImmigrationCountsAsEmigration) {

@@ -70,7 +70,7 @@ TEST(Anleihen, Cases) {
         {400000, "25000000", 5, "20000000", false, false, 0, 0},  // above both: the population bound first
         {400000, "15000000", 5, nullptr, false, true, 15000000, 30170355},
         {198000, "1234567890", 5, nullptr, true, false, 0, 0},
-        {198000, "1e10", 5, nullptr, true, false, 0, 0},
+        {198000, "1e10", 5, "9900000", false, false, 0, 0},   // read, then cut to the bound
         {198000, "1000000", 7, nullptr, false, false, 0, 0},  // no such term
     };
     for (const Fall &f : faelle) {

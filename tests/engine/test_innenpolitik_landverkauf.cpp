@@ -44,7 +44,7 @@ TEST(Landverkauf, Cases) {
         {20, 100000, "100001", kNichtBuchbar, true, 0, 100000, 20},
         {20, 0, "1", kNichtBuchbar, true, 0, 0, 20},
         {20, 100000, "1234567890", kZuGross, false, 0, 100000, 20},
-        {20, 100000, "1e10", kZuGross, false, 0, 100000, 20},
+        {20, 100000, "1e10", kNichtBuchbar, true, 0, 100000, 20},  // more than the palace owns
     };
     for (const Fall &f : faelle) {
         Spielstand s = neuesReich();

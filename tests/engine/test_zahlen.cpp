@@ -104,10 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
                       EingabeFall{"123456789", 123456789.0}, EingabeFall{"  123456789  ", 123456789.0},
                       // Longer than nine characters once trimmed.
                       EingabeFall{"1234567890", std::nullopt}, EingabeFall{"1 2 3 4 5 6", std::nullopt},
-                      // Nine characters whose value leaves the 32-bit range.
-                      EingabeFall{"1e10", std::nullopt}, EingabeFall{"-3e9", std::nullopt},
-                      EingabeFall{"9e999", std::nullopt}, EingabeFall{"2147483647", std::nullopt},
-                      EingabeFall{"2.147e9", 2.147e9}, EingabeFall{"1e-999", 0.0}),
+                      // Short texts whose value leaves the 32-bit range are read all the
+                      // same; each command holds them against its own bounds.
+                      EingabeFall{"1e10", 1e10}, EingabeFall{"-3e9", -3e9}, EingabeFall{"2.5e9", 2.5e9},
+                      EingabeFall{"9e999", std::numeric_limits<double>::infinity()},
+                      EingabeFall{"-1e999", -std::numeric_limits<double>::infinity()},
+                      EingabeFall{"2147483647", std::nullopt}, EingabeFall{"2.147e9", 2.147e9},
+                      EingabeFall{"1e-999", 0.0}),
     [](const ::testing::TestParamInfo<EingabeFall> &fall) { return "Fall" + std::to_string(fall.index); });
 
 TEST(Texteingabe, CountsCharactersNotBytes) {
@@ -116,6 +119,22 @@ TEST(Texteingabe, CountsCharactersNotBytes) {
     EXPECT_FALSE(texteingabe("ääääääääää").has_value());
     EXPECT_EQ(texteingabe("12345", 6), 12345.0);
     EXPECT_FALSE(texteingabe("1234567", 6).has_value());
+}
+
+TEST(Texteingabe, FitsThirtyTwoBitsOnceRounded) {
+    const std::pair<double, bool> faelle[] = {
+        {2147483647.0, true},
+        {2147483647.4, true},
+        {2147483647.5, false},  // rounds to 2^31
+        {-2147483648.0, true},
+        {-2147483648.5, true},  // half to even: -2^31
+        {-2147483649.0, false},
+        {1e10, false},
+        {-std::numeric_limits<double>::infinity(), false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+        {0.0, true},
+    };
+    for (const auto &[wert, passt] : faelle) EXPECT_EQ(passtIn32(wert), passt) << wert;
 }
 
 TEST(Texteingabe, RefusalMessage) {

@@ -4,12 +4,15 @@
 #include <QFileDialog>
 #include <QtGlobal>
 
+#include "app/ui/dateiliste.h"
+
 namespace keltosar {
 
 QFileDialog *spielDateiDialog(QWidget *eltern, bool speichern, const std::string &spielpfad) {
     auto *dialog = new QFileDialog(eltern, QString::fromUtf8(speichern ? kSpeichernTitel : kLadenTitel));
     dialog->setObjectName(QStringLiteral("CDialog"));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
+    deutscheDateiliste(*dialog);
     // The filter reads "*.kel (Keltosar)" as it always did; the pattern in
     // the last brackets is Qt's and stays hidden.
     dialog->setOption(QFileDialog::HideNameFilterDetails);

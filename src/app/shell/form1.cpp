@@ -35,6 +35,7 @@
 #include "app/startup/splash.h"
 #include "app/startup/startsound.h"
 #include "app/ui/bausteine.h"
+#include "app/ui/dateiliste.h"
 #include "app/ui/kunst.h"
 #include "app/ui/texte.h"
 #include "app/views/finan.h"
@@ -553,6 +554,7 @@ void Form1::landWaehlen(int land) {
     karte_->landMarkieren(land);
     if (check1_->isChecked()) karte_->alleKuerzel();
     Landesinfo fenster(s_, land, this);
+    fenster.nebenKarte(*karte_, land);
     fenster.exec();
 }
 
@@ -575,6 +577,7 @@ void Form1::karteSpeichern() {
     QFileDialog dialog(this, QStringLiteral("Karte speichern unter..."));
     dialog.setObjectName(QStringLiteral("CDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    deutscheDateiliste(dialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilter(QStringLiteral("*.bmp (Bitmap Grafik) (*.bmp)"));
     dialog.setDirectory(QDir::currentPath());

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "app/shell/form1.h"
@@ -14,6 +15,9 @@
 namespace keltosar {
 
 bool deutscheUebersetzungLaden(QCoreApplication &app) {
+    // Whatever the desktop speaks, the game is German: Qt's own windows
+    // write dates, sizes and numbers the German way too.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     auto *uebersetzung = new QTranslator(&app);
     if (!uebersetzung->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete uebersetzung;

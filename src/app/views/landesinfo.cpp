@@ -3,9 +3,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/ui/bausteine.h"
+#include "engine/views/kartenlage.h"
 #include "engine/views/landinfo.h"
 
 namespace keltosar {
@@ -83,6 +86,54 @@ Landesinfo::Landesinfo(const Spielstand &s, int land, QWidget *parent) : QDialog
     layout->addWidget(command1, 0, Qt::AlignRight);
     setFixedWidth(360);
     setFixedHeight(sizeHint().height());
+}
+
+void Landesinfo::nebenKarte(const QWidget &karte, int land) {
+    const QScreen *bildschirm = karte.screen();
+    if (bildschirm == nullptr || land < 1 || land > kLaender) return;
+    // The frame is not known before the window is shown; the main window's
+    // own frame is the best guess for it.
+    const QWidget *haupt = karte.window();
+    const QSize rahmen = haupt->frameGeometry().size() - haupt->geometry().size();
+    const Rechteck &umriss = kartenLage(land).umriss;
+    const QRect landKasten(karte.mapToGlobal(QPoint(umriss.x, umriss.y)), QSize(umriss.breite, umriss.hoehe));
+    const QRect karteKasten(karte.mapToGlobal(QPoint(0, 0)), karte.size());
+    move(landesinfoPlatz(size() + rahmen, karteKasten, landKasten, bildschirm->availableGeometry()));
+}
+
+QPoint landesinfoPlatz(const QSize &fenster, const QRect &karte, const QRect &land, const QRect &bildschirm) {
+    constexpr int kAbstand = 8;
+    const QRect frei = land.adjusted(-kAbstand, -kAbstand, kAbstand, kAbstand);
+    const int rechts = karte.x() + karte.width() - fenster.width();
+    const int unten = karte.y() + karte.height() - fenster.height();
+    const QPoint daneben[] = {
+        {karte.x() + karte.width() + kAbstand, karte.y()},
+        {karte.x() - kAbstand - fenster.width(), karte.y()},
+        {karte.x(), karte.y() + karte.height() + kAbstand},
+        {karte.x(), karte.y() - kAbstand - fenster.height()},
+    };
+    for (const QPoint &p : daneben)
+        if (bildschirm.contains(QRect(p, fenster))) return p;
+
+    const auto aufDenSchirm = [&](QPoint p) {
+        p.setX(std::max(bildschirm.x(), std::min(p.x(), bildschirm.x() + bildschirm.width() - fenster.width())));
+        p.setY(std::max(bildschirm.y(), std::min(p.y(), bildschirm.y() + bildschirm.height() - fenster.height())));
+        return p;
+    };
+    const QPoint ecken[] = {karte.topLeft(), {rechts, karte.y()}, {karte.x(), unten}, {rechts, unten}};
+    QPoint best = aufDenSchirm(daneben[0]);
+    qint64 wenigste = -1;
+    for (const QPoint &roh : {daneben[0], daneben[1], daneben[2], daneben[3], ecken[0], ecken[1], ecken[2], ecken[3]}) {
+        const QPoint p = aufDenSchirm(roh);
+        const QRect bedeckt = QRect(p, fenster).intersected(frei);
+        const qint64 flaeche = static_cast<qint64>(bedeckt.width()) * bedeckt.height();
+        if (flaeche == 0) return p;
+        if (wenigste < 0 || flaeche < wenigste) {
+            wenigste = flaeche;
+            best = p;
+        }
+    }
+    return best;
 }
 
 }  // namespace keltosar

@@ -94,6 +94,9 @@ void Report::oeffnen() {
     show();
     raise();
     activateWindow();
+    // The player asked to read the report: an open window behind the main
+    // window must not come forward with last year's text.
+    aktualisieren();
 }
 
 void Report::aktualisieren() {

@@ -1,6 +1,6 @@
 // The annual report window. It stays open beside the main window and only
-// reads the report: a resize or a click into the text shows the newest
-// state, nothing else does.
+// reads the report: the command that opens it, a resize or a click into the
+// text shows the newest state; a year turn alone does not.
 #pragma once
 
 #include <QWidget>
@@ -17,7 +17,8 @@ public:
     // A window of its own that deletes itself when closed.
     explicit Report(const Spielstand &s, QWidget *parent = nullptr);
 
-    // Shows the window, restores it from the task bar and brings it to the front.
+    // Shows the window with the current report, restores it from the task bar
+    // and brings it to the front.
     void oeffnen();
 
     // Puts the current report into the text box, from its beginning.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/text.h"
+#include "engine/base/zahlen.h"
 
 namespace keltosar {
 
@@ -71,11 +72,13 @@ double fuehrendeZahl(std::string_view text) {
 std::optional<double> texteingabe(std::string_view text, std::size_t hoechstens) {
     const auto getrimmterText = getrimmt(text);
     if (zeichenAnzahl(getrimmterText) > hoechstens) return std::nullopt;
-    const double wert = fuehrendeZahl(getrimmterText);
-    if (!(wert >= static_cast<double>(std::numeric_limits<int32_t>::min()) &&
-          wert <= static_cast<double>(std::numeric_limits<int32_t>::max())))
-        return std::nullopt;
-    return wert;
+    return fuehrendeZahl(getrimmterText);
+}
+
+bool passtIn32(double wert) {
+    const double r = runde(wert);
+    return r >= static_cast<double>(std::numeric_limits<int32_t>::min()) &&
+           r <= static_cast<double>(std::numeric_limits<int32_t>::max());
 }
 
 Meldung texteingabeZuGross() {

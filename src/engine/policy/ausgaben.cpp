@@ -40,7 +40,9 @@ void ausgabenOeffnen(Spielstand &s) { schatzSummeBerechnen(s); }
 
 std::optional<Meldung> haushaltsSummeEingeben(Spielstand &s, std::string_view text) {
     const auto wert = texteingabe(text);
-    if (!wert) return texteingabeZuGross();
+    // The budget is the one amount that is stored as typed; a value no
+    // 32-bit total can hold gets the same warning as a text too long.
+    if (!wert || !passtIn32(*wert)) return texteingabeZuGross();
     s.HaushaltsSumme = in32(*wert);
     return std::nullopt;
 }

@@ -33,9 +33,9 @@ bool summeAutomatisch(const Spielstand &s);
 // Opening the window counts the treasure of the realm into SchatzSumme.
 void ausgabenOeffnen(Spielstand &s);
 
-// A change of the budget text. A text the input rule refuses (too long, or a
-// value beyond 32 bits) returns the warning and stores nothing; any other
-// text stores its value rounded, 0 for no number at all.
+// A change of the budget text. A text the input rule refuses (too long) or
+// whose value lies beyond 32 bits returns the warning and stores nothing; any
+// other text stores its value rounded, 0 for no number at all.
 std::optional<Meldung> haushaltsSummeEingeben(Spielstand &s, std::string_view text);
 
 // The budget as the text box shows it on opening: "2465000"

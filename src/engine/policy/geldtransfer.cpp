@@ -40,8 +40,10 @@ Ueberweisung geldUeberweisen(Spielstand &s, Zufall &z, int quelle, int ziel, std
         u.meldung = texteingabeZuGross();
         return u;
     }
-    const int32_t betrag = in32(abrunden(*wert));
-    if (betrag == 0) {
+    // Compared in double: "1e10" or "-5e9" is simply more or less than the
+    // source holds, not a number that wraps.
+    const double summe = abrunden(*wert);
+    if (summe == 0.0) {
         u.fokus = Fokus::Betrag;
         return u;
     }
@@ -50,15 +52,17 @@ Ueberweisung geldUeberweisen(Spielstand &s, Zufall &z, int quelle, int ziel, std
     if (!imReich(s, quelle) || !imReich(s, ziel)) return u;
 
     const Meldung nichtBuchbar{kTitel, "   Diese überweisung läßt sich leider nicht buchen...   ", Symbol::Information};
-    // A destination that could not hold the full amount would lose money;
-    // such a transfer cannot be booked either.
-    const int64_t zielNachher = static_cast<int64_t>(s.land(ziel).Kasse) + betrag;
-    if (betrag < 0 || betrag > s.land(quelle).Kasse ||
-        (quelle != ziel && zielNachher > std::numeric_limits<int32_t>::max())) {
+    const auto nichtBuchen = [&] {
         u.meldung = nichtBuchbar;
         u.fokus = Fokus::Betrag;
         return u;
-    }
+    };
+    if (summe < 0.0 || summe > s.land(quelle).Kasse) return nichtBuchen();
+    const auto betrag = static_cast<int32_t>(summe);
+    // A destination that could not hold the full amount would lose money;
+    // such a transfer cannot be booked either.
+    const int64_t zielNachher = static_cast<int64_t>(s.land(ziel).Kasse) + betrag;
+    if (quelle != ziel && zielNachher > std::numeric_limits<int32_t>::max()) return nichtBuchen();
     if (quelle == ziel) {
         u.meldung =
             Meldung{kTitel, "   Quelle und Ziel bei dieser Überweisung sind identisch...   ", Symbol::Information};

@@ -33,9 +33,12 @@ int32_t landpreisNachVerkauf(int32_t p, int32_t n) {
 Verkauf landVerkaufen(Spielstand &s, std::string_view eingabe) {
     const auto wert = texteingabe(eingabe);
     if (!wert) return {texteingabeZuGross(), false, false};
-    const int32_t n = in32(abrunden(*wert));
-    if (n == 0) return {std::nullopt, true, false};
-    if (n < 0 || n > s.PalastAecker) return {nichtBuchbar(), true, false};
+    // Compared in double: "1e10" or "-5e9" is simply more or less than the
+    // palace owns, not a number that wraps.
+    const double acker = abrunden(*wert);
+    if (acker == 0.0) return {std::nullopt, true, false};
+    if (acker < 0.0 || acker > s.PalastAecker) return {nichtBuchbar(), true, false};
+    const auto n = static_cast<int32_t>(acker);
 
     // A treasury that cannot hold the proceeds would lose them; the sale is
     // refused like any other that cannot be booked.

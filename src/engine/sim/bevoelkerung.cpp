@@ -1,5 +1,6 @@
 #include "engine/sim/bevoelkerung.h"
 
+#include "engine/base/genau.h"
 #include "engine/base/zahlen.h"
 #include "engine/state/bericht.h"
 #include "engine/state/codeliste.h"
@@ -13,11 +14,10 @@ int wuerfel(Zufall &z) { return 1 + static_cast<int>(abrunden(4.0 * z.rnd())); }
 
 void provinzBevoelkerung(Spielstand &s, Zufall &z, const Aufwand &a, int p) {
     Land &l = s.land(p);
-    const double e = l.Einwohner;
+    const int64_t e = l.Einwohner;
     // Only civilians have children; soldiers die and wander like everyone else.
-    const double w = p == kBabylonien ? e - s.Infanteristen : e;
-    const double g = a.AgrarAufwand / 3.3;
-    const double h = a.KulturAufwand / 10.0;
+    const int64_t w = p == kBabylonien ? e - s.Infanteristen : e;
+    const int64_t justiz = s.Justiz;
 
     z.reseed();
     const int d1 = wuerfel(z);
@@ -25,24 +25,42 @@ void provinzBevoelkerung(Spielstand &s, Zufall &z, const Aufwand &a, int p) {
     const int d3 = wuerfel(z);
     const int d4 = wuerfel(z);
 
-    const double geburten = runde((38.4 + d1 + g) * w / 1000.0);
-    const double tote = runde((37.6 + d2 + a.HandelAufwand / 3.3) * e / 1000.0 - h * e / 1000.0);
-    double ein = runde((15.5 + d3 - s.Justiz + g) * e / 1000.0 +
-                       (11.1 + d3 - s.Justiz - (s.Zollsatz + s.Steuersatz) / 2.0 + a.HandelAufwand / 3.0) * e / 1000.0);
-    // Empty land draws settlers.
-    const double luecke = Tragfaehigkeit(s, p) * 0.6667 - e;
-    if (luecke > 60) ein = runde(ein + luecke / 50.0);
-    double aus = runde((14.5 + d4 + s.Justiz * 1.44 + s.Steuersatz + s.Zollsatz / 2.0) * e / 1000.0);
+    // The rates are per thousand and made of tenths, halves, thirds and the
+    // levels divided by 3.3 (times 10/33). Times 330 a rate is whole but for
+    // the levels, so every count below is people × (330 × rate) / 330,000,
+    // rounded once from its exact value; a level counts at its exact binary
+    // value, so a count that lies exactly half-way goes to the even side.
+
+    // Births per thousand civilians: 38.4 + d1 + AgrarAufwand / 3.3.
+    const int32_t geburten = genauGerundet(w, 12672 + 330 * d1, {{100, a.AgrarAufwand}}, 330000);
+    // Deaths: 37.6 + d2 + HandelAufwand / 3.3, less KulturAufwand / 10:
+    // spending on science and culture lowers the death rate.
+    const int32_t tote = genauGerundet(e, 12408 + 330 * d2, {{100, a.HandelAufwand}, {-33, a.KulturAufwand}}, 330000);
+    // Immigrants, the same die twice: 15.5 + d3 - Justiz + AgrarAufwand / 3.3
+    // and 11.1 + d3 - Justiz - (Zollsatz + Steuersatz) / 2 + HandelAufwand / 3.
+    const int64_t zollUndSteuer = static_cast<int64_t>(s.Zollsatz) + s.Steuersatz;
+    int32_t ein = genauGerundet(e, 8778 + 660 * (d3 - justiz) - 165 * zollUndSteuer,
+                                {{100, a.AgrarAufwand}, {110, a.HandelAufwand}}, 330000);
+    // Empty land draws settlers: the gap Tragfaehigkeit × 0.6667 - E, counted
+    // in ten-thousandths, adds a fiftieth of itself.
+    const int64_t luecke = 6667 * static_cast<int64_t>(Tragfaehigkeit(s, p)) - 10000 * e;
+    if (luecke > int64_t{60} * 10000) ein = genauGerundet(1, 500000 * static_cast<int64_t>(ein) + luecke, {}, 500000);
+    // Emigrants per thousand, in hundredths: 14.5 + d4 + Justiz × 1.44 +
+    // Steuersatz + Zollsatz / 2.
+    int32_t aus = genauGerundet(e,
+                                1450 + 100 * d4 + 144 * justiz + 100 * static_cast<int64_t>(s.Steuersatz) +
+                                    50 * static_cast<int64_t>(s.Zollsatz),
+                                {}, 100000);
     if (ein < 0) {
-        aus -= ein;
+        aus = plus32(aus, -static_cast<int64_t>(ein));
         ein = 3;
     }
 
-    l.Einwohner = in32(e + geburten + ein - tote - aus);
-    s.Geburten = plus32(s.Geburten, static_cast<int64_t>(geburten));
-    s.Todesfaelle = plus32(s.Todesfaelle, static_cast<int64_t>(tote));
-    s.Einwanderer = plus32(s.Einwanderer, static_cast<int64_t>(ein));
-    s.Auswanderer = plus32(s.Auswanderer, static_cast<int64_t>(aus));
+    l.Einwohner = plus32(l.Einwohner, static_cast<int64_t>(geburten) + ein - tote - aus);
+    s.Geburten = plus32(s.Geburten, geburten);
+    s.Todesfaelle = plus32(s.Todesfaelle, tote);
+    s.Einwanderer = plus32(s.Einwanderer, ein);
+    s.Auswanderer = plus32(s.Auswanderer, aus);
 }
 
 void fremdBevoelkerung(Spielstand &s, Zufall &z, int i) {
