@@ -65,7 +65,7 @@ Ausgabe anleiheAusgeben(Spielstand &s, std::string_view eingabe, int32_t laufzei
     s.AnleiheBetrag = in32(abrunden(betrag));
     s.AnleiheRestjahre = laufzeit;
     s.AnleiheRueckzahlung = in32(s.AnleiheBetrag * faktor);
-    s.babylonien().Kasse = plus32(s.babylonien().Kasse, s.AnleiheBetrag);
+    buchen(s.babylonien().Kasse, s.AnleiheBetrag);
     a.ausgegeben = true;
     return a;
 }

@@ -70,7 +70,7 @@ Ueberweisung geldUeberweisen(Spielstand &s, Zufall &z, int quelle, int ziel, std
         return u;
     }
 
-    s.land(quelle).Kasse -= betrag;
+    buchen(s.land(quelle).Kasse, -betrag);
     z.reseed();
     const float r = z.rnd();
     u.ueberfallen = transportUeberfallen(s.HandelNiveau, r);
@@ -86,7 +86,7 @@ Ueberweisung geldUeberweisen(Spielstand &s, Zufall &z, int quelle, int ziel, std
         u.meldung = Meldung{kTitel, "  Ein bewachter Geldtransport hat " + geldFormat(betrag) + " transferiert.   ",
                             Symbol::Ausrufezeichen};
     }
-    s.land(ziel).Kasse += u.angekommen;
+    buchen(s.land(ziel).Kasse, u.angekommen);
     u.gebucht = true;
     return u;
 }

@@ -47,8 +47,8 @@ Verkauf landVerkaufen(Spielstand &s, std::string_view eingabe) {
     if (kasse > std::numeric_limits<int32_t>::max() || kasse < std::numeric_limits<int32_t>::min())
         return {nichtBuchbar(), true, false};
 
-    s.babylonien().Kasse = static_cast<int32_t>(kasse);
-    s.PalastAecker -= n;
+    buchen(s.babylonien().Kasse, erloes);
+    buchen(s.PalastAecker, -n);
     berichtHinzufuegen(s, "Der Palast hat" + zahlText(n) + " Äcker Land verkauft.");
     s.Landpreis = landpreisNachVerkauf(s.Landpreis, n);
     return {std::nullopt, false, true};
