@@ -6,10 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/base/zufall.h"
 #include "engine/state/laender.h"
-#include "engine/state/neuesspiel.h"
 #include "engine/state/reich.h"
+#include "test_innenpolitik_hilfe.h"
 
 using namespace keltosar;
 
@@ -17,14 +16,7 @@ namespace {
 
 constexpr int kAS = 3, kBA = 4, kHT = 7, kKI = 8, kME = 9, kMS = 10, kEG = 6;
 
-Spielstand neueWelt() {
-    Spielstand s;
-    s.Spielername = "Sumu-abum";
-    s.Spieldauer = 100;
-    SkriptZufall z({0.0F});
-    NeuesSpiel(s, z);
-    return s;
-}
+Spielstand neueWelt() { return test::neuesReich(); }
 
 // The realm strings of every land: what a refused change must leave alone.
 std::array<std::string, 3 * kLaender> reichsStrings(const Spielstand &s) {
