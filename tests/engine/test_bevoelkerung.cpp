@@ -49,6 +49,41 @@ TEST(Bevoelkerung, NegativeImmigrationCountsAsEmigration) {
     EXPECT_EQ(l.Einwohner, 1000 + 39 + 3 - 39 - 70);
 }
 
+// Neither an army larger than the people nor a negative budget may leave a
+// province with fewer than no people.
+TEST(Bevoelkerung, NeverBelowZero) {
+    struct Fall {
+        const char *name;
+        int32_t einwohner;
+        int32_t infanteristen;
+        Aufwand aufwand;
+        int32_t geburten;
+        int32_t einwohnerNachher;  // -1: whatever the rules give, as long as it is not negative
+    };
+    const Fall faelle[] = {
+        // No civilians: no births, however many soldiers there are.
+        {"army larger than the people", 1000, 5000, Aufwand{33.0F, 33.0F, 20.0F}, 0, -1},
+        {"army of every inhabitant", 1000, 1000, Aufwand{33.0F, 33.0F, 20.0F}, 0, -1},
+        // A budget of -99,999,999 all on agriculture for 200,000 people:
+        // births (38.4 + 1 - 5000 / 3.3) x 200 = -295,150, and the migration
+        // follows them down.
+        {"negative budget", 200000, 0, Aufwand{-5000.0F, 0.0F, 0.0F}, -295150, 0},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        Spielstand s = neu();
+        s.babylonien().Einwohner = f.einwohner;
+        s.Infanteristen = f.infanteristen;
+        SkriptZufall z({0.0F, 0.25F, 0.5F, 0.75F});
+        provinzBevoelkerung(s, z, f.aufwand, kBabylonien);
+        EXPECT_EQ(s.Geburten, f.geburten);
+        EXPECT_GE(s.babylonien().Einwohner, 0);
+        if (f.einwohnerNachher >= 0) {
+            EXPECT_EQ(s.babylonien().Einwohner, f.einwohnerNachher);
+        }
+    }
+}
+
 TEST(Bevoelkerung, EmptyLandDrawsSettlers) {
     Spielstand s = neu();
     s.babylonien().Einwohner = 100000;  // far below two thirds of 200,000

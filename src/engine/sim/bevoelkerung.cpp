@@ -1,5 +1,7 @@
 #include "engine/sim/bevoelkerung.h"
 
+#include <algorithm>
+
 #include "engine/base/zahlen.h"
 #include "engine/sim/bericht.h"
 #include "engine/state/codeliste.h"
@@ -15,7 +17,8 @@ void provinzBevoelkerung(Spielstand &s, Zufall &z, const Aufwand &a, int p) {
     Land &l = s.land(p);
     const double e = l.Einwohner;
     // Only civilians have children; soldiers die and wander like everyone else.
-    const double w = p == kBabylonien ? e - s.Infanteristen : e;
+    // An army larger than the people leaves no civilians, never fewer than none.
+    const double w = p == kBabylonien ? std::max(0.0, e - s.Infanteristen) : e;
     const double g = a.AgrarAufwand / 3.3;
     const double h = a.KulturAufwand / 10.0;
 
@@ -27,8 +30,10 @@ void provinzBevoelkerung(Spielstand &s, Zufall &z, const Aufwand &a, int p) {
 
     const double geburten = runde((38.4 + d1 + g) * w / 1000.0);
     const double tote = runde((37.6 + d2 + a.HandelAufwand / 3.3) * e / 1000.0 - h * e / 1000.0);
-    double ein = runde((15.5 + d3 - s.Justiz + g) * e / 1000.0 +
-                       (11.1 + d3 - s.Justiz - (s.Zollsatz + s.Steuersatz) / 2.0 + a.HandelAufwand / 3.0) * e / 1000.0);
+    double ein =
+        runde((15.5 + d3 - s.Justiz + g) * e / 1000.0 +
+              (11.1 + d3 - s.Justiz - (static_cast<double>(s.Zollsatz) + s.Steuersatz) / 2.0 + a.HandelAufwand / 3.0) *
+                  e / 1000.0);
     // Empty land draws settlers.
     const double luecke = Tragfaehigkeit(s, p) * 0.6667 - e;
     if (luecke > 60) ein = runde(ein + luecke / 50.0);
@@ -38,7 +43,9 @@ void provinzBevoelkerung(Spielstand &s, Zufall &z, const Aufwand &a, int p) {
         ein = 3;
     }
 
-    l.Einwohner = in32(e + geburten + ein - tote - aus);
+    // A negative budget can make the losses outrun the people; a land then
+    // stands empty rather than holding fewer than no people.
+    l.Einwohner = in32(std::max(0.0, e + geburten + ein - tote - aus));
     s.Geburten = plus32(s.Geburten, static_cast<int64_t>(geburten));
     s.Todesfaelle = plus32(s.Todesfaelle, static_cast<int64_t>(tote));
     s.Einwanderer = plus32(s.Einwanderer, static_cast<int64_t>(ein));
@@ -100,9 +107,9 @@ void stimmungSchritt(Spielstand &s, const Aufwand &a) {
     aendere(a.AgrarAufwand / 10.0);
     aendere(a.HandelAufwand / 10.0);
     aendere(h);
-    aendere(-s.Justiz);
-    aendere(-s.Steuersatz / 3.63636);
-    aendere(-s.Zollsatz / 3.63636);
+    aendere(-static_cast<double>(s.Justiz));
+    aendere(-static_cast<double>(s.Steuersatz) / 3.63636);
+    aendere(-static_cast<double>(s.Zollsatz) / 3.63636);
 
     berichtHinzufuegen(s, stimmungsSatz(s.Zufrieden));
     s.Score = in32(s.Score + static_cast<double>(s.Zufrieden) + h);

@@ -1,6 +1,7 @@
 #include "engine/sim/jahreswechsel.h"
 
 #include <array>
+#include <limits>
 
 #include "engine/base/zahlen.h"
 #include "engine/diplomacy/handel.h"
@@ -72,7 +73,7 @@ void Jahreswechsel(Spielstand &s, Zufall &z, Dialoge &d) {
         Top10Eintrag(s);
         return;
     }
-    if (s.Jahr > s.endjahr()) {
+    if (s.Jahr > s.endjahr() && s.Jahr > std::numeric_limits<int16_t>::min()) {
         --s.Jahr;
         d.jahrAnzeigen(s.Jahr);
     }

@@ -125,8 +125,9 @@ public:
     std::string Spielpfad;
 
     bool laeuft() const { return SpielLaeuft != kAus; }
-    // The year in which the chosen game length runs out.
-    int32_t endjahr() const { return kStartjahr - Spieldauer; }
+    // The year in which the chosen game length runs out; wide, so that no
+    // length can overflow it.
+    int64_t endjahr() const { return int64_t{kStartjahr} - Spieldauer; }
 
 private:
     std::array<Land, kLaender> laender_{};
