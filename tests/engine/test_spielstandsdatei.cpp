@@ -499,10 +499,13 @@ TEST(Spielstandsdatei, FailedSaveKeepsTheOldFile) {
         bool altdateiPruefen;
     };
     const Fall faelle[] = {
-        {"directory at the temporary name",
+        // No temporary file fits beside a name this long (the fixed name
+        // "spiel.kel.tmp" that a folder could block is gone).
+        {"name too long for a temporary file beside it",
          [] {
-             std::filesystem::create_directory("spiel.kel.tmp");
-             return std::string("spiel.kel");
+             const std::string lang = std::string(250, 'a') + ".kel";
+             std::filesystem::copy_file("spiel.kel", lang);
+             return lang;
          },
          true},
         {"parent is a regular file", [] { return std::string("spiel.kel/innen.kel"); }, true},
@@ -529,6 +532,9 @@ TEST(Spielstandsdatei, FailedSaveKeepsTheOldFile) {
         EXPECT_EQ(d.protokoll[0].titel, "Fataler Fehler");
         EXPECT_EQ(d.protokoll[0].text, "     Unvorhergesehener Fehler beim Speichern !   ");
         EXPECT_EQ(dateiLesen("spiel.kel"), vorher);
+        if (std::filesystem::is_regular_file(ziel)) {
+            EXPECT_EQ(dateiLesen(ziel), vorher);
+        }
         EXPECT_EQ(s.Spielpfad, ziel);
     }
 }

@@ -5,13 +5,13 @@
 namespace keltosar {
 
 void optionenLesen(Spielstand &s) {
-    const Optionen o = einstellungenLesen(kEinstellungsDatei);
+    const Optionen o = einstellungenLesen(s.Dateien.einstellungen);
     s.Flag01 = o.Flag01;
     s.Flag02 = o.Flag02;
 }
 
 void optionenSchreiben(const Spielstand &s) {
-    einstellungenSchreiben(kEinstellungsDatei, Optionen{s.Flag01, s.Flag02});
+    einstellungenSchreiben(s.Dateien.einstellungen, Optionen{s.Flag01, s.Flag02});
 }
 
 }  // namespace keltosar

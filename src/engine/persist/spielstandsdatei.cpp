@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 #include <type_traits>
 
@@ -292,30 +291,6 @@ std::optional<std::pair<int, std::string>> unbrauchbar(const Spielstand &s) {
     return std::nullopt;
 }
 
-// The file, read only when it is a plain file and at most up to the limit,
-// so that a device or a pipe chosen in the dialog can neither hang nor
-// flood the program.
-std::optional<std::string> spielstandDateiLesen(const std::filesystem::path &pfad, std::string &grund) {
-    std::error_code fehler;
-    if (!std::filesystem::is_regular_file(pfad, fehler)) {
-        grund = "not a readable file";
-        return std::nullopt;
-    }
-    std::ifstream ein(pfad, std::ios::binary);
-    if (!ein) {
-        grund = "cannot open the file";
-        return std::nullopt;
-    }
-    std::string inhalt(kSpielstandHoechstGroesse, '\0');
-    ein.read(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-    if (ein.bad()) {
-        grund = "cannot read the file";
-        return std::nullopt;
-    }
-    inhalt.resize(static_cast<std::size_t>(ein.gcount()));
-    return inhalt;
-}
-
 }  // namespace
 
 std::optional<std::string> einfachText(float wert) {
@@ -490,7 +465,7 @@ bool SpielSpeichern(Spielstand &s, const std::string &pfad, Dialoge &d) {
 
 bool autosaveSpeichern(Spielstand &s, Dialoge &d) {
     if (!s.laeuft()) return false;
-    s.Spielpfad = kAutosaveDatei;
+    s.Spielpfad = s.Dateien.autosave;
     // The budget option is left off: a game continued from the automatic
     // save starts with the budget as the player sets it.
     return schreiben(s, kAus, d);
@@ -514,8 +489,12 @@ Ladebericht SpielLaden(Spielstand &s, const std::string &pfad, Dialoge &d) {
         bericht.grund = "no file name";
         return bericht;
     }
-    const auto inhalt = spielstandDateiLesen(std::filesystem::path(pfad), bericht.grund);
-    if (inhalt) bericht = spielstandLesen(*inhalt, s);
+    // A device or a pipe chosen in the dialog can neither hang nor flood the program.
+    const Dateiinhalt inhalt = dateiEinlesen(std::filesystem::path(pfad), kSpielstandHoechstGroesse);
+    if (inhalt.stand == Lesestand::Gelesen)
+        bericht = spielstandLesen(inhalt.bytes, s);
+    else
+        bericht.grund = inhalt.grund;
     // Everything the file decided is in the copy; keep the name it came from.
     s.Spielpfad = pfad;
 

@@ -14,11 +14,10 @@
 
 namespace keltosar {
 
-inline constexpr const char *kAutosaveDatei = "Autosave.kel";
 inline constexpr int kSpielstandZeilen = 289;
 
-// A file larger than this is no saved game; the reader stops there instead
-// of reading a device or a runaway file without end.
+// A file larger than this is no saved game; it is refused unread, as is a
+// device or a pipe.
 inline constexpr std::size_t kSpielstandHoechstGroesse = 16U * 1024U * 1024U;
 
 // --- The format --------------------------------------------------------
@@ -80,8 +79,9 @@ std::optional<Meldung> speichernVerweigert(const Spielstand &s);
 bool SpielSpeichern(Spielstand &s, const std::string &pfad, Dialoge &d);
 
 // The automatic save when the program closes: nothing in a lost game,
-// otherwise "Autosave.kel" in the working directory with the budget option
-// 0. The caller checks the option and the year. Returns whether it was written.
+// otherwise `s.Dateien.autosave` ("Autosave.kel" in the working directory)
+// with the budget option 0. The caller checks the option and the year.
+// Returns whether it was written.
 bool autosaveSpeichern(Spielstand &s, Dialoge &d);
 
 // The question before the running game is given up for a saved one.

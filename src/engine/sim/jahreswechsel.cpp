@@ -70,7 +70,7 @@ void Jahreswechsel(Spielstand &s, Zufall &z, Dialoge &d) {
     }
     if (zeitGrenzeErreicht(s)) {
         d.meldung(spielendeMeldung(s));
-        Top10Eintrag(s);
+        Top10Eintrag(s, d);
         return;
     }
     if (s.Jahr > s.endjahr() && s.Jahr > std::numeric_limits<int16_t>::min()) {
@@ -98,7 +98,7 @@ void Jahreswechsel(Spielstand &s, Zufall &z, Dialoge &d) {
 
     if (!s.laeuft()) {
         verlorenFenster(s, d);
-        Top10Eintrag(s);
+        Top10Eintrag(s, d);
         return;
     }
 
