@@ -404,6 +404,18 @@ void TestSpeichern::ladenScheitert_data() {
                                          "  \n  Es kann daher nicht geöffnet werden.");
     QTest::newRow("leer") << QByteArray() << "Fataler Fehler"
                           << "     Unvorhergesehener Fehler beim Laden !   ";
+    // Values no game can reach are refused like a damaged file.
+    const auto mit = [&gut](int zeile, const QByteArray &inhalt) {
+        QList<QByteArray> z = gut.split('\n');
+        z[zeile - 1] = inhalt + '\r';
+        return z.join('\n');
+    };
+    QTest::newRow("Steuersatz am 32-Bit-Ende") << mit(265, "2147483647") << "Fataler Fehler"
+                                               << "     Unvorhergesehener Fehler beim Laden !   ";
+    QTest::newRow("Name von 70.000 Zeichen") << mit(283, '"' + QByteArray(70000, 'x') + '"') << "Fataler Fehler"
+                                             << "     Unvorhergesehener Fehler beim Laden !   ";
+    QTest::newRow("Jahr nach dem Spielende") << mit(287, "1449") << "Fataler Fehler"
+                                             << "     Unvorhergesehener Fehler beim Laden !   ";
 }
 
 // A load that fails leaves the running game, its displays, the map and the

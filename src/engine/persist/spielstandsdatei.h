@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/dialoge.h"
 #include "engine/state/spielstand.h"
@@ -63,9 +64,19 @@ struct Ladebericht {
 
 // Parses the whole text into a copy of `s` (which supplies what the file
 // does not hold: the land table, the options, the program's values) and
-// replaces `s` with it only when every item was read and converted and the
-// realms fit together. Items after the closing marker are ignored.
+// replaces `s` with it only when every item was read and converted, the
+// realms fit together and every value lies where the game's own controls
+// and rules can bring it (see `unmoeglicherWert`). Items after the closing
+// marker are ignored.
 Ladebericht spielstandLesen(std::string_view bytes, Spielstand &s);
+
+// The first value of a game that the game itself could never have produced,
+// with the line it stands on in a saved game and why; nullopt when there is
+// none. The year turn must not be handed such a game: the sliders and the
+// justice options have their ranges, the bankruptcy counter counts from 3
+// down to 0, the year lies within the game's years, the name is no longer
+// than the name box allows, and no population or army is negative.
+std::optional<std::pair<int, std::string>> unmoeglicherWert(const Spielstand &s);
 
 // --- The commands ------------------------------------------------------
 
