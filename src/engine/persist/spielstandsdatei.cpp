@@ -515,6 +515,16 @@ bool autosaveSpeichern(Spielstand &s, Dialoge &d) {
     return schreiben(s, kAus, d);
 }
 
+bool notfallSpeichern(const Spielstand &s) noexcept {
+    try {
+        if (!s.laeuft()) return false;
+        const auto text = spielstandText(s, s.Flag03 != kAus ? kAn : kAus);
+        return text && atomarSchreiben(std::filesystem::path(s.Dateien.notfall), *text);
+    } catch (...) {
+        return false;
+    }
+}
+
 Frage ladenFrage() {
     return {"Keltosar",
             "  Soll dieses Spiel tatsächlich abgebrochen und     \r\n  ein gespeichertes Spiel geladen werden?",

@@ -95,6 +95,13 @@ bool SpielSpeichern(Spielstand &s, const std::string &pfad, Dialoge &d);
 // Returns whether it was written.
 bool autosaveSpeichern(Spielstand &s, Dialoge &d);
 
+// The emergency save when something unforeseen stopped a command: the game
+// as it stands, budget option included, to `s.Dateien.notfall`, beside the
+// automatic save. Nothing in a lost game; no message, no change of the
+// game (not even `Spielpfad`), and it never throws, as it runs when
+// something has already gone wrong. Returns whether it was written.
+bool notfallSpeichern(const Spielstand &s) noexcept;
+
 // The question before the running game is given up for a saved one.
 Frage ladenFrage();
 
