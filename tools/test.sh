@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless: the normal build with the
-# application, a one-minute fuzzing run of the saved-game reader, then the
-# engine, driver and scenario tests again under AddressSanitizer and
+# application, a short fuzzing run of each reader (about 75 seconds in all),
+# then the engine, driver and scenario tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (last, so their summary closes the run).
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -17,16 +17,26 @@ cmake -S "$repo" -B "$repo/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DK
 cmake --build "$repo/build" -j "$jobs"
 ctest --test-dir "$repo/build" --output-on-failure -j "$jobs"
 
-# --- Saved-game reader under libFuzzer (clang), one minute ----------------
+# --- The readers under libFuzzer (clang), each for a short time -----------
 # A build of its own (tests/fuzz), so the gcc builds above are untouched.
-# New findings go to build-fuzz/korpus; the committed seeds stay read-only.
+# New findings go to build-fuzz/<corpus>; the committed seeds stay read-only.
+# The saved game gets the most time: each game it loads also plays three years.
 if command -v clang++ >/dev/null 2>&1; then
-  echo "== fuzz: saved-game reader, 60 s"
   cmake -S "$repo/tests/fuzz" -B "$repo/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++
   cmake --build "$repo/build-fuzz" -j "$jobs"
-  mkdir -p "$repo/build-fuzz/korpus"
-  "$repo/build-fuzz/spielstandsdatei_fuzz" -max_total_time=60 -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 "$repo/build-fuzz/korpus" "$repo/tests/fuzz/korpus"
+  # target, seconds, longest input, corpus
+  while read -r ziel sekunden laenge korpus; do
+    echo "== fuzz: $ziel, $sekunden s"
+    mkdir -p "$repo/build-fuzz/$korpus" "$repo/build-fuzz/funde"
+    "$repo/build-fuzz/${ziel}_fuzz" -max_total_time="$sekunden" -max_len="$laenge" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix="$repo/build-fuzz/funde/" \
+      "$repo/build-fuzz/$korpus" "$repo/tests/fuzz/$korpus" </dev/null
+  done <<'ZIELE'
+spielstandsdatei 40 65536 korpus
+topliste 15 4096 korpus_topliste
+einstellungen 10 1024 korpus_einstellungen
+eingabe 10 64 korpus_eingabe
+ZIELE
 else
   echo "== fuzz: skipped, clang++ is missing (tools/setup.sh installs it)"
 fi

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "../fuzz/leser_pruefung.h"
 #include "als_nutzer.h"
 #include "engine/persist/datei.h"
 #include "temp_ordner.h"
@@ -157,4 +158,24 @@ TEST(Datei, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
     EXPECT_EQ(*ergebnis, "");
     EXPECT_EQ(dateiLesen("fest/spiel.kel"), "alt");
     EXPECT_EQ(namenIm("fest"), (std::set<std::string>{"spiel.kel"}));
+}
+
+// The seeds of the small readers' fuzzers, and whatever was kept of their
+// findings, keep the readers' promises in the normal build too.
+TEST(Leser, FuzzCorporaKeepTheReadersPromises) {
+    const std::pair<const char *, std::string (*)(std::string_view)> korpora[] = {
+        {"korpus_topliste", pruefung::topListePruefen},
+        {"korpus_einstellungen", pruefung::einstellungenPruefen},
+        {"korpus_eingabe", pruefung::eingabePruefen},
+    };
+    for (const auto &[ordner, pruefen] : korpora) {
+        int dateien = 0;
+        for (const auto &eintrag : fs::directory_iterator(fs::path(KELTOSAR_FUZZORDNER) / ordner)) {
+            const auto bytes = dateiLesen(eintrag.path());
+            ASSERT_TRUE(bytes.has_value()) << eintrag.path();
+            EXPECT_EQ(pruefen(*bytes), "") << eintrag.path();
+            ++dateien;
+        }
+        EXPECT_GE(dateien, 4) << ordner;
+    }
 }

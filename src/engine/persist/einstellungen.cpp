@@ -41,11 +41,15 @@ Optionen einstellungenAusText(std::string_view text) {
     return {alsFlag(*erste), alsFlag(*zweite)};
 }
 
-bool einstellungenSchreiben(const std::filesystem::path &pfad, const Optionen &o) {
+std::string einstellungenText(const Optionen &o) {
     std::string inhalt;
     inhalt += o.Flag01 != 0 ? "-1\r\n" : "0\r\n";
     inhalt += o.Flag02 != 0 ? "-1\r\n" : "0\r\n";
-    return atomarSchreiben(pfad, inhalt);
+    return inhalt;
+}
+
+bool einstellungenSchreiben(const std::filesystem::path &pfad, const Optionen &o) {
+    return atomarSchreiben(pfad, einstellungenText(o));
 }
 
 }  // namespace keltosar

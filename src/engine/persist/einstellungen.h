@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "engine/state/dateiorte.h"
@@ -27,6 +28,10 @@ Optionen einstellungenLesen(const std::filesystem::path &pfad);
 
 // The same for the file's bytes.
 Optionen einstellungenAusText(std::string_view text);
+
+// The file's bytes: "-1" for an option that is on, "0" for one that is off,
+// each line ended by CR LF.
+std::string einstellungenText(const Optionen &o);
 
 // Rewrites the file with CR LF lines; a failure is ignored by the game, the
 // result only tells the caller.
