@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
+#include <vector>
 
 #include "../fuzz/leser_pruefung.h"
 #include "als_nutzer.h"
@@ -143,6 +146,30 @@ TEST(Datei, SaveRefusesWhatIsNoPlainFile) {
     EXPECT_TRUE(fs::is_fifo("rohr"));
     EXPECT_TRUE(fs::is_symlink("zum_rohr.kel"));
     EXPECT_EQ(namenIm("."), (std::set<std::string>{"ordner.kel", "rohr", "zum_rohr.kel"}));
+}
+
+// After a power cut some file systems leave an empty file where a save was
+// renamed in: the bytes must reach the disk before the rename, and the
+// folder's new entry after it. Only a trace of the system calls shows this;
+// without strace (or where it may not trace) the test is skipped.
+TEST(Datei, SaveIsFlushedBeforeTheRenameAndTheFolderAfter) {
+    test::TempOrdner ordner;
+    ASSERT_EQ(std::system(KELTOSAR_DATEI_SCHREIBER " ohne_spur.kel Inhalt"), 0);
+    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "no strace";
+    std::system("strace -f -qq -e trace=fsync,fdatasync,rename,renameat,renameat2 -o spur.txt " KELTOSAR_DATEI_SCHREIBER
+                " spiel.kel Inhalt 2>/dev/null");
+    const auto spur = dateiLesen("spur.txt");
+    if (!spur || spur->empty()) GTEST_SKIP() << "strace may not trace here";
+    ASSERT_EQ(dateiLesen("spiel.kel"), "Inhalt");
+
+    std::vector<std::string> aufrufe;
+    const std::regex aufruf(R"((fsync|fdatasync|rename\w*)\()");
+    for (const std::string &zeile : zeilen(*spur)) {
+        std::smatch m;
+        if (std::regex_search(zeile, m, aufruf))
+            aufrufe.push_back(m[1].str().rfind("rename", 0) == 0 ? "rename" : "sync");
+    }
+    EXPECT_EQ(aufrufe, (std::vector<std::string>{"sync", "rename", "sync"})) << *spur;
 }
 
 TEST(Datei, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
