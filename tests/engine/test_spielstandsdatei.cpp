@@ -733,6 +733,7 @@ TEST(Spielstandsdatei, ExtremeButReachableGamesKeepLoading) {
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
+        test::TempOrdner ordner;  // a game that ends writes its Top-10 entry
         Spielstand s = neuesSpiel("Grenzgänger", 1000);
         f.einrichten(s);
         FesterZufall z(3);

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "../engine/temp_ordner.h"
 #include "driver/szenario.h"
 #include "driver/variablen.h"
 
@@ -273,6 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
 // sanitizer build checks that). A land index the rules cannot use may stop
 // the run with an error, which is defined behaviour; nothing else may.
 TEST(Grenzwerte, JahreswechselBeiJedemExtremwert) {
+    test::TempOrdner ordner;  // a game that ends writes its Top-10 entry here
     const Json leer = lauf("{}")["stand"];
     const auto laeuft = [](const Json &stand) {
         const Json szenario = {{"neu", Json::object()},
