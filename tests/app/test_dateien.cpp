@@ -49,6 +49,16 @@ void artenZeilen() {
 
 Anwendung &anwendung() { return *static_cast<Anwendung *>(QCoreApplication::instance()); }
 
+// Pictures of the messages for looking at them, when asked for.
+ModalRoboter::Aktion okMitBild(const QString &name) {
+    return testhilfe::folge({testhilfe::pruefe([name](QWidget *fenster) {
+                                 const QString ordner = qEnvironmentVariable("KELTOSAR_DIALOGBILDER");
+                                 if (!ordner.isEmpty())
+                                     fenster->grab().save(QDir(ordner).filePath(name + QStringLiteral(".png")));
+                             }),
+                             testhilfe::knopf(QMessageBox::Ok)});
+}
+
 }  // namespace
 
 class TestDateien : public QObject {
@@ -112,7 +122,7 @@ void TestDateien::spielendeMitUnlesbarerListe() {
     anlegen(art, top);
     Form1 form;
     testhilfe::spielBereit(form, "Tester", 1600, 100);
-    ModalRoboter roboter({testhilfe::knopf(QMessageBox::Ok), testhilfe::knopf(QMessageBox::Ok)});
+    ModalRoboter roboter({testhilfe::knopf(QMessageBox::Ok), okMitBild(QStringLiteral("top10_unlesbar"))});
     form.findChild<QAction *>(QStringLiteral("UM_Rundeneu"))->trigger();
     QVERIFY(roboter.alleBeantwortet());
     QCOMPARE(roboter.unerwartet(), 0);
@@ -151,7 +161,7 @@ void TestDateien::letzterSchutz() {
     const std::string notfall = s.Dateien.notfall;
     const int vorher = anwendung().abgefangen();
     {
-        ModalRoboter roboter({testhilfe::knopf(QMessageBox::Ok)});
+        ModalRoboter roboter({okMitBild(QStringLiteral("notfall"))});
         QTest::keyClick(&form, Qt::Key_F12);
         QTRY_VERIFY(roboter.alleBeantwortet());
         QCOMPARE(roboter.unerwartet(), 0);

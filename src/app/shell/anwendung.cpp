@@ -48,8 +48,8 @@ void Anwendung::fehlerAbfangen(const std::string &was) noexcept {
 std::string notfallText(const std::string &was, bool gesichert, const std::string &pfad) {
     std::string text = "     Unvorhergesehener Fehler !   \r\n\r\n  " + was + "   \r\n\r\n";
     if (gesichert)
-        text += "  Das Spiel wurde zur Sicherheit in \"" + pfad +
-                "\" gespeichert   \r\n  und kann weitergespielt werden.   ";
+        text += "  Das Spiel wurde zur Sicherheit gespeichert unter   \r\n  " + pfad +
+                "   \r\n  und kann weitergespielt werden.   ";
     else
         text += "  Das Spiel kann weitergespielt werden.   ";
     return text;
