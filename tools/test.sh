@@ -37,15 +37,25 @@ ctest --preset normal -j "$(nproc)"
 echo "== static analysis (engine, driver)"
 bash "$repo/tools/tidy.sh" "$repo/build"
 
-# --- File readers under libFuzzer (clang), time-boxed -----------------------
+# --- The readers under libFuzzer (clang), each for a short time -----------
 # A build of its own, so the gcc builds above are untouched. New findings go
-# to build-fuzz/korpus; the committed seeds stay read-only.
-echo "== fuzz: saved-game reader, 60 s"
+# to build-fuzz/<corpus>; the committed seeds stay read-only. The saved game
+# gets the most time: each game it loads also plays three years.
 cmake --preset fuzz
 cmake --build --preset fuzz
-mkdir -p "$repo/build-fuzz/korpus"
-"$repo/build-fuzz/tests/fuzz/spielstandsdatei_fuzz" -max_total_time=60 -max_len=65536 -timeout=10 \
-  -rss_limit_mb=2048 -print_final_stats=1 "$repo/build-fuzz/korpus" "$repo/tests/fuzz/korpus"
+# target, seconds, longest input, corpus
+while read -r ziel sekunden laenge korpus; do
+  echo "== fuzz: $ziel, $sekunden s"
+  mkdir -p "$repo/build-fuzz/$korpus" "$repo/build-fuzz/funde"
+  "$repo/build-fuzz/tests/fuzz/${ziel}_fuzz" -max_total_time="$sekunden" -max_len="$laenge" -timeout=10 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$repo/build-fuzz/funde/" \
+    "$repo/build-fuzz/$korpus" "$repo/tests/fuzz/$korpus" </dev/null
+done <<'ZIELE'
+spielstandsdatei 40 65536 korpus
+topliste 15 4096 korpus_topliste
+einstellungen 10 1024 korpus_einstellungen
+eingabe 10 64 korpus_eingabe
+ZIELE
 
 echo "== sanitizers (address, undefined): engine, driver, scenarios and app"
 cmake --preset sanitizer

@@ -1,19 +1,32 @@
 // Keltosar: Babylonia, 1700 BC. The program starts here and hands over to
 // the main window.
 #include <QApplication>
+#include <exception>
 
+#include "app/shell/anwendung.h"
 #include "app/shell/form1.h"
 #include "app/startup/programmstart.h"
 #include "app/ui/kunst.h"
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
+    keltosar::Anwendung app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Keltosar"));
     QApplication::setWindowIcon(keltosar::kunstSymbol(keltosar::kunst::kProgrammsymbol));
     keltosar::deutscheUebersetzungLaden(app);
 
     keltosar::Form1 form;
+    app.bewahren(&form);
     QObject::connect(&form, &keltosar::Form1::beendet, &app, &QApplication::quit, Qt::QueuedConnection);
-    keltosar::programmStart(form);
-    return QApplication::exec();
+    // Faults inside a command are caught by the application's guard; this
+    // one takes what happens outside the event loop, so that the program
+    // never ends by abort.
+    try {
+        keltosar::programmStart(form);
+        return QApplication::exec();
+    } catch (const std::exception &fehler) {
+        app.fehlerAbfangen(fehler.what());
+    } catch (...) {
+        app.fehlerAbfangen("unbekannter Fehler");
+    }
+    return 1;
 }

@@ -287,27 +287,29 @@ void TestSpeichern::verlorenesSpielWirdNichtGespeichert() {
     QVERIFY(QDir().entryList(QDir::Files).isEmpty());
 }
 
-// A directory stands where the temporary file would go: the write fails, the
-// message comes, nothing appears under the chosen name, and the other saved
-// game keeps its content.
+// No temporary file fits beside a name this long: the write fails, the
+// message comes, the file of that name and the other saved game keep their
+// content, and nothing else appears.
 void TestSpeichern::speichernScheitertOhneSchaden() {
     Arbeitsverzeichnis ordner;
     ordner.schreiben(QStringLiteral("spiel.kel"), "alter Stand");
-    QDir().mkdir(QStringLiteral("ordner.kel.tmp"));
+    const QString lang = QString(250, QLatin1Char('a')) + QStringLiteral(".kel");
+    ordner.schreiben(lang, "alter langer Stand");
     Form1 form;
     bereit(form);
-    ModalRoboter roboter({waehle(QStringLiteral("ordner.kel")), testhilfe::knopf(QMessageBox::Ok)});
+    ModalRoboter roboter({waehle(lang), testhilfe::knopf(QMessageBox::Yes), testhilfe::knopf(QMessageBox::Ok)});
     ausloesen(form, QStringLiteral("UM_Spielspeich"));
     QTest::qWait(30);
     QVERIFY(roboter.alleBeantwortet());
     QCOMPARE(roboter.unerwartet(), 0);
     const auto &g = roboter.gesehen();
-    QCOMPARE(static_cast<int>(g.size()), 2);
-    testhilfe::pruefeMeldung(g[1], QStringLiteral("Fataler Fehler"),
+    QCOMPARE(static_cast<int>(g.size()), 3);  // the dialog, its question before overwriting, the message
+    testhilfe::pruefeMeldung(g[2], QStringLiteral("Fataler Fehler"),
                              QStringLiteral("     Unvorhergesehener Fehler beim Speichern !   "),
                              QMessageBox::Information);
-    QVERIFY(!ordner.gibt(QStringLiteral("ordner.kel")));
+    QCOMPARE(ordner.lesen(lang), QByteArray("alter langer Stand"));
     QCOMPARE(ordner.lesen(QStringLiteral("spiel.kel")), QByteArray("alter Stand"));
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
 }
 
 void TestSpeichern::laden_data() {
@@ -403,6 +405,18 @@ void TestSpeichern::ladenScheitert_data() {
                                          "  \n  Es kann daher nicht geöffnet werden.");
     QTest::newRow("leer") << QByteArray() << "Fataler Fehler"
                           << "     Unvorhergesehener Fehler beim Laden !   ";
+    // Values no game can reach are refused like a damaged file.
+    const auto mit = [&gut](int zeile, const QByteArray &inhalt) {
+        QList<QByteArray> z = gut.split('\n');
+        z[zeile - 1] = inhalt + '\r';
+        return z.join('\n');
+    };
+    QTest::newRow("Steuersatz am 32-Bit-Ende") << mit(265, "2147483647") << "Fataler Fehler"
+                                               << "     Unvorhergesehener Fehler beim Laden !   ";
+    QTest::newRow("Name von 70.000 Zeichen") << mit(283, '"' + QByteArray(70000, 'x') + '"') << "Fataler Fehler"
+                                             << "     Unvorhergesehener Fehler beim Laden !   ";
+    QTest::newRow("Jahr nach dem Spielende") << mit(287, "1449") << "Fataler Fehler"
+                                             << "     Unvorhergesehener Fehler beim Laden !   ";
 }
 
 // A load that fails leaves the running game, its displays, the map and the
@@ -492,12 +506,15 @@ void TestSpeichern::schliessen() {
     }
 }
 
+// The automatic save goes where the caller says; under a name too long for
+// a temporary file beside it, the save fails and the old file stays.
 void TestSpeichern::autosaveScheitertOhneSchaden() {
     Arbeitsverzeichnis ordner;
-    ordner.schreiben(QString::fromLatin1(kAutosaveDatei), "voriges Autosave");
-    QDir().mkdir(QString::fromLatin1(kAutosaveDatei) + QStringLiteral(".tmp"));
+    const QString lang = QString(250, QLatin1Char('a')) + QStringLiteral(".kel");
+    ordner.schreiben(lang, "voriges Autosave");
     Form1 form;
     bereit(form, "Tester", 1650);
+    form.spielstand().Dateien.autosave = ordner.pfad(lang).toStdString();
     form.spielstand().Flag01 = kAn;
     form.show();
     ModalRoboter roboter({testhilfe::knopf(QMessageBox::Ok)});
@@ -507,7 +524,8 @@ void TestSpeichern::autosaveScheitertOhneSchaden() {
     QCOMPARE(roboter.unerwartet(), 0);
     QCOMPARE(roboter.gesehen()[0].titel, QStringLiteral("Fataler Fehler"));
     QCOMPARE(roboter.gesehen()[0].text, QStringLiteral("     Unvorhergesehener Fehler beim Speichern !   "));
-    QCOMPARE(ordner.lesen(QString::fromLatin1(kAutosaveDatei)), QByteArray("voriges Autosave"));
+    QCOMPARE(ordner.lesen(lang), QByteArray("voriges Autosave"));
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{lang});
 }
 
 KELTOSAR_APP_TEST_MAIN(TestSpeichern)

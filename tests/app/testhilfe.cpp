@@ -20,6 +20,7 @@ Umgebung::Umgebung() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit_.path()));
     vorher_ = QDir::currentPath();
+    QDir::setCurrent(arbeit_.path());
 }
 
 Umgebung::~Umgebung() { QDir::setCurrent(vorher_); }

@@ -19,7 +19,9 @@
 namespace testhilfe {
 
 // Must exist before QApplication: offscreen platform, a private runtime
-// directory (Qt insists on one), and a private working directory.
+// directory (Qt insists on one), and a private working directory, so that
+// whatever the game writes where it usually does (Kelto.ini, Top10.top,
+// Autosave.kel) never lands in the build tree.
 class Umgebung {
 public:
     Umgebung();
@@ -27,6 +29,7 @@ public:
 
 private:
     QTemporaryDir laufzeit_;
+    QTemporaryDir arbeit_;
     QString vorher_;
 };
 

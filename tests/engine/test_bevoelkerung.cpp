@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <random>
@@ -64,7 +65,8 @@ struct Provinz {
 // only the results rounded.
 Zaehlung nachDerRegel(const Provinz &p) {
     const int64_t e = p.einwohner;
-    const int64_t w = p.land == kBabylonien ? e - p.infanteristen : e;
+    // An army larger than the people leaves no civilians, never fewer than none.
+    const int64_t w = p.land == kBabylonien ? std::max<int64_t>(0, e - p.infanteristen) : e;
     const auto [d1, d2, d3, d4] = p.wuerfel;
     const Bruch g = Bruch::von(p.aufwand.AgrarAufwand) / Bruch(33, 10);
     const Bruch h = Bruch::von(p.aufwand.KulturAufwand) / 10;
@@ -220,9 +222,9 @@ TEST(Bevoelkerung, ExtremeInputsSaturate) {
 
     // A population below zero, soldiers beyond it, settings at their ends.
     const Provinz seltsam{kBabylonien, kMin, kMax, {1.0F, 2.0F, 3.0F}, kMax, kMax, kMin, {1, 2, 3, 4}, kMax};
-    // Births: (38.4 + 1 + 1 / 3.3) × (-2^31 - (2^31 - 1)) / 1000 = -170,523,216.66.
+    // Births: soldiers beyond the people leave no civilians, so no births at all.
     const Zaehlung w = imSpiel(seltsam);
-    EXPECT_EQ(w.geburten, -170523217);
+    EXPECT_EQ(w.geburten, 0);
     // Justice at its top makes the immigration rate hugely negative, and the
     // negative population turns that into a huge inflow; emigration the other way.
     EXPECT_EQ(w.ein, kMax);
@@ -252,6 +254,41 @@ TEST(Bevoelkerung, NegativeImmigrationCountsAsEmigration) {
     EXPECT_EQ(s.Einwanderer, 3);
     EXPECT_EQ(s.Auswanderer, 70);
     EXPECT_EQ(l.Einwohner, 1000 + 39 + 3 - 39 - 70);
+}
+
+// Neither an army larger than the people nor a negative budget may leave a
+// province with fewer than no people.
+TEST(Bevoelkerung, NeverBelowZero) {
+    struct Fall {
+        const char *name;
+        int32_t einwohner;
+        int32_t infanteristen;
+        Aufwand aufwand;
+        int32_t geburten;
+        int32_t einwohnerNachher;  // -1: whatever the rules give, as long as it is not negative
+    };
+    const Fall faelle[] = {
+        // No civilians: no births, however many soldiers there are.
+        {"army larger than the people", 1000, 5000, Aufwand{33.0F, 33.0F, 20.0F}, 0, -1},
+        {"army of every inhabitant", 1000, 1000, Aufwand{33.0F, 33.0F, 20.0F}, 0, -1},
+        // A budget of -99,999,999 all on agriculture for 200,000 people:
+        // births (38.4 + 1 - 5000 / 3.3) x 200 = -295,150, and the migration
+        // follows them down.
+        {"negative budget", 200000, 0, Aufwand{-5000.0F, 0.0F, 0.0F}, -295150, 0},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        Spielstand s = neu();
+        s.babylonien().Einwohner = f.einwohner;
+        s.Infanteristen = f.infanteristen;
+        SkriptZufall z({0.0F, 0.25F, 0.5F, 0.75F});
+        provinzBevoelkerung(s, z, f.aufwand, kBabylonien);
+        EXPECT_EQ(s.Geburten, f.geburten);
+        EXPECT_GE(s.babylonien().Einwohner, 0);
+        if (f.einwohnerNachher >= 0) {
+            EXPECT_EQ(s.babylonien().Einwohner, f.einwohnerNachher);
+        }
+    }
 }
 
 TEST(Bevoelkerung, EmptyLandDrawsSettlers) {

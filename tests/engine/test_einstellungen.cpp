@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
+#include "als_nutzer.h"
 #include "engine/persist/datei.h"
 #include "engine/persist/einstellungen.h"
 
@@ -42,11 +46,46 @@ TEST_F(Einstellungen, ReadsFlagsAndFallsBackToDefaults) {
         {"-1\r\nnein\r\n", standard},
         {"1x\r\n0\r\n", standard},
         {std::string("\x00\xff\r\n\x01", 5), standard},
+        // Words that from_chars reads as numbers are none here.
+        {"nan\r\n0\r\n", standard},
+        {"0\r\ninf\r\n", standard},
+        {"-infinity\r\n-1\r\n", standard},
+        {"1e999\r\n0\r\n", standard},
     };
     for (const auto &[inhalt, erwartet] : faelle) {
         schreibe(inhalt);
         EXPECT_EQ(einstellungenLesen(datei()), erwartet) << '"' << inhalt << '"';
     }
+}
+
+// What is no readable settings file gives the defaults at once: no
+// exception, no waiting on a pipe, no reading without end.
+TEST_F(Einstellungen, UnusableFilesGiveTheDefaults) {
+    const Optionen standard{0, -1};
+    const std::pair<const char *, std::function<void(const fs::path &)>> faelle[] = {
+        {"a folder", [](const fs::path &p) { fs::create_directory(p); }},
+        {"a pipe", [](const fs::path &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a link to an endless device", [](const fs::path &p) { fs::create_symlink("/dev/zero", p); }},
+        {"good lines, then far more than a settings file holds",
+         [](const fs::path &p) {
+             std::ofstream(p, std::ios::binary) << "0\r\n0\r\n" << std::string(kEinstellungenHoechstGroesse, '\n');
+         }},
+    };
+    for (const auto &[name, anlegen] : faelle) {
+        SCOPED_TRACE(name);
+        fs::remove_all(datei());
+        anlegen(datei());
+        EXPECT_EQ(einstellungenLesen(datei()), standard);
+    }
+    fs::remove_all(datei());
+    schreibe("0\r\n0\r\n");
+    fs::permissions(datei(), fs::perms::none);
+    fs::permissions(ordner_, fs::perms::all);
+    const auto ergebnis = test::alsNutzer([this] {
+        return einstellungenLesen(datei()) == Optionen{0, -1} ? std::string() : std::string("not the defaults");
+    });
+    if (!ergebnis) GTEST_SKIP() << "no ordinary user to run as";
+    EXPECT_EQ(*ergebnis, "");
 }
 
 TEST_F(Einstellungen, WritesBothLinesWithCrLf) {
@@ -63,6 +102,8 @@ TEST_F(Einstellungen, FailedWriteReportsFalseAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(einstellungenSchreiben(datei(), {-1, -1}));
     EXPECT_TRUE(fs::is_directory(datei()));
     EXPECT_FALSE(fs::exists(ordner_ / "Kelto.ini.tmp"));
+    // Nor under any other temporary name.
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator()), 1);
     EXPECT_FALSE(einstellungenSchreiben(ordner_ / "fehlt" / kEinstellungsDatei, {-1, -1}));
 }
 

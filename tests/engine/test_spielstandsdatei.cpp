@@ -500,10 +500,13 @@ TEST(Spielstandsdatei, FailedSaveKeepsTheOldFile) {
         bool altdateiPruefen;
     };
     const Fall faelle[] = {
-        {"directory at the temporary name",
+        // No temporary file fits beside a name this long (the fixed name
+        // "spiel.kel.tmp" that a folder could block is gone).
+        {"name too long for a temporary file beside it",
          [] {
-             std::filesystem::create_directory("spiel.kel.tmp");
-             return std::string("spiel.kel");
+             const std::string lang = std::string(250, 'a') + ".kel";
+             std::filesystem::copy_file("spiel.kel", lang);
+             return lang;
          },
          true},
         {"parent is a regular file", [] { return std::string("spiel.kel/innen.kel"); }, true},
@@ -530,6 +533,9 @@ TEST(Spielstandsdatei, FailedSaveKeepsTheOldFile) {
         EXPECT_EQ(d.protokoll[0].titel, "Fataler Fehler");
         EXPECT_EQ(d.protokoll[0].text, "     Unvorhergesehener Fehler beim Speichern !   ");
         EXPECT_EQ(dateiLesen("spiel.kel"), vorher);
+        if (std::filesystem::is_regular_file(ziel)) {
+            EXPECT_EQ(dateiLesen(ziel), vorher);
+        }
         EXPECT_EQ(s.Spielpfad, ziel);
     }
 }
@@ -615,6 +621,133 @@ TEST(Spielstandsdatei, FileThatFailsLeavesTheRunningGameUntouched) {
         EXPECT_EQ(b.zeile, f.zeile) << b.grund;
         EXPECT_FALSE(b.grund.empty());
         vorher.unveraendert(s);
+    }
+}
+
+// A file can say anything; what the game's controls and rules could never
+// produce is refused like any other unusable file, before the year turn
+// could overflow on it or run a game that never ends. The ends of each range
+// are the game's own and load.
+TEST(Spielstandsdatei, ValuesTheGameCannotProduceAreRefused) {
+    const std::string gut = alsText(mittenImSpiel());  // 250 years, in 1694: the game ends in 1450
+    const auto z = crlfZeilen(gut);
+    const auto mit = [&](int zeile, const std::string &inhalt) {
+        auto k = z;
+        k[static_cast<std::size_t>(zeile - 1)] = inhalt;
+        return zusammen(k);
+    };
+    const std::pair<int, std::string> abgelehnt[] = {
+        {265, "2147483647"},                           // Steuersatz: the next turn added it to Zollsatz
+        {266, "2147483647"},                           // Zollsatz
+        {265, "-2147483648"},                          // negated by the turn
+        {265, "51"},                                   // the slider ends at 50
+        {266, "-1"},                                   //
+        {267, "21"},                                   // Pachtzins ends at 20
+        {268, "101"},                                  // AnteilAgrar 0 to 100
+        {269, "-1"},                                   // AnteilHandel
+        {270, "2147483647"},                           // AnteilKultur
+        {272, "-2147483648"},                          // Justiz: 1, 2 or 3
+        {272, "0"},                                    //
+        {272, "4"},                                    //
+        {281, "4"},                                    // BankrottZaehler counts from 3 down to 0
+        {281, "-1"},                                   //
+        {287, "1701"},                                 // Jahr: before the game begins
+        {287, "1449"},                                 // after it has ended: it would never end
+        {287, "-32768"},                               //
+        {283, "\"" + std::string(19, 'x') + "\""},     // longer than the name box allows
+        {283, "\"" + std::string(70000, 'x') + "\""},  //
+        {2, "-1"},                                     // Einwohner(1)
+        {223, "-2147483648"},                          // Einwohner(18)
+        {258, "-1"},                                   // Infanteristen
+        {259, "-1"},                                   // Streitwagen
+        {278, "-1"},                                   // EinwohnerVorjahr
+    };
+    for (const auto &[zeile, inhalt] : abgelehnt) {
+        SCOPED_TRACE(std::to_string(zeile) + ": " + inhalt.substr(0, 30));
+        Spielstand s = neuesSpiel("Laufend", 500);
+        const Schnappschuss vorher(s);
+        const Ladebericht b = spielstandLesen(mit(zeile, inhalt), s);
+        EXPECT_EQ(b.ergebnis, LadeErgebnis::Fehler) << b.grund;
+        EXPECT_EQ(b.zeile, zeile) << b.grund;
+        vorher.unveraendert(s);
+    }
+
+    const std::pair<int, std::string> angenommen[] = {
+        {265, "0"},
+        {265, "50"},
+        {266, "50"},
+        {267, "0"},
+        {267, "20"},
+        {268, "100"},
+        {269, "0"},
+        {270, "100"},
+        {272, "1"},
+        {272, "3"},
+        {281, "0"},
+        {281, "3"},
+        {287, "1700"},
+        {287, "1450"},
+        {2, "0"},
+        {258, "2147483647"},                           // an army larger than the people
+        {283, "\"\""},                                 // a name of blanks only becomes the empty name
+        {283, "\"" + std::string(18, '\xC4') + "\""},  // 18 characters, each two bytes in UTF-8
+    };
+    for (const auto &[zeile, inhalt] : angenommen) {
+        SCOPED_TRACE(std::to_string(zeile) + ": " + inhalt);
+        Spielstand s = neuesSpiel("Laufend", 500);
+        const Ladebericht b = spielstandLesen(mit(zeile, inhalt), s);
+        EXPECT_TRUE(b.geladen()) << b.zeile << ": " << b.grund;
+    }
+}
+
+// Extreme games the player can reach load, and after some years of play
+// they still save to files that load.
+TEST(Spielstandsdatei, ExtremeButReachableGamesKeepLoading) {
+    struct Fall {
+        const char *name;
+        std::function<void(Spielstand &)> einrichten;
+    };
+    const auto alleKassen = [](Spielstand &s, int32_t kasse) {
+        for (int i = 1; i <= kLaender; ++i) s.land(i).Kasse = kasse;
+    };
+    const Fall faelle[] = {
+        {"largest budget, every share full, the highest rates",
+         [](Spielstand &s) {
+             s.HaushaltsSumme = 999999999;
+             s.AnteilAgrar = s.AnteilHandel = s.AnteilKultur = 100;
+             s.Steuersatz = s.Zollsatz = 50;
+             s.Pachtzins = 20;
+             s.Justiz = 3;
+         }},
+        {"treasuries at the upper 32-bit limit", [&](Spielstand &s) { alleKassen(s, INT32_MAX); }},
+        {"treasuries at the lower 32-bit limit", [&](Spielstand &s) { alleKassen(s, INT32_MIN); }},
+        {"the most negative budget the input takes, all on agriculture",
+         [](Spielstand &s) {
+             s.HaushaltsSumme = -2000000000;  // "-2e9"
+             s.AnteilAgrar = 100;
+         }},
+        {"an army larger than the people",
+         [](Spielstand &s) {
+             s.Infanteristen = 1000000;
+             s.Streitwagen = 5000;
+         }},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        test::TempOrdner ordner;  // a game that ends writes its Top-10 entry
+        Spielstand s = neuesSpiel("Grenzgänger", 1000);
+        f.einrichten(s);
+        FesterZufall z(3);
+        for (int jahr = 0; jahr < 4 && s.laeuft(); ++jahr) {
+            const std::string text = alsText(s, s.Flag03);
+            Spielstand t = neuesSpiel("Anderer");
+            const Ladebericht b = spielstandLesen(text, t);
+            ASSERT_TRUE(b.geladen()) << "year " << s.Jahr << ", line " << b.zeile << ": " << b.grund;
+            EXPECT_EQ(alsText(t, b.budgetOption), text);
+            FakeDialoge d;
+            d.pleiteWahlen = {1, 1, 1, 1};
+            Jahreswechsel(s, z, d);
+        }
     }
 }
 

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
+#include "als_nutzer.h"
 #include "engine/persist/datei.h"
 #include "engine/persist/topliste.h"
+#include "fake_dialoge.h"
 #include "temp_ordner.h"
 
 using namespace keltosar;
@@ -25,6 +31,13 @@ Spielstand spiel(const std::string &name, int32_t score) {
     return s;
 }
 
+// An entry in the ordinary case: no message for the player.
+void eintragen(Spielstand &s) {
+    test::FakeDialoge d;
+    EXPECT_TRUE(Top10Eintrag(s, d));
+    EXPECT_TRUE(d.protokoll.empty());
+}
+
 std::vector<int32_t> scores() {
     std::vector<int32_t> ergebnis;
     for (const auto &e : topListeLesen(kTopDatei).eintraege) ergebnis.push_back(e.score);
@@ -35,7 +48,7 @@ std::vector<int32_t> scores() {
 TEST(TopListe, FirstEntryWritesTheFile) {
     test::TempOrdner ordner;
     Spielstand s = spiel("Sumu-abum", 494);
-    Top10Eintrag(s);
+    eintragen(s);
     EXPECT_EQ(dateiLesen(kTopDatei), std::optional<std::string>(" 1 \r\nSumu-abum,250,494\r\n"));
     EXPECT_EQ(s.TopEingetragen, kAn);
 }
@@ -69,7 +82,7 @@ TEST(TopListe, OrderingCases) {
         schreibe(liste(f.vorher));
         const std::string vorher = *dateiLesen(kTopDatei);
         Spielstand s = spiel("Neu", f.score);
-        Top10Eintrag(s);
+        eintragen(s);
         EXPECT_EQ(scores(), f.nachher) << f.score;
         EXPECT_EQ(s.TopEingetragen, kAn);
         if (f.neuAn < 0) {
@@ -83,21 +96,21 @@ TEST(TopListe, OrderingCases) {
 TEST(TopListe, EnteredOncePerGame) {
     test::TempOrdner ordner;
     Spielstand s = spiel("Einmal", 10);
-    Top10Eintrag(s);
+    eintragen(s);
     s.Score = 20;
-    Top10Eintrag(s);
+    eintragen(s);
     EXPECT_EQ(scores(), (std::vector<int32_t>{10}));
 }
 
 TEST(TopListe, NamesAreWindows1252AndNeverSplitALine) {
     test::TempOrdner ordner;
     Spielstand s = spiel("Jürgen Weiß", 5);
-    Top10Eintrag(s);
+    eintragen(s);
     EXPECT_EQ(dateiLesen(kTopDatei), std::optional<std::string>(" 1 \r\nJ\xFCrgen Wei\xDF,250,5\r\n"));
     EXPECT_EQ(topListeLesen(kTopDatei).eintraege[0].name, "Jürgen Weiß");
 
     Spielstand t = spiel("A,\"B\"Ł", 4);
-    Top10Eintrag(t);
+    eintragen(t);
     EXPECT_EQ(topListeLesen(kTopDatei).eintraege[1].name, "A??B??");
 }
 
@@ -120,7 +133,7 @@ TEST(TopListe, MalformedFilesNeverCrashAndAreKeptAside) {
         EXPECT_TRUE(l.fehlerhaft) << inhalt;
         EXPECT_EQ(l.eintraege.size(), gelesen) << inhalt;
         Spielstand s = spiel("Neu", 1);
-        Top10Eintrag(s);
+        eintragen(s);
         EXPECT_EQ(dateiLesen("Top10.top.defekt"), inhalt);
         EXPECT_FALSE(topListeLesen(kTopDatei).fehlerhaft);
         EXPECT_EQ(topListeLesen(kTopDatei).eintraege.size(), gelesen + 1);
@@ -148,4 +161,116 @@ TEST(TopListe, WindowRowsAndDeletion) {
     topListeLoeschen();
     topListeLoeschen();  // a missing file is silent
     EXPECT_EQ(topZeilen()[0], (std::array<std::string, 3>{}));
+}
+
+// A list that is there but cannot be read counts as empty for the rules, and
+// the new list of one would wipe everybody's entries: it stays as it is, the
+// player is told once, and the game is not marked, so a later try can enter it.
+TEST(TopListe, UnreadableListIsNeverReplaced) {
+    namespace fs = std::filesystem;
+    const std::string zehn = liste({1000, 900, 800, 700, 600, 500, 450, 420, 410, 400});
+    struct Fall {
+        const char *name;
+        std::function<void()> anlegen;
+    };
+    const Fall faelle[] = {
+        {"a folder", [] { fs::create_directory(kTopDatei); }},
+        {"a pipe", [] { ASSERT_EQ(::mkfifo(kTopDatei, 0600), 0); }},
+        {"a link to an endless device", [] { fs::create_symlink("/dev/zero", kTopDatei); }},
+        {"far larger than a list", [&] { schreibe(zehn + std::string(kTopHoechstGroesse, '\n')); }},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        test::TempOrdner ordner;
+        f.anlegen();
+        const auto art = fs::symlink_status(kTopDatei).type();
+        const auto vorher = dateiLesen(kTopDatei, 2 * kTopHoechstGroesse);
+
+        Spielstand s = spiel("Neu", 2000);
+        test::FakeDialoge d;
+        EXPECT_FALSE(Top10Eintrag(s, d));
+        ASSERT_EQ(d.protokoll.size(), 1U);
+        EXPECT_EQ(d.protokoll[0].titel, topNichtGelesen().titel);
+        EXPECT_EQ(d.protokoll[0].text, topNichtGelesen().text);
+        EXPECT_EQ(s.TopEingetragen, kAus);
+        EXPECT_EQ(fs::symlink_status(kTopDatei).type(), art);
+        EXPECT_EQ(dateiLesen(kTopDatei, 2 * kTopHoechstGroesse), vorher);
+        EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);  // nothing put aside
+        // The window shows it blank, as an unreadable list always was.
+        EXPECT_EQ(topZeilen()[0], (std::array<std::string, 3>{}));
+    }
+}
+
+// The same for the case the rules meant: a list without read permission.
+TEST(TopListe, ListWithoutReadPermissionIsNeverReplaced) {
+    namespace fs = std::filesystem;
+    test::TempOrdner ordner;
+    const std::string zehn = liste({1000, 900, 800, 700, 600, 500, 450, 420, 410, 400});
+    schreibe(zehn);
+    fs::permissions(kTopDatei, fs::perms::none);
+    fs::permissions(ordner.pfad(), fs::perms::all);  // the folder itself would let the new list in
+    const auto ergebnis = test::alsNutzer([] {
+        Spielstand s = spiel("Neu", 2000);
+        test::FakeDialoge d;
+        if (Top10Eintrag(s, d)) return std::string("entered");
+        if (d.protokoll.size() != 1 || d.protokoll[0].text != topNichtGelesen().text) return std::string("no message");
+        return s.TopEingetragen == kAus ? std::string() : std::string("marked as entered");
+    });
+    if (!ergebnis) GTEST_SKIP() << "no ordinary user to run as";
+    EXPECT_EQ(*ergebnis, "");
+    EXPECT_EQ(dateiLesen(kTopDatei), zehn);
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+}
+
+// A list that cannot be written tells the player, and the game stays
+// unentered until a later try succeeds; the list is where the caller says.
+TEST(TopListe, FailedWriteTellsThePlayerAndAllowsALaterTry) {
+    namespace fs = std::filesystem;
+    test::TempOrdner ordner;
+    Spielstand s = spiel("Neu", 2000);
+    s.Dateien.topListe = "fehlt/Top10.top";
+    test::FakeDialoge d;
+    EXPECT_FALSE(Top10Eintrag(s, d));
+    ASSERT_EQ(d.protokoll.size(), 1U);
+    EXPECT_EQ(d.protokoll[0].titel, "Keltosar Top 10");
+    EXPECT_EQ(d.protokoll[0].text, topNichtGeschrieben().text);
+    EXPECT_EQ(s.TopEingetragen, kAus);
+
+    fs::create_directory("fehlt");
+    d.protokoll.clear();
+    EXPECT_TRUE(Top10Eintrag(s, d));
+    EXPECT_TRUE(d.protokoll.empty());
+    EXPECT_EQ(s.TopEingetragen, kAn);
+    EXPECT_EQ(topListeLesen("fehlt/Top10.top").eintraege.size(), 1U);
+    EXPECT_FALSE(fs::exists(kTopDatei));
+}
+
+TEST(TopListe, ReadOnlyFolderKeepsTheListAndTellsThePlayer) {
+    namespace fs = std::filesystem;
+    test::TempOrdner ordner;
+    fs::create_directory("fest");
+    const std::string drei = liste({900, 700, 500});
+    std::ofstream("fest/Top10.top", std::ios::binary) << drei;
+    fs::permissions("fest", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const auto ergebnis = test::alsNutzer([] {
+        Spielstand s = spiel("Neu", 800);
+        s.Dateien.topListe = "fest/Top10.top";
+        test::FakeDialoge d;
+        if (Top10Eintrag(s, d)) return std::string("entered");
+        if (d.protokoll.size() != 1 || d.protokoll[0].text != topNichtGeschrieben().text)
+            return std::string("no message");
+        return s.TopEingetragen == kAus ? std::string() : std::string("marked as entered");
+    });
+    fs::permissions("fest", fs::perms::owner_all);
+    if (!ergebnis) GTEST_SKIP() << "no ordinary user to run as";
+    EXPECT_EQ(*ergebnis, "");
+    EXPECT_EQ(dateiLesen("fest/Top10.top"), drei);
+}
+
+TEST(TopListe, DeletingLeavesAFolderOfThatNameAlone) {
+    test::TempOrdner ordner;
+    std::filesystem::create_directory(kTopDatei);
+    topListeLoeschen();
+    EXPECT_TRUE(std::filesystem::is_directory(kTopDatei));
 }

@@ -6,9 +6,13 @@
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "../engine/temp_ordner.h"
 #include "driver/szenario.h"
 #include "driver/variablen.h"
 
@@ -264,6 +268,70 @@ INSTANTIATE_TEST_SUITE_P(
                    "befehle[1] (Unabhaengigkeit): the list of provinces does not offer Babylonien (it offers "
                    "Assyrien)"}),
     [](const testing::TestParamInfo<Fehlerfall> &fall) { return std::string(fall.param.name); });
+
+// Every value the driver accepts, alone at either end of its type, and all of
+// them at once: three year turns run without undefined behaviour (the
+// sanitizer build checks that). A land index the rules cannot use may stop
+// the run with an error, which is defined behaviour; nothing else may.
+TEST(Grenzwerte, JahreswechselBeiJedemExtremwert) {
+    test::TempOrdner ordner;  // a game that ends writes its Top-10 entry here
+    const Json leer = lauf("{}")["stand"];
+    const auto laeuft = [](const Json &stand) {
+        const Json szenario = {{"neu", Json::object()},
+                               {"seed", 11},
+                               {"stand", stand},
+                               {"antworten", Json::array({1, 2, 3, 1, 2, 3})},
+                               {"befehle", Json::array({"Jahreswechsel", "Jahreswechsel", "Jahreswechsel"})}};
+        try {
+            lauf(szenario.dump());
+        } catch (const SzenarioFehler &) {
+            // A land index out of range, or an answer the script did not have.
+        }
+    };
+    // The ends of a whole number: 32 bits, or 16 where the variable is narrower.
+    const auto ganzEnden = [&](const std::string &name, const Json &vorlage) -> std::pair<Json, Json> {
+        const auto fuellen = [&](int64_t wert) {
+            if (!vorlage.is_array()) return Json(wert);
+            if (vorlage.size() == 2)
+                return Json::array({Json(std::vector<int64_t>(5, wert)), Json(std::vector<int64_t>(5, wert))});
+            return Json(std::vector<int64_t>(18, wert));
+        };
+        try {
+            Spielstand probe;
+            standSetzen(probe, {{name, fuellen(INT32_MIN)}}, "probe");
+            return {fuellen(INT32_MIN), fuellen(INT32_MAX)};
+        } catch (const SzenarioFehler &) {
+            return {fuellen(INT16_MIN), fuellen(INT16_MAX)};
+        }
+    };
+    const std::set<std::string> flags = {"SpielLaeuft", "Angreifer", "Flag01",        "Flag02",
+                                         "Flag03",      "Supersav",  "TopEingetragen"};
+    Json alleKlein = Json::object();
+    Json alleGross = Json::object();
+    for (const auto &[name, vorlage] : leer.items()) {
+        const Json &beispiel = vorlage.is_array() ? (vorlage[0].is_array() ? vorlage[0][0] : vorlage[0]) : vorlage;
+        if (flags.contains(name) || beispiel.is_string()) continue;
+        Json klein;
+        Json gross;
+        if (beispiel.is_number_float()) {
+            const double ende = name == "Pi" ? DBL_MAX : static_cast<double>(FLT_MAX);
+            const auto fuellen = [&](double wert) {
+                return vorlage.is_array() ? Json(std::vector<double>(vorlage.size(), wert)) : Json(wert);
+            };
+            klein = fuellen(-ende);
+            gross = fuellen(ende);
+        } else {
+            std::tie(klein, gross) = ganzEnden(name, vorlage);
+        }
+        SCOPED_TRACE(name);
+        laeuft({{name, klein}});
+        laeuft({{name, gross}});
+        alleKlein[name] = klein;
+        alleGross[name] = gross;
+    }
+    laeuft(alleKlein);
+    laeuft(alleGross);
+}
 
 }  // namespace
 }  // namespace keltosar::driver

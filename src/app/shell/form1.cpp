@@ -466,7 +466,7 @@ void Form1::topAnzeigen() {
 }
 
 void Form1::topLoeschen() {
-    if (dialoge_.frage(topLoeschenFrage())) topListeLoeschen();
+    if (dialoge_.frage(topLoeschenFrage())) topListeLoeschen(s_.Dateien.topListe);
 }
 
 void Form1::naechsteRunde() {

@@ -5,7 +5,7 @@
 namespace keltosar {
 
 void optionenSchreiben(const Spielstand &s) {
-    einstellungenSchreiben(kEinstellungsDatei, Optionen{s.Flag01, s.Flag02});
+    einstellungenSchreiben(s.Dateien.einstellungen, Optionen{s.Flag01, s.Flag02});
 }
 
 }  // namespace keltosar

@@ -1,5 +1,5 @@
-// The two program options and their settings file "Kelto.ini" in the
-// working directory.
+// The two program options and their settings file, "Kelto.ini" in the
+// working directory unless `Spielstand::Dateien` says otherwise.
 #pragma once
 
 #include "engine/state/spielstand.h"

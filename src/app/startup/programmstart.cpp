@@ -28,7 +28,7 @@ bool deutscheUebersetzungLaden(QCoreApplication &app) {
 
 void programmStart(Form1 &form) {
     Spielstand &s = form.spielstand();
-    programmstart(s, einstellungenLesen(kEinstellungsDatei));
+    programmstart(s, einstellungenLesen(s.Dateien.einstellungen));
     form.optionenAnzeigen();
     form.setWindowTitle(fensterTitel());
     form.jahrAnzeigen();

@@ -45,7 +45,7 @@ Topform::Topform(const Spielstand &s, QWidget *parent)
     setWindowTitle(QStringLiteral("Keltosar Top 10"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    const auto zeilen = topZeilen();
+    const auto zeilen = topZeilen(s.Dateien.topListe);
     // This game's own entry is marked once the game has gone into the list;
     // among equal entries the first one counts.
     if (s.TopEingetragen == kAn) {

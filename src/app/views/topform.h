@@ -12,8 +12,8 @@ namespace keltosar {
 class Topform : public QWidget {
     Q_OBJECT
 public:
-    // A window of its own that deletes itself when closed. Reads "Top10.top"
-    // from the working directory once, here.
+    // A window of its own that deletes itself when closed. Reads the list
+    // (`s.Dateien.topListe`) once, here.
     explicit Topform(const Spielstand &s, QWidget *parent = nullptr);
 
     // Shows the window, centred the first time, and brings it to the front.

@@ -1,42 +1,183 @@
 #include "engine/persist/datei.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <random>
 #include <system_error>
 #include <vector>
 
 namespace keltosar {
 
-std::optional<std::string> dateiLesen(const std::filesystem::path &pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    if (!ein) return std::nullopt;
-    std::string inhalt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-    if (ein.bad()) return std::nullopt;
-    return inhalt;
+namespace {
+
+// A file descriptor that is closed however the function ends.
+class Deskriptor {
+public:
+    explicit Deskriptor(int fd) : fd_(fd) {}
+    ~Deskriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Deskriptor(const Deskriptor &) = delete;
+    Deskriptor &operator=(const Deskriptor &) = delete;
+    int fd() const { return fd_; }
+    // Closes now; false when the close itself reports an error (a full disk may show only here).
+    bool schliessen() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+Dateiinhalt unlesbar(std::string grund) { return {Lesestand::Unlesbar, {}, std::move(grund)}; }
+
+// Six letters and digits that no other save of this run or of another
+// program running at the same time is likely to pick; O_EXCL settles the rest.
+std::string zufallsName() {
+    static std::atomic<uint64_t> zaehler{0};
+    static const uint64_t saat = [] {
+        uint64_t s = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        try {
+            std::random_device quelle;
+            s ^= (static_cast<uint64_t>(quelle()) << 32U) ^ quelle();
+        } catch (...) {
+            // The clock alone will do; O_EXCL keeps two saves apart anyway.
+        }
+        return s;
+    }();
+    std::mt19937_64 gen(saat + zaehler.fetch_add(1) * 0x9E3779B97F4A7C15ULL);
+    constexpr std::string_view zeichen = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string name;
+    for (int k = 0; k < 6; ++k) name += zeichen[gen() % zeichen.size()];
+    return name;
 }
 
-bool atomarSchreiben(const std::filesystem::path &pfad, std::string_view bytes) {
-    std::filesystem::path temp = pfad;
-    temp += ".tmp";
-    {
-        std::ofstream aus(temp, std::ios::binary | std::ios::trunc);
-        if (!aus) return false;
-        aus.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        aus.flush();
-        // Closing can still fail (a full disk shows late); then the old file stays.
-        aus.close();
-        if (!aus) {
-            std::error_code ignoriert;
-            std::filesystem::remove(temp, ignoriert);
-            return false;
-        }
+// The file a path names, following symbolic links: saving over a link
+// writes the file it points to and leaves the link in place.
+std::filesystem::path linkZiel(std::filesystem::path pfad) {
+    for (int tiefe = 0; tiefe < 40; ++tiefe) {
+        std::error_code fehler;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(pfad, fehler))) return pfad;
+        const std::filesystem::path ziel = std::filesystem::read_symlink(pfad, fehler);
+        if (fehler) return pfad;
+        pfad = ziel.is_absolute() ? ziel : pfad.parent_path() / ziel;
     }
-    std::error_code fehler;
-    std::filesystem::rename(temp, pfad, fehler);
-    if (fehler) {
-        std::filesystem::remove(temp, fehler);
-        return false;
+    return pfad;
+}
+
+bool allesSchreiben(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
+}
+
+// Flushing to the disk; a file system that cannot flush at all says EINVAL,
+// and a save must not fail for that.
+bool aufDiePlatte(int fd) { return ::fsync(fd) == 0 || errno == EINVAL; }
+
+// After the rename the folder holds the new name; flush it too, so that a
+// power cut cannot bring the old name back. A failure here changes nothing
+// of the file itself.
+void ordnerAufDiePlatte(const std::filesystem::path &ordner) {
+    Deskriptor fd(::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.fd() >= 0) (void)::fsync(fd.fd());
+}
+
+}  // namespace
+
+Dateiinhalt dateiEinlesen(const std::filesystem::path &pfad, std::size_t hoechstGroesse) noexcept {
+    try {
+        // Only a plain file is opened at all: opening a device can do things.
+        std::error_code fehler;
+        const auto art = std::filesystem::status(pfad, fehler).type();
+        if (art == std::filesystem::file_type::not_found) return {Lesestand::Fehlt, {}, "no such file"};
+        if (fehler) return unlesbar(fehler.message());
+        if (art != std::filesystem::file_type::regular) return unlesbar("not a plain file");
+
+        // Non-blocking, so that a pipe put there since the look above cannot hang the game.
+        Deskriptor fd(::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        if (fd.fd() < 0) {
+            if (errno == ENOENT || errno == ENOTDIR) return {Lesestand::Fehlt, {}, "no such file"};
+            return unlesbar(std::generic_category().message(errno));
+        }
+        struct stat info {};
+        if (::fstat(fd.fd(), &info) != 0) return unlesbar(std::generic_category().message(errno));
+        if (!S_ISREG(info.st_mode)) return unlesbar("not a plain file");
+        if (info.st_size < 0 || static_cast<uint64_t>(info.st_size) > hoechstGroesse)
+            return unlesbar("larger than " + std::to_string(hoechstGroesse) + " bytes");
+
+        Dateiinhalt ergebnis{Lesestand::Gelesen, {}, {}};
+        ergebnis.bytes.reserve(static_cast<std::size_t>(info.st_size));
+        std::vector<char> puffer(std::size_t{64} * 1024);
+        for (;;) {
+            const ssize_t n = ::read(fd.fd(), puffer.data(), puffer.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return unlesbar(std::generic_category().message(errno));
+            if (n == 0) break;
+            // The file may grow while it is read.
+            if (ergebnis.bytes.size() + static_cast<std::size_t>(n) > hoechstGroesse)
+                return unlesbar("larger than " + std::to_string(hoechstGroesse) + " bytes");
+            ergebnis.bytes.append(puffer.data(), static_cast<std::size_t>(n));
+        }
+        return ergebnis;
+    } catch (...) {
+        // Out of memory, or a path that cannot be converted.
+        return unlesbar("cannot read the file");
+    }
+}
+
+std::optional<std::string> dateiLesen(const std::filesystem::path &pfad, std::size_t hoechstGroesse) noexcept {
+    Dateiinhalt inhalt = dateiEinlesen(pfad, hoechstGroesse);
+    if (inhalt.stand != Lesestand::Gelesen) return std::nullopt;
+    return std::move(inhalt.bytes);
+}
+
+bool atomarSchreiben(const std::filesystem::path &pfad, std::string_view bytes) noexcept {
+    try {
+        const std::filesystem::path ziel = linkZiel(pfad);
+        // What stands there already: its permissions are kept, and only a
+        // plain file may be replaced (never a folder or a device).
+        struct stat alt {};
+        const bool gibtEs = ::stat(ziel.c_str(), &alt) == 0;
+        if (gibtEs && !S_ISREG(alt.st_mode)) return false;
+
+        std::filesystem::path temp;
+        int neu = -1;
+        for (int versuch = 0; versuch < 100 && neu < 0; ++versuch) {
+            temp = ziel;
+            temp += "." + zufallsName() + ".tmp";
+            neu = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (neu < 0 && errno != EEXIST) return false;
+        }
+        if (neu < 0) return false;
+        Deskriptor fd(neu);
+
+        bool gut = allesSchreiben(fd.fd(), bytes);
+        // A new file gets what the user's umask allows, as any new file does.
+        if (gut && gibtEs) (void)::fchmod(fd.fd(), alt.st_mode & 07777);
+        gut = gut && aufDiePlatte(fd.fd());
+        gut = fd.schliessen() && gut;
+        if (gut && ::rename(temp.c_str(), ziel.c_str()) == 0) {
+            ordnerAufDiePlatte(ziel.parent_path());
+            return true;
+        }
+        ::unlink(temp.c_str());
+        return false;
+    } catch (...) {
+        return false;
+    }
 }
 
 std::vector<std::string> zeilen(std::string_view text) {

@@ -1,6 +1,7 @@
 // Whole-file reads and atomic writes for the game's own files.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,13 +12,40 @@
 
 namespace keltosar {
 
-// The whole file as bytes, or nullopt when it cannot be opened or read.
-std::optional<std::string> dateiLesen(const std::filesystem::path &pfad);
+// What a read found. A file that is there but cannot be read is not the same
+// as no file: a list that cannot be read must never be replaced by a new one.
+enum class Lesestand {
+    Gelesen,   // the whole file is in `bytes`
+    Fehlt,     // there is no file of that name
+    Unlesbar,  // something is there, but no readable plain file within the size limit
+};
 
-// Writes the bytes to a temporary file beside the target and renames it over
-// the target only when everything was written, so a failed write never
-// damages the file that was there. Returns false on failure.
-bool atomarSchreiben(const std::filesystem::path &pfad, std::string_view bytes);
+struct Dateiinhalt {
+    Lesestand stand = Lesestand::Fehlt;
+    std::string bytes;
+    std::string grund;  // why it was not read, for the log and the tests
+};
+
+// The largest file `dateiLesen` takes unless told otherwise.
+inline constexpr std::size_t kDateiHoechstGroesse = std::size_t{16} * 1024 * 1024;
+
+// Reads a whole file, but only a plain file (or a link to one) of at most
+// `hoechstGroesse` bytes: a folder, a device or a pipe is unreadable, so that
+// nothing can hang the game or flood its memory. Never throws.
+Dateiinhalt dateiEinlesen(const std::filesystem::path &pfad, std::size_t hoechstGroesse) noexcept;
+
+// The whole file as bytes, or nullopt when it is missing or unreadable.
+std::optional<std::string> dateiLesen(const std::filesystem::path &pfad,
+                                      std::size_t hoechstGroesse = kDateiHoechstGroesse) noexcept;
+
+// Writes the bytes to a temporary file of a fresh name beside the target,
+// flushes it to the disk and renames it over the target only when everything
+// was written, so a failed write or a power cut never damages the file that
+// was there, and no other file is touched. A symbolic link is written
+// through to the file it names, whose permissions stay as they were; a
+// target that is a folder or a device is refused. Returns false on failure;
+// never throws.
+bool atomarSchreiben(const std::filesystem::path &pfad, std::string_view bytes) noexcept;
 
 // The message when the game cannot write a file the player chose (a saved
 // game or the map).

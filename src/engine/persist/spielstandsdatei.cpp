@@ -7,12 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <system_error>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "engine/base/text.h"
 #include "engine/persist/datei.h"
+#include "engine/policy/ausgaben.h"
+#include "engine/policy/einnahmen.h"
 #include "engine/startup/spielstart.h"
 #include "engine/state/bericht.h"
 #include "engine/state/codeliste.h"
@@ -286,6 +289,7 @@ std::optional<std::pair<int, std::string>> unbrauchbar(const Spielstand &s) {
     }
     if (std::find(kSpieldauern.begin(), kSpieldauern.end(), s.Spieldauer) == kSpieldauern.end())
         return std::pair{282, "Spieldauer " + std::to_string(s.Spieldauer) + " is no game length"};
+    if (auto wert = unmoeglicherWert(s)) return wert;
     const auto realm = realmFehler(s);
     if (!realm.empty()) {
         const int land = LandIndex(realm.front().substr(0, 2));
@@ -294,31 +298,46 @@ std::optional<std::pair<int, std::string>> unbrauchbar(const Spielstand &s) {
     return std::nullopt;
 }
 
-// The file, read only when it is a plain file and at most up to the limit,
-// so that a device or a pipe chosen in the dialog can neither hang nor
-// flood the program.
-std::optional<std::string> spielstandDateiLesen(const std::filesystem::path &pfad, std::string &grund) {
-    std::error_code fehler;
-    if (!std::filesystem::is_regular_file(pfad, fehler)) {
-        grund = "not a readable file";
-        return std::nullopt;
-    }
-    std::ifstream ein(pfad, std::ios::binary);
-    if (!ein) {
-        grund = "cannot open the file";
-        return std::nullopt;
-    }
-    std::string inhalt(kSpielstandHoechstGroesse, '\0');
-    ein.read(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-    if (ein.bad()) {
-        grund = "cannot read the file";
-        return std::nullopt;
-    }
-    inhalt.resize(static_cast<std::size_t>(ein.gcount()));
-    return inhalt;
-}
-
 }  // namespace
+
+std::optional<std::pair<int, std::string>> unmoeglicherWert(const Spielstand &s) {
+    using Fund = std::pair<int, std::string>;
+    const auto ausserhalb = [](int64_t wert, int64_t von, int64_t bis) { return wert < von || wert > bis; };
+    const auto bereich = [](int64_t von, int64_t bis) {
+        return " is outside " + std::to_string(von) + " to " + std::to_string(bis);
+    };
+    for (int i = 1; i <= kLaender; ++i)
+        if (s.land(i).Einwohner < 0) return Fund{landZeile(i, 0), "Einwohner(" + std::to_string(i) + ") is negative"};
+    const std::tuple<int, const char *, int32_t> nichtNegativ[] = {
+        {258, "Infanteristen", s.Infanteristen},
+        {259, "Streitwagen", s.Streitwagen},
+        {278, "EinwohnerVorjahr", s.EinwohnerVorjahr},
+    };
+    for (const auto &[zeile, name, wert] : nichtNegativ)
+        if (wert < 0) return Fund{zeile, std::string(name) + " " + std::to_string(wert) + " is negative"};
+
+    const Schieberegler anteil = anteilRegler();
+    const std::tuple<int, const char *, int32_t, Schieberegler> regler[] = {
+        {265, "Steuersatz", s.Steuersatz, einnahmeRegler(Einnahme::Steuern)},
+        {266, "Zollsatz", s.Zollsatz, einnahmeRegler(Einnahme::Zoelle)},
+        {267, "Pachtzins", s.Pachtzins, einnahmeRegler(Einnahme::Pachtzinsen)},
+        {268, "AnteilAgrar", s.AnteilAgrar, anteil},
+        {269, "AnteilHandel", s.AnteilHandel, anteil},
+        {270, "AnteilKultur", s.AnteilKultur, anteil},
+    };
+    for (const auto &[zeile, name, wert, r] : regler)
+        if (ausserhalb(wert, r.min, r.max))
+            return Fund{zeile, std::string(name) + " " + std::to_string(wert) + bereich(r.min, r.max)};
+    if (ausserhalb(s.Justiz, 1, 3)) return Fund{272, "Justiz " + std::to_string(s.Justiz) + " is no justice option"};
+    if (ausserhalb(s.BankrottZaehler, 0, 3))
+        return Fund{281, "BankrottZaehler " + std::to_string(s.BankrottZaehler) + bereich(0, 3)};
+    if (zeichenAnzahl(s.Spielername) > kNamensLaenge)
+        return Fund{283, "Spielername is longer than " + std::to_string(kNamensLaenge) + " characters"};
+    // A game runs from 1700 down to the end year of its length and stops there.
+    if (ausserhalb(s.Jahr, s.endjahr(), kStartjahr))
+        return Fund{287, "Jahr " + std::to_string(s.Jahr) + bereich(s.endjahr(), kStartjahr)};
+    return std::nullopt;
+}
 
 std::optional<std::string> einfachText(float wert) {
     if (!std::isfinite(wert)) return std::nullopt;
@@ -492,10 +511,20 @@ bool SpielSpeichern(Spielstand &s, const std::string &pfad, Dialoge &d) {
 
 bool autosaveSpeichern(Spielstand &s, Dialoge &d) {
     if (!s.laeuft()) return false;
-    s.Spielpfad = kAutosaveDatei;
+    s.Spielpfad = s.Dateien.autosave;
     // The budget option is left off: a game continued from the automatic
     // save starts with the budget as the player sets it.
     return schreiben(s, kAus, d);
+}
+
+bool notfallSpeichern(const Spielstand &s) noexcept {
+    try {
+        if (!s.laeuft()) return false;
+        const auto text = spielstandText(s, s.Flag03 != kAus ? kAn : kAus);
+        return text && atomarSchreiben(std::filesystem::path(s.Dateien.notfall), *text);
+    } catch (...) {
+        return false;
+    }
 }
 
 Frage ladenFrage() {
@@ -516,8 +545,12 @@ Ladebericht SpielLaden(Spielstand &s, const std::string &pfad, Dialoge &d) {
         bericht.grund = "no file name";
         return bericht;
     }
-    const auto inhalt = spielstandDateiLesen(std::filesystem::path(pfad), bericht.grund);
-    if (inhalt) bericht = spielstandLesen(*inhalt, s);
+    // A device or a pipe chosen in the dialog can neither hang nor flood the program.
+    const Dateiinhalt inhalt = dateiEinlesen(std::filesystem::path(pfad), kSpielstandHoechstGroesse);
+    if (inhalt.stand == Lesestand::Gelesen)
+        bericht = spielstandLesen(inhalt.bytes, s);
+    else
+        bericht.grund = inhalt.grund;
     // Everything the file decided is in the copy; keep the name it came from.
     s.Spielpfad = pfad;
 

@@ -8,17 +8,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/dialoge.h"
 #include "engine/state/spielstand.h"
 
 namespace keltosar {
 
-inline constexpr const char *kAutosaveDatei = "Autosave.kel";
 inline constexpr int kSpielstandZeilen = 289;
 
-// A file larger than this is no saved game; the reader stops there instead
-// of reading a device or a runaway file without end.
+// A file larger than this is no saved game; it is refused unread, as is a
+// device or a pipe.
 inline constexpr std::size_t kSpielstandHoechstGroesse = std::size_t{16} * 1024 * 1024;
 
 // --- The format --------------------------------------------------------
@@ -64,9 +64,19 @@ struct Ladebericht {
 
 // Parses the whole text into a copy of `s` (which supplies what the file
 // does not hold: the land table, the options, the program's values) and
-// replaces `s` with it only when every item was read and converted and the
-// realms fit together. Items after the closing marker are ignored.
+// replaces `s` with it only when every item was read and converted, the
+// realms fit together and every value lies where the game's own controls
+// and rules can bring it (see `unmoeglicherWert`). Items after the closing
+// marker are ignored.
 Ladebericht spielstandLesen(std::string_view bytes, Spielstand &s);
+
+// The first value of a game that the game itself could never have produced,
+// with the line it stands on in a saved game and why; nullopt when there is
+// none. The year turn must not be handed such a game: the sliders and the
+// justice options have their ranges, the bankruptcy counter counts from 3
+// down to 0, the year lies within the game's years, the name is no longer
+// than the name box allows, and no population or army is negative.
+std::optional<std::pair<int, std::string>> unmoeglicherWert(const Spielstand &s);
 
 // --- The commands ------------------------------------------------------
 
@@ -80,9 +90,17 @@ std::optional<Meldung> speichernVerweigert(const Spielstand &s);
 bool SpielSpeichern(Spielstand &s, const std::string &pfad, Dialoge &d);
 
 // The automatic save when the program closes: nothing in a lost game,
-// otherwise "Autosave.kel" in the working directory with the budget option
-// 0. The caller checks the option and the year. Returns whether it was written.
+// otherwise `s.Dateien.autosave` ("Autosave.kel" in the working directory)
+// with the budget option 0. The caller checks the option and the year.
+// Returns whether it was written.
 bool autosaveSpeichern(Spielstand &s, Dialoge &d);
+
+// The emergency save when something unforeseen stopped a command: the game
+// as it stands, budget option included, to `s.Dateien.notfall`, beside the
+// automatic save. Nothing in a lost game; no message, no change of the
+// game (not even `Spielpfad`), and it never throws, as it runs when
+// something has already gone wrong. Returns whether it was written.
+bool notfallSpeichern(const Spielstand &s) noexcept;
 
 // The question before the running game is given up for a saved one.
 Frage ladenFrage();

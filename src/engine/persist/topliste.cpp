@@ -53,10 +53,16 @@ std::filesystem::path beiseitePfad(const std::filesystem::path &pfad) {
 }  // namespace
 
 TopListe topListeLesen(const std::filesystem::path &pfad) {
+    const Dateiinhalt inhalt = dateiEinlesen(pfad, kTopHoechstGroesse);
+    if (inhalt.stand == Lesestand::Gelesen) return topListeAusText(inhalt.bytes);
     TopListe liste;
-    const auto inhalt = dateiLesen(pfad);
-    if (!inhalt) return liste;
-    const auto z = zeilen(*inhalt);
+    liste.unlesbar = inhalt.stand == Lesestand::Unlesbar;
+    return liste;
+}
+
+TopListe topListeAusText(std::string_view text) {
+    TopListe liste;
+    const auto z = zeilen(text);
     if (z.empty()) return liste;
     liste.vorhanden = true;
 
@@ -93,13 +99,22 @@ std::string topListeText(const std::vector<TopEintrag> &eintraege) {
     return text;
 }
 
-void Top10Eintrag(Spielstand &s, const std::filesystem::path &pfad) {
-    if (s.TopEingetragen == kAn) return;
-    s.TopEingetragen = kAn;
+bool Top10Eintrag(Spielstand &s, Dialoge &d) {
+    if (s.TopEingetragen == kAn) return true;
+    const std::filesystem::path pfad = s.Dateien.topListe;
 
+    // Unreadable would count as empty, and the new list of one would replace
+    // everybody's entries: better no entry than a lost list.
     TopListe liste = topListeLesen(pfad);
+    if (liste.unlesbar) {
+        d.meldung(topNichtGelesen());
+        return false;
+    }
     auto &e = liste.eintraege;
-    if (e.size() >= kTopPlaetze && s.Score < e.back().score) return;
+    if (e.size() >= kTopPlaetze && s.Score < e.back().score) {
+        s.TopEingetragen = kAn;
+        return true;
+    }
 
     // A tie goes above the older entry.
     std::size_t platz = 0;
@@ -110,13 +125,34 @@ void Top10Eintrag(Spielstand &s, const std::filesystem::path &pfad) {
     if (liste.fehlerhaft) {
         std::error_code fehler;
         std::filesystem::rename(pfad, beiseitePfad(pfad), fehler);
-        if (fehler) return;  // rather no entry than a lost list
+        if (fehler) {
+            d.meldung(topNichtGeschrieben());
+            return false;
+        }
     }
-    atomarSchreiben(pfad, topListeText(e));
+    if (!atomarSchreiben(pfad, topListeText(e))) {
+        d.meldung(topNichtGeschrieben());
+        return false;
+    }
+    s.TopEingetragen = kAn;
+    return true;
+}
+
+Meldung topNichtGelesen() {
+    return {"Keltosar Top 10",
+            "  Die Top-10-Liste konnte nicht gelesen werden.\r\n  Dein Ergebnis wurde daher nicht eingetragen.   ",
+            Symbol::Information};
+}
+
+Meldung topNichtGeschrieben() {
+    return {"Keltosar Top 10",
+            "  Die Top-10-Liste konnte nicht gespeichert werden.\r\n  Dein Ergebnis wurde daher nicht eingetragen.   ",
+            Symbol::Information};
 }
 
 std::array<std::array<std::string, 3>, kTopPlaetze> topZeilen(const std::filesystem::path &pfad) {
-    std::array<std::array<std::string, 3>, kTopPlaetze> zeilenTexte{};
+    // The texts start empty. No braces: clang 14 crashes on the braced form here.
+    std::array<std::array<std::string, 3>, kTopPlaetze> zeilenTexte;
     const TopListe liste = topListeLesen(pfad);
     for (std::size_t r = 0; r < liste.eintraege.size() && r < kTopPlaetze; ++r) {
         const auto &e = liste.eintraege[r];
@@ -131,6 +167,8 @@ Frage topLoeschenFrage() {
 
 void topListeLoeschen(const std::filesystem::path &pfad) {
     std::error_code ignoriert;
+    // remove() would also take an empty folder of that name, which is not the list.
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(pfad, ignoriert))) return;
     std::filesystem::remove(pfad, ignoriert);
 }
 

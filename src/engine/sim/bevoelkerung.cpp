@@ -1,5 +1,7 @@
 #include "engine/sim/bevoelkerung.h"
 
+#include <algorithm>
+
 #include "engine/base/genau.h"
 #include "engine/base/zahlen.h"
 #include "engine/state/bericht.h"
@@ -16,7 +18,8 @@ void provinzBevoelkerung(Spielstand &s, Zufall &z, const Aufwand &a, int p) {
     Land &l = s.land(p);
     const int64_t e = l.Einwohner;
     // Only civilians have children; soldiers die and wander like everyone else.
-    const int64_t w = p == kBabylonien ? e - s.Infanteristen : e;
+    // An army larger than the people leaves no civilians, never fewer than none.
+    const int64_t w = p == kBabylonien ? std::max<int64_t>(0, e - s.Infanteristen) : e;
     const int64_t justiz = s.Justiz;
 
     z.reseed();
@@ -56,7 +59,9 @@ void provinzBevoelkerung(Spielstand &s, Zufall &z, const Aufwand &a, int p) {
         ein = 3;
     }
 
-    l.Einwohner = plus32(l.Einwohner, static_cast<int64_t>(geburten) + ein - tote - aus);
+    // A negative budget can make the losses outrun the people; a land then
+    // stands empty rather than holding fewer than no people.
+    l.Einwohner = std::max(0, plus32(l.Einwohner, static_cast<int64_t>(geburten) + ein - tote - aus));
     s.Geburten = plus32(s.Geburten, geburten);
     s.Todesfaelle = plus32(s.Todesfaelle, tote);
     s.Einwanderer = plus32(s.Einwanderer, ein);
@@ -118,9 +123,9 @@ void stimmungSchritt(Spielstand &s, const Aufwand &a) {
     aendere(a.AgrarAufwand / 10.0);
     aendere(a.HandelAufwand / 10.0);
     aendere(h);
-    aendere(-s.Justiz);
-    aendere(-s.Steuersatz / 3.63636);
-    aendere(-s.Zollsatz / 3.63636);
+    aendere(-static_cast<double>(s.Justiz));
+    aendere(-static_cast<double>(s.Steuersatz) / 3.63636);
+    aendere(-static_cast<double>(s.Zollsatz) / 3.63636);
 
     berichtHinzufuegen(s, stimmungsSatz(s.Zufrieden));
     s.Score = in32(s.Score + static_cast<double>(s.Zufrieden) + h);

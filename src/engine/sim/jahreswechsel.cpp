@@ -1,6 +1,7 @@
 #include "engine/sim/jahreswechsel.h"
 
 #include <array>
+#include <limits>
 
 #include "engine/base/zahlen.h"
 #include "engine/diplomacy/handel.h"
@@ -70,10 +71,10 @@ void Jahreswechsel(Spielstand &s, Zufall &z, Dialoge &d) {
     }
     if (zeitGrenzeErreicht(s)) {
         d.meldung(spielendeMeldung(s));
-        Top10Eintrag(s);
+        Top10Eintrag(s, d);
         return;
     }
-    if (s.Jahr > s.endjahr()) {
+    if (s.Jahr > s.endjahr() && s.Jahr > std::numeric_limits<int16_t>::min()) {
         --s.Jahr;
         d.jahrAnzeigen(s.Jahr);
     }
@@ -98,7 +99,7 @@ void Jahreswechsel(Spielstand &s, Zufall &z, Dialoge &d) {
 
     if (!s.laeuft()) {
         verlorenFenster(s, d);
-        Top10Eintrag(s);
+        Top10Eintrag(s, d);
         return;
     }
 

@@ -57,7 +57,7 @@ bool staatsbankrottPruefen(Spielstand &s, Zufall &z, Dialoge &d) {
         return false;
     }
     verlorenFenster(s, d);
-    Top10Eintrag(s);
+    Top10Eintrag(s, d);
     return true;
 }
 

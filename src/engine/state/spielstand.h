@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/state/dateiorte.h"
+
 namespace keltosar {
 
 inline constexpr int kLaender = 18;
@@ -123,10 +125,13 @@ public:
     float Handelsfaktor = 0.0F;
     int16_t TopEingetragen = kAus;
     std::string Spielpfad;
+    // The settings file, the Top-10 list, the automatic and the emergency save.
+    Dateiorte Dateien;
 
     bool laeuft() const { return SpielLaeuft != kAus; }
-    // The year in which the chosen game length runs out.
-    int32_t endjahr() const { return kStartjahr - Spieldauer; }
+    // The year in which the chosen game length runs out; wide, so that no
+    // length can overflow it.
+    int64_t endjahr() const { return int64_t{kStartjahr} - Spieldauer; }
 
 private:
     std::array<Land, kLaender> laender_{};

@@ -1,0 +1,28 @@
+// Where the program keeps its own files. They live in the working directory
+// unless the caller says otherwise: the tests hand in a folder of their own.
+#pragma once
+
+#include <string>
+
+namespace keltosar {
+
+inline constexpr const char *kEinstellungsDatei = "Kelto.ini";
+inline constexpr const char *kTopDatei = "Top10.top";
+inline constexpr const char *kAutosaveDatei = "Autosave.kel";
+// The game as it stood when something unforeseen happened, beside the automatic save.
+inline constexpr const char *kNotfallDatei = "Notfall.kel";
+
+struct Dateiorte {
+    std::string einstellungen = kEinstellungsDatei;
+    std::string topListe = kTopDatei;
+    std::string autosave = kAutosaveDatei;
+    std::string notfall = kNotfallDatei;
+
+    // All four under their usual names in the given folder.
+    static Dateiorte in(const std::string &ordner) {
+        const std::string vorne = ordner.empty() || ordner.back() == '/' ? ordner : ordner + "/";
+        return {vorne + kEinstellungsDatei, vorne + kTopDatei, vorne + kAutosaveDatei, vorne + kNotfallDatei};
+    }
+};
+
+}  // namespace keltosar

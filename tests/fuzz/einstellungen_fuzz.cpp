@@ -1,0 +1,16 @@
+// libFuzzer target for the settings reader.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "leser_pruefung.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse) {
+    const std::string fehler =
+        keltosar::pruefung::einstellungenPruefen({reinterpret_cast<const char *>(daten), groesse});
+    if (!fehler.empty()) {
+        std::fprintf(stderr, "%s\n", fehler.c_str());
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,61 @@
+// What must hold for any bytes handed to the small readers: the Top-10 list,
+// the settings file and the amount typed into a text box. Shared by their
+// fuzz targets and the engine test that replays the seed corpora.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "engine/base/eingabe.h"
+#include "engine/base/text.h"
+#include "engine/persist/einstellungen.h"
+#include "engine/persist/topliste.h"
+
+namespace keltosar::pruefung {
+
+// Returns what went wrong, or "" when everything held.
+inline std::string topListePruefen(std::string_view bytes) {
+    const TopListe l = topListeAusText(bytes);
+    if (l.eintraege.size() > kTopPlaetze) return "more than ten entries";
+    if (l.unlesbar) return "bytes that were read count as unreadable";
+    if (l.fehlerhaft && !l.vorhanden) return "a faulty list that is not there";
+    // What the game writes from it reads back as the same list, and the
+    // second writing gives the very same bytes.
+    const std::string text = topListeText(l.eintraege);
+    const TopListe zurueck = topListeAusText(text);
+    if (zurueck.fehlerhaft || !zurueck.vorhanden) return "the list the game writes does not read back";
+    if (zurueck.eintraege.size() != l.eintraege.size()) return "the list read back has another length";
+    for (std::size_t k = 0; k < l.eintraege.size(); ++k)
+        if (zurueck.eintraege[k].dauer != l.eintraege[k].dauer || zurueck.eintraege[k].score != l.eintraege[k].score)
+            return "an entry read back has other numbers";
+    if (topListeText(zurueck.eintraege) != text) return "writing the list again gives other bytes";
+    return "";
+}
+
+inline std::string einstellungenPruefen(std::string_view bytes) {
+    const Optionen o = einstellungenAusText(bytes);
+    const auto flag = [](int16_t f) { return f == 0 || f == -1; };
+    if (!flag(o.Flag01) || !flag(o.Flag02)) return "a flag that is neither 0 nor -1";
+    if (einstellungenAusText(einstellungenText(o)) != o) return "the settings the game writes do not read back";
+    return "";
+}
+
+// The amount rule with the limits of its text boxes: nine characters, and the
+// army's six and five.
+inline std::string eingabePruefen(std::string_view bytes) {
+    if (std::isnan(fuehrendeZahl(bytes))) return "a number that is NaN";
+    for (const std::size_t hoechstens : {std::size_t{9}, std::size_t{6}, std::size_t{5}}) {
+        const auto wert = texteingabe(bytes, hoechstens);
+        if (!wert) continue;
+        if (!std::isfinite(*wert)) return "an amount that is not finite";
+        if (*wert < std::numeric_limits<int32_t>::min() || *wert > std::numeric_limits<int32_t>::max())
+            return "an amount beyond 32 bits";
+        if (zeichenAnzahl(getrimmt(bytes)) > hoechstens) return "an amount longer than its box";
+    }
+    return "";
+}
+
+}  // namespace keltosar::pruefung

@@ -1,0 +1,15 @@
+// libFuzzer target for the Top-10 reader.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "leser_pruefung.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse) {
+    const std::string fehler = keltosar::pruefung::topListePruefen({reinterpret_cast<const char *>(daten), groesse});
+    if (!fehler.empty()) {
+        std::fprintf(stderr, "%s\n", fehler.c_str());
+        std::abort();
+    }
+    return 0;
+}
