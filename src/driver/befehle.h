@@ -59,6 +59,7 @@ const std::vector<Befehl> &befehle();
 // The commands of each room, in driver/befehle_<room>.cpp.
 std::vector<Befehl> spielBefehle();         // new game, year turn, name, length, save, load
 std::vector<Befehl> innenpolitikBefehle();  // revenue, expenses, sale, transfer, loan, independence
+std::vector<Befehl> kriegBefehle();         // declarations, war list, army, campaign
 
 // --- What the rooms' commands share -----------------------------------------
 

@@ -8,6 +8,8 @@
 
 #include "engine/base/dialoge.h"
 #include "engine/base/zufall.h"
+#include "engine/military/schlacht.h"
+#include "engine/military/sieg.h"
 #include "engine/state/neuesspiel.h"
 
 namespace keltosar::test {
@@ -40,6 +42,21 @@ public:
         if (pleiteWahlen.empty()) throw std::logic_error("unexpected bankruptcy window");
         const int w = pleiteWahlen.front();
         pleiteWahlen.pop_front();
+        return w;
+    }
+    // Every battle shown, in order; its "OK" is pressed at once.
+    std::vector<SchlachtBericht> schlachten;
+    void schlacht(const SchlachtBericht &b, const Fenster &ok) override {
+        protokoll.push_back({"schlacht", "Babylonien im Krieg", b.LabelC});
+        schlachten.push_back(b);
+        ok();
+    }
+    std::deque<int> siegWahlen;
+    int siegWahl(const SiegLage &l) override {
+        protokoll.push_back({"sieg", kSiegTitel, l.Label1});
+        if (siegWahlen.empty()) throw std::logic_error("unexpected victory choices");
+        const int w = siegWahlen.front();
+        siegWahlen.pop_front();
         return w;
     }
     void jahrAnzeigen(int16_t jahr) override { angezeigteJahre.push_back(jahr); }

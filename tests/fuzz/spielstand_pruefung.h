@@ -42,6 +42,8 @@ struct StilleDialoge final : Dialoge {
     bool frage(const Frage &) override { return false; }
     void verloren(const std::string &) override {}
     int pleite(const std::string &) override { return 0; }
+    void schlacht(const SchlachtBericht &, const Fenster &ok) override { ok(); }
+    int siegWahl(const SiegLage &) override { return 0; }
 };
 
 // Returns what went wrong, or "" when everything held.

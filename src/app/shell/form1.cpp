@@ -116,6 +116,8 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent), zufall_(zufallsSaat()), dia
     setWindowIcon(kunstSymbol(kunst::kProgrammsymbol));
     startSound_ = new StartSound(this);
     dialoge_.beiJahrAnzeige([this](int16_t) { jahrAnzeigen(); });
+    // The battle plays the start sound's file: the same "Keltosar.wav".
+    dialoge_.beiSchlachtKlang([this] { startSound_->spielen(kAn); });
 
     menuesAnlegen();
     toolbarAnlegen();

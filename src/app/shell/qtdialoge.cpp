@@ -2,9 +2,12 @@
 
 #include <QMessageBox>
 
+#include "app/military/result1.h"
+#include "app/military/schlachtfenster.h"
 #include "app/policy/pleitefenster.h"
 #include "app/sim/verloren.h"
 #include "app/ui/texte.h"
+#include "engine/military/schlacht.h"
 
 namespace keltosar {
 
@@ -59,6 +62,18 @@ int QtDialoge::pleite(const std::string &schatzText) {
     Pleite fenster(anzeigeText(schatzText), eltern_);
     fenster.exec();
     return fenster.massnahme();
+}
+
+void QtDialoge::schlacht(const SchlachtBericht &b, const Fenster &ok) {
+    Schlacht fenster(b, ok, eltern_);
+    if (b.klang && schlachtKlang_) schlachtKlang_();
+    fenster.exec();
+}
+
+int QtDialoge::siegWahl(const SiegLage &lage) {
+    Result1 fenster(lage, eltern_);
+    fenster.exec();
+    return fenster.wahl();
 }
 
 void QtDialoge::jahrAnzeigen(int16_t jahr) {
