@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>
@@ -18,7 +17,6 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <array>
 #include <random>
@@ -31,6 +29,7 @@
 #include "app/policy/haushalt2.h"
 #include "app/policy/landver.h"
 #include "app/policy/unpro.h"
+#include "app/shell/hilfe.h"
 #include "app/shell/ueberfrm.h"
 #include "app/startup/namensvalidator.h"
 #include "app/startup/optionen.h"
@@ -113,12 +112,6 @@ QAction *eintrag(QMenu *m, const char *name, const QString &text, const QKeySequ
     a->setShortcut(kurz);
     a->setEnabled(false);
     return a;
-}
-
-void dokumentOeffnen(const char *datei) {
-    // The desktop decides what opens the file; a missing file or handler is
-    // none of the game's business, so the answer is not looked at.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromLatin1(datei))));
 }
 
 }  // namespace
@@ -542,9 +535,9 @@ void Form1::soundUmschalten() {
     optionenAnzeigen();
 }
 
-void Form1::hilfeOeffnen() { dokumentOeffnen("Keltosar.hlp"); }
+void Form1::hilfeOeffnen() { hilfeBefehl(this); }
 
-void Form1::handbuchOeffnen() { dokumentOeffnen("Handbuch.pdf"); }
+void Form1::handbuchOeffnen() { handbuchBefehl(this); }
 
 void Form1::ueberOeffnen() {
     Ueberfrm fenster(this);
