@@ -506,7 +506,11 @@ int handbuchDrucken(const QString &bilderOrdner, const QString &ausgabe) {
         p.setClipRect(QRectF(0, 0, breite, hoehe));
         p.translate(0, -i * hoehe);
         QAbstractTextDocumentLayout::PaintContext kontext;
-        kontext.clip = QRectF(0, i * hoehe, breite, hoehe);
+        // The layout also draws a line that starts exactly at the foot of
+        // the clip, such as the heading of the next chapter; hidden by the
+        // painter's clip, its text would still be in the PDF for a search to
+        // find. A hair less keeps it on its own page.
+        kontext.clip = QRectF(0, i * hoehe, breite, hoehe - 0.5);
         kontext.palette.setColor(QPalette::Text, Qt::black);
         doc.documentLayout()->draw(&p, kontext);
         p.restore();

@@ -17,6 +17,19 @@ cmake -S "$repo" -B "$repo/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DK
 cmake --build "$repo/build" -j "$jobs"
 ctest --test-dir "$repo/build" --output-on-failure -j "$jobs"
 
+# --- Desktop integration and the Debian package ---------------------------
+echo "== desktop entry and AppStream metadata"
+desktop-file-validate "$repo/dist/io.github.keltosar.Keltosar.desktop"
+appstreamcli validate --no-net "$repo/dist/io.github.keltosar.Keltosar.metainfo.xml"
+echo "== Debian package"
+(cd "$repo/build" && cpack -G DEB)
+# Installing it into a fresh Debian 12 needs root (debootstrap, chroot), as CI has.
+if [ "$(id -u)" = 0 ]; then
+  bash "$repo/tools/deb-check.sh"
+else
+  echo "== deb-check: skipped, it needs root (sudo bash tools/deb-check.sh)"
+fi
+
 # --- Saved-game reader under libFuzzer (clang), one minute ----------------
 # A build of its own (tests/fuzz), so the gcc builds above are untouched.
 # New findings go to build-fuzz/korpus; the committed seeds stay read-only.
