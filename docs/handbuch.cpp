@@ -119,12 +119,13 @@ void spielAufbauen(Form1 &form) {
     NeuesSpiel(s, zufall);
     provinzAnhaengen(s, kBabylonien, LandIndex("MS"));
     provinzAnhaengen(s, kBabylonien, LandIndex("AS"));
-    s.Steuersatz = 12;
-    s.Zollsatz = 6;
-    s.Pachtzins = 2;
-    s.AnteilAgrar = 35;
-    s.AnteilHandel = 30;
-    s.AnteilKultur = 30;
+    // The settings the help recommends for a first game.
+    s.Steuersatz = 25;
+    s.Zollsatz = 5;
+    s.Justiz = 1;
+    s.AnteilAgrar = 90;
+    s.AnteilHandel = 90;
+    s.AnteilKultur = 35;
     s.Flag03 = kAn;
     StilleDialoge dialoge;
     for (int i = 0; i < 7; ++i) Jahreswechsel(s, zufall, dialoge);
