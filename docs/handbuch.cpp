@@ -56,6 +56,13 @@ using namespace keltosar;
 
 namespace {
 
+// The offscreen platform says what it cannot do (raise a window, pass size
+// hints) on every window; in a build log that is noise.
+void meldungen(QtMsgType typ, const QMessageLogContext &kontext, const QString &text) {
+    if (typ == QtWarningMsg && text.startsWith(QStringLiteral("This plugin does not support"))) return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(typ, kontext, text)));
+}
+
 int fehler(const char *text) {
     std::fprintf(stderr, "keltosar_handbuch: %s\n", text);
     return 1;
@@ -548,6 +555,7 @@ int main(int argc, char *argv[]) {
     qputenv("QT_SCALE_FACTOR", QByteArray::number(skala));
     QTemporaryDir laufzeit;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
+    qInstallMessageHandler(meldungen);
     QApplication app(argc, argv);
     deutscheUebersetzungLaden(app);
 
