@@ -34,6 +34,19 @@ ctest --preset normal -j "$(nproc)"
 
 [ "$modus" = quick ] && exit 0
 
+# --- Desktop integration and the Debian package ---------------------------
+echo "== desktop entry and AppStream metadata"
+desktop-file-validate "$repo/dist/io.github.keltosar.Keltosar.desktop"
+appstreamcli validate --no-net "$repo/dist/io.github.keltosar.Keltosar.metainfo.xml"
+echo "== Debian package"
+(cd "$repo/build" && cpack -G DEB)
+# Installing it into a fresh Debian 12 needs root (debootstrap, chroot), as CI has.
+if [ "$(id -u)" = 0 ]; then
+  bash "$repo/tools/deb-check.sh"
+else
+  echo "== deb-check: skipped, it needs root (sudo bash tools/deb-check.sh)"
+fi
+
 echo "== static analysis (engine, driver)"
 bash "$repo/tools/tidy.sh" "$repo/build"
 

@@ -5,14 +5,24 @@
 
 #include "app/shell/anwendung.h"
 #include "app/shell/form1.h"
+#include "app/startup/befehlszeile.h"
+#include "app/startup/dateiorte.h"
 #include "app/startup/programmstart.h"
 #include "app/ui/kunst.h"
 
 int main(int argc, char *argv[]) {
+    // "--help", "--version" and a missing display are answered without a window.
+    if (const auto ende = keltosar::vorDemStart(argc, argv)) return *ende;
+    keltosar::AnzeigeWaechter waechter;
     keltosar::Anwendung app(argc, argv);
+    waechter.geschafft();
+    if (const auto ende = keltosar::uebrigeArgumente()) return *ende;
     QApplication::setApplicationName(QStringLiteral("Keltosar"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(keltosar::kDesktopId));
     QApplication::setWindowIcon(keltosar::kunstSymbol(keltosar::kunst::kProgrammsymbol));
     keltosar::deutscheUebersetzungLaden(app);
+    // The game's own folder, or the player's folder when started from elsewhere.
+    keltosar::arbeitsordnerEinrichten();
 
     keltosar::Form1 form;
     app.bewahren(&form);

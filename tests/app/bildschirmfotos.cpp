@@ -30,6 +30,7 @@
 #include "app/policy/pleitefenster.h"
 #include "app/policy/unpro.h"
 #include "app/shell/form1.h"
+#include "app/shell/hilfe.h"
 #include "app/shell/ueberfrm.h"
 #include "app/sim/verloren.h"
 #include "app/startup/programmstart.h"
@@ -251,6 +252,11 @@ int main(int argc, char *argv[]) {
         dialog->setViewMode(QFileDialog::Detail);
         dialog->resize(700, 420);
         foto(*dialog, QStringLiteral("dateidialog"));
+        // The help window: its start page and a page with pictures and tables.
+        Hilfe hilfe;
+        foto(hilfe, QStringLiteral("hilfe"));
+        hilfe.zeigen(QStringLiteral("hauptfenster.html"));
+        foto(hilfe, QStringLiteral("hilfe_hauptfenster"));
     }
     {
         // The domestic policy windows over the realm of four lands.

@@ -14,10 +14,12 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "app/shell/form1.h"
+#include "app/shell/hilfe.h"
 #include "app/startup/startsound.h"
 #include "app/views/report.h"
 #include "engine/state/bericht.h"
@@ -90,6 +92,8 @@ private slots:
     void schliessen();
     void dokumente_data();
     void dokumente();
+    void dokumentVerweigert_data();
+    void dokumentVerweigert();
     void reportNurEinmal();
     void reportWiederherstellen();
     void reportZeigtDiesesJahr_data();
@@ -290,7 +294,7 @@ void TestHauptfenster::toolbarLoestAus_data() {
 
     QTest::newRow("neu") << "Keltosar" << false << "";
     QTest::newRow("rep") << "" << true << "";
-    QTest::newRow("hil") << "" << false << "Keltosar.hlp";
+    QTest::newRow("hil") << "" << false << "";
     QTest::newRow("exi") << QStringLiteral("Und Tschüß!") << false << "";
 }
 
@@ -853,21 +857,59 @@ void TestHauptfenster::schliessen() {
 }
 
 void TestHauptfenster::dokumente_data() {
-    QTest::addColumn<QString>("weg");
-    QTest::addColumn<QString>("datei");
-    QTest::newRow("Hilfe") << "UM_Hilfe"
-                           << "Keltosar.hlp";
-    QTest::newRow("F1") << "F1"
-                        << "Keltosar.hlp";
-    QTest::newRow("Handbuch") << "UM_Handbuch"
-                              << "Handbuch.pdf";
+    QTest::addColumn<QString>("weg");    // menu entry, "F1" or the toolbar key "hil"
+    QTest::addColumn<QString>("hier");   // file in the working directory, "" for none
+    QTest::addColumn<QString>("daten");  // file in the installed data folder, "" for none
+    QTest::addColumn<QString>(
+        "erwartet");  // "hier" or "daten": that file goes to the desktop; "hilfe": the help window
+
+    const QString hlp = QStringLiteral("Keltosar.hlp");
+    const QString pdf = QStringLiteral("Handbuch.pdf");
+    QTest::newRow("Hilfe, ohne Keltosar.hlp") << "UM_Hilfe"
+                                              << ""
+                                              << ""
+                                              << "hilfe";
+    QTest::newRow("Hilfe, mit Keltosar.hlp") << "UM_Hilfe" << hlp << ""
+                                             << "hier";
+    QTest::newRow("F1, ohne Keltosar.hlp") << "F1"
+                                           << ""
+                                           << ""
+                                           << "hilfe";
+    QTest::newRow("F1, mit Keltosar.hlp") << "F1" << hlp << ""
+                                          << "hier";
+    QTest::newRow("hil, ohne Keltosar.hlp") << "hil"
+                                            << ""
+                                            << ""
+                                            << "hilfe";
+    QTest::newRow("hil, mit Keltosar.hlp") << "hil" << hlp << ""
+                                           << "hier";
+    // The help file counts only beside the player's files, as it always did.
+    QTest::newRow("Hilfe, Keltosar.hlp nur installiert") << "UM_Hilfe"
+                                                         << "" << hlp << "hilfe";
+    QTest::newRow("Handbuch im Spielordner") << "UM_Handbuch" << pdf << ""
+                                             << "hier";
+    QTest::newRow("Handbuch installiert") << "UM_Handbuch"
+                                          << "" << pdf << "daten";
+    QTest::newRow("Handbuch an beiden Orten") << "UM_Handbuch" << pdf << pdf << "hier";
+    QTest::newRow("Handbuch nirgends") << "UM_Handbuch"
+                                       << ""
+                                       << ""
+                                       << "hilfe";
 }
 
+// A help command that shows nothing would be a failure reported as success:
+// whatever files are there, the player gets to read something, and no
+// message box stands in the way.
 void TestHauptfenster::dokumente() {
     QFETCH(QString, weg);
-    QFETCH(QString, datei);
+    QFETCH(QString, hier);
+    QFETCH(QString, daten);
+    QFETCH(QString, erwartet);
 
     Arbeitsverzeichnis ordner;
+    testhilfe::Datenordner installiert;
+    if (!hier.isEmpty()) ordner.schreiben(hier, QByteArrayLiteral("%PDF-1.4\n"));
+    if (!daten.isEmpty()) installiert.schreiben(daten, QByteArrayLiteral("%PDF-1.4\n"));
     testhilfe::UrlFaenger faenger({QStringLiteral("file")});
     Form1 form;
     bereit(form);
@@ -875,13 +917,58 @@ void TestHauptfenster::dokumente() {
     ModalRoboter roboter;
     if (weg == "F1") {
         QTest::keyClick(&form, Qt::Key_F1);
+    } else if (weg == "hil") {
+        form.toolbarKlick(weg);
     } else {
         form.findChild<QAction *>(weg)->trigger();
     }
     QTest::qWait(30);
-    // The file does not exist; the game still asks and says nothing about it.
-    QCOMPARE(faenger.urls, QList<QUrl>{QUrl::fromLocalFile(ordner.pfad(datei))});
+
     QVERIFY(roboter.gesehen().empty());
+    Hilfe *hilfe = offeneHilfe(&form);
+    if (erwartet == "hilfe") {
+        QVERIFY(faenger.urls.isEmpty());
+        QVERIFY(hilfe != nullptr);
+        QVERIFY(hilfe->isVisible());
+        QCOMPARE(hilfe->seite(), QStringLiteral("index.html"));
+        QVERIFY(!hilfe->browser()->toPlainText().isEmpty());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    } else {
+        const QString datei = erwartet == "hier" ? ordner.pfad(hier) : installiert.pfad(daten);
+        QCOMPARE(faenger.urls, QList<QUrl>{QUrl::fromLocalFile(datei)});
+        QVERIFY(hilfe == nullptr || !hilfe->isVisible());
+    }
+}
+
+// Keltosar.hlp is there, but nothing on this desktop opens it: the game's own
+// help steps in. The same for a manual the desktop will not show.
+void TestHauptfenster::dokumentVerweigert_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QString>("datei");
+    QTest::newRow("Hilfe") << "UM_Hilfe"
+                           << "Keltosar.hlp";
+    QTest::newRow("Handbuch") << "UM_Handbuch"
+                              << "Handbuch.pdf";
+}
+
+void TestHauptfenster::dokumentVerweigert() {
+    QFETCH(QString, weg);
+    QFETCH(QString, datei);
+
+    Arbeitsverzeichnis ordner;
+    ordner.schreiben(datei, QByteArrayLiteral("?"));
+    testhilfe::UrlVerweigerer desktop;
+    Form1 form;
+    bereit(form);
+    aktiv(form);
+    ModalRoboter roboter;
+    form.findChild<QAction *>(weg)->trigger();
+    QTest::qWait(30);
+
+    QVERIFY(roboter.gesehen().empty());
+    Hilfe *hilfe = offeneHilfe(&form);
+    QVERIFY(hilfe != nullptr);
+    QVERIFY(hilfe->isVisible());
 }
 
 void TestHauptfenster::reportNurEinmal() {

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "app/startup/dateiorte.h"
 #include "engine/state/neuesspiel.h"
 
 namespace testhilfe {
@@ -21,6 +22,7 @@ Umgebung::Umgebung() {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit_.path()));
     vorher_ = QDir::currentPath();
     QDir::setCurrent(arbeit_.path());
+    keltosar::datenOrdnerSetzen({laufzeit_.filePath(QStringLiteral("keine-daten"))});
 }
 
 Umgebung::~Umgebung() { QDir::setCurrent(vorher_); }
@@ -173,6 +175,22 @@ UrlFaenger::UrlFaenger(const QStringList &schemata) : schemata_(schemata) {
 
 UrlFaenger::~UrlFaenger() {
     for (const QString &schema : schemata_) QDesktopServices::unsetUrlHandler(schema);
+}
+
+UrlVerweigerer::UrlVerweigerer() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "gibtEsNicht"); }
+
+UrlVerweigerer::~UrlVerweigerer() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+Datenordner::Datenordner() : vorher_(keltosar::datenOrdner()) { keltosar::datenOrdnerSetzen({ordner_.path()}); }
+
+Datenordner::~Datenordner() { keltosar::datenOrdnerSetzen(vorher_); }
+
+QString Datenordner::pfad(const QString &datei) const { return QDir(ordner_.path()).absoluteFilePath(datei); }
+
+void Datenordner::schreiben(const QString &datei, const QByteArray &inhalt) const {
+    QFile f(pfad(datei));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(inhalt), inhalt.size());
 }
 
 QByteArray kleineWelle() {

@@ -21,7 +21,9 @@ namespace testhilfe {
 // Must exist before QApplication: offscreen platform, a private runtime
 // directory (Qt insists on one), and a private working directory, so that
 // whatever the game writes where it usually does (Kelto.ini, Top10.top,
-// Autosave.kel) never lands in the build tree.
+// Autosave.kel) never lands in the build tree. The game's installed files are
+// looked for in a folder that does not exist, so a game installed on the test
+// machine never plays into a test.
 class Umgebung {
 public:
     Umgebung();
@@ -114,6 +116,29 @@ public slots:
 
 private:
     QStringList schemata_;
+};
+
+// Makes the desktop refuse every file it is asked to open. QDesktopServices
+// reports a failure when the handler for a scheme cannot be called; that is
+// the one way to hear "no" from a desktop that is not there.
+class UrlVerweigerer : public QObject {
+    Q_OBJECT
+public:
+    UrlVerweigerer();
+    ~UrlVerweigerer() override;
+};
+
+// Points the game at its own folder for installed files while it lives.
+class Datenordner {
+public:
+    Datenordner();
+    ~Datenordner();
+    QString pfad(const QString &datei) const;
+    void schreiben(const QString &datei, const QByteArray &inhalt) const;
+
+private:
+    QTemporaryDir ordner_;
+    QStringList vorher_;
 };
 
 // A valid, silent wave file of a few samples.

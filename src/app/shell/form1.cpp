@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>
@@ -18,7 +17,6 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <array>
 #include <random>
@@ -28,6 +26,7 @@
 #include "app/military/menue.h"
 #include "app/persist/speichern_laden.h"
 #include "app/policy/menue.h"
+#include "app/shell/hilfe.h"
 #include "app/shell/ueberfrm.h"
 #include "app/startup/namensvalidator.h"
 #include "app/startup/optionen.h"
@@ -100,12 +99,6 @@ QMenu *menue(QMenuBar *leiste, const char *name, const QString &titel) {
     QMenu *m = leiste->addMenu(titel);
     m->setObjectName(QString::fromLatin1(name));
     return m;
-}
-
-void dokumentOeffnen(const char *datei) {
-    // The desktop decides what opens the file; a missing file or handler is
-    // none of the game's business, so the answer is not looked at.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromLatin1(datei))));
 }
 
 }  // namespace
@@ -497,9 +490,9 @@ void Form1::soundUmschalten() {
     optionenAnzeigen();
 }
 
-void Form1::hilfeOeffnen() { dokumentOeffnen("Keltosar.hlp"); }
+void Form1::hilfeOeffnen() { hilfeBefehl(this); }
 
-void Form1::handbuchOeffnen() { dokumentOeffnen("Handbuch.pdf"); }
+void Form1::handbuchOeffnen() { handbuchBefehl(this); }
 
 void Form1::ueberOeffnen() {
     Ueberfrm fenster(this);

@@ -1,4 +1,5 @@
-// The start sound "Keltosar.wav" from the working directory. It plays in the
+// The start sound "Keltosar.wav" from the working directory, or where the
+// game was installed when the working directory has none. It plays in the
 // background and never holds anything up: a missing file or a missing audio
 // device simply stays silent.
 #pragma once
