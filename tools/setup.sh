@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core fonts-liberation fontconfig
   xvfb xauth
   clang libclang-rt-14-dev clang-format clang-tidy
-  desktop-file-utils appstream poppler-utils debootstrap
+  desktop-file-utils appstream poppler-utils debootstrap file
 )
 
 missing=()
