@@ -115,6 +115,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent), zufall_(zufallsSaat()), dia
     setWindowIcon(kunstSymbol(kunst::kProgrammsymbol));
     startSound_ = new StartSound(this);
     dialoge_.beiJahrAnzeige([this](int16_t) { jahrAnzeigen(); });
+    dialoge_.beiScoreAnzeige([this](int32_t) { scoreAnzeigen(); });
 
     menuesAnlegen();
     toolbarAnlegen();

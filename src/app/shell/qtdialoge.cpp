@@ -65,6 +65,10 @@ void QtDialoge::jahrAnzeigen(int16_t jahr) {
     if (jahrAnzeige_) jahrAnzeige_(jahr);
 }
 
+void QtDialoge::scoreAnzeigen(int32_t score) {
+    if (scoreAnzeige_) scoreAnzeige_(score);
+}
+
 void QtDialoge::beschaeftigt(bool an) {
     if (!eltern_) return;
     if (an) {

@@ -51,6 +51,9 @@ public:
     // shows the busy pointer while it works; windowless callers ignore both.
     virtual void jahrAnzeigen(int16_t /*jahr*/) {}
     virtual void beschaeftigt(bool /*an*/) {}
+    // Steps of the turn that change the score show it at once, before the
+    // turn's later boxes open.
+    virtual void scoreAnzeigen(int32_t /*score*/) {}
 };
 
 }  // namespace keltosar
