@@ -19,6 +19,7 @@ public:
     bool frage(const Frage &) override { return true; }
     void verloren(const std::string &) override {}
     int pleite(const std::string &) override { return 1; }
+    void schlacht(const SchlachtBericht &, const Fenster &ok) override { ok(); }
 };
 
 // A fresh game, played forward one year at a time; a new game is set up

@@ -1,5 +1,7 @@
 #include "driver/skriptdialoge.h"
 
+#include "engine/military/schlacht.h"
+
 namespace keltosar::driver {
 
 const char *symbolName(Symbol s) {
@@ -64,6 +66,44 @@ int SkriptDialoge::pleite(const std::string &schatzText) {
         static_cast<int>(ganzzahl(antwort, "antworten[" + std::to_string(naechste_) + "] (for " + fenster + ")", 0, 3));
     protokoll_.push_back(Json{{"art", "pleite"}, {"text", schatzText}, {"antwort", wahl}});
     return wahl;
+}
+
+void SkriptDialoge::schlacht(const SchlachtBericht &b, const Fenster &ok) {
+    // The window as the player sees it, then the figures it was computed from.
+    protokoll_.push_back(Json{{"art", "schlacht"},
+                              {"titel", "Babylonien im Krieg"},
+                              {"LabelA", b.LabelA},
+                              {"Label1", "Babylonien"},
+                              {"Label2", b.Label2},
+                              {"Picture1", "armee_babylon"},
+                              {"Picture2", "armee_gegner"},
+                              {"Picture11", b.streitwagenBabylon ? "streitwagen_babylon" : ""},
+                              {"Picture21", b.streitwagenGegner ? "streitwagen_gegner" : ""},
+                              {"LabelB", b.LabelB},
+                              {"LabelC", b.LabelC},
+                              {"LabelD1", b.LabelD1},
+                              {"LabelD2", b.LabelD2},
+                              {"LabelE1", b.LabelE1},
+                              {"LabelE2", b.LabelE2},
+                              {"klang", b.klang},
+                              {"werte", Json{{"Gegner", b.Gegner},
+                                             {"Schlachtfeld", b.Schlachtfeld},
+                                             {"Angreifer", b.Angreifer},
+                                             {"Infanteristen", b.Infanteristen},
+                                             {"Streitwagen", b.Streitwagen},
+                                             {"EinwohnerGegner", b.EinwohnerGegner},
+                                             {"EinwohnerReich", b.EinwohnerReich},
+                                             {"SoldatenGegner", b.SoldatenGegner},
+                                             {"StreitwagenGegner", b.StreitwagenGegner},
+                                             {"KraftBabylon", alsJson(b.KraftBabylon)},
+                                             {"KraftGegner", alsJson(b.KraftGegner)},
+                                             {"Sieger", alsJson(b.Sieger)},
+                                             {"SiegerStreitwagen", alsJson(b.SiegerStreitwagen)},
+                                             {"VerlustSoldaten", b.VerlustSoldaten},
+                                             {"VerlustSoldatenGegner", b.VerlustSoldatenGegner},
+                                             {"VerlustStreitwagen", b.VerlustStreitwagen},
+                                             {"VerlustStreitwagenGegner", b.VerlustStreitwagenGegner}}}});
+    ok();
 }
 
 }  // namespace keltosar::driver

@@ -21,6 +21,9 @@ public:
     void verloren(const std::string &text) override;
     // Answered by a whole number: 1 to 3 for a measure, 0 for closing the window.
     int pleite(const std::string &schatzText) override;
+    // Recorded with every text and picture of the window and the figures
+    // behind them; its "OK" is pressed at once.
+    void schlacht(const SchlachtBericht &bericht, const Fenster &ok) override;
 
     const Json &protokoll() const { return protokoll_; }
     std::size_t beantwortet() const { return naechste_; }

@@ -486,6 +486,7 @@ void TestSpeichern::schliessen() {
             bool frage(const Frage &) override { return true; }
             void verloren(const std::string &) override {}
             int pleite(const std::string &) override { return 0; }
+            void schlacht(const SchlachtBericht &, const Fenster &ok) override { ok(); }
         } still;
         QVERIFY(SpielLaden(t, kAutosaveDatei, still).geladen());
         QCOMPARE(t.Flag03, kAus);

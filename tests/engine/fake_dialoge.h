@@ -8,6 +8,7 @@
 
 #include "engine/base/dialoge.h"
 #include "engine/base/zufall.h"
+#include "engine/military/schlacht.h"
 #include "engine/state/neuesspiel.h"
 
 namespace keltosar::test {
@@ -41,6 +42,13 @@ public:
         const int w = pleiteWahlen.front();
         pleiteWahlen.pop_front();
         return w;
+    }
+    // Every battle shown, in order; its "OK" is pressed at once.
+    std::vector<SchlachtBericht> schlachten;
+    void schlacht(const SchlachtBericht &b, const Fenster &ok) override {
+        protokoll.push_back({"schlacht", "Babylonien im Krieg", b.LabelC});
+        schlachten.push_back(b);
+        ok();
     }
     void jahrAnzeigen(int16_t jahr) override { angezeigteJahre.push_back(jahr); }
     void beschaeftigt(bool an) override { beschaeftigtTiefe += an ? 1 : -1; }

@@ -5,6 +5,7 @@
 #include "app/policy/pleitefenster.h"
 #include "app/sim/verloren.h"
 #include "app/ui/texte.h"
+#include "engine/military/schlacht.h"
 
 namespace keltosar {
 
@@ -59,6 +60,17 @@ int QtDialoge::pleite(const std::string &schatzText) {
     Pleite fenster(anzeigeText(schatzText), eltern_);
     fenster.exec();
     return fenster.massnahme();
+}
+
+void QtDialoge::schlacht(const SchlachtBericht &b, const Fenster &ok) {
+    // Until the battle window is drawn, its texts stand in a message box.
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Babylonien im Krieg"),
+                    anzeigeText(b.LabelA + "\r\n\r\n" + b.LabelB + "\r\n" + b.LabelC + "\r\n\r\nVerluste:\r\n" +
+                                b.LabelD1 + "   " + b.LabelD2),
+                    QMessageBox::Ok, eltern_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    ok();
 }
 
 void QtDialoge::jahrAnzeigen(int16_t jahr) {

@@ -19,6 +19,7 @@ public:
     bool frage(const Frage &f) override;
     void verloren(const std::string &text) override;
     int pleite(const std::string &schatzText) override;
+    void schlacht(const SchlachtBericht &bericht, const Fenster &ok) override;
     void jahrAnzeigen(int16_t jahr) override;
     void scoreAnzeigen(int32_t score) override;
     void beschaeftigt(bool an) override;

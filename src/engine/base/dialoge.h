@@ -9,6 +9,8 @@
 
 namespace keltosar {
 
+struct SchlachtBericht;
+
 enum class Symbol { Information, Ausrufezeichen, Frage };
 enum class Knoepfe { Ok, OkAbbrechen, JaNein };
 
@@ -46,6 +48,12 @@ public:
     // The bankruptcy window `Pleite`, showing the state treasure: the measure
     // chosen with "OK" (1 to 3), or 0 when the player closed the window without one.
     virtual int pleite(const std::string &schatzText) = 0;
+
+    // The battle window `Schlacht`, showing a battle the rules have computed.
+    // "OK" is its only way out: it runs `ok` (the change of strengths and
+    // the window that follows, which opens over the battle) and then closes
+    // the window.
+    virtual void schlacht(const SchlachtBericht &bericht, const Fenster &ok) = 0;
 
     // The year turn announces the new year before its first window opens and
     // shows the busy pointer while it works; windowless callers ignore both.
