@@ -20,6 +20,7 @@ public:
     void verloren(const std::string &) override {}
     int pleite(const std::string &) override { return 1; }
     void schlacht(const SchlachtBericht &, const Fenster &ok) override { ok(); }
+    void result2(const std::string &) override {}
 };
 
 // A fresh game, played forward one year at a time; a new game is set up

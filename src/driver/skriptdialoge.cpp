@@ -1,5 +1,6 @@
 #include "driver/skriptdialoge.h"
 
+#include "engine/military/invasion.h"
 #include "engine/military/schlacht.h"
 
 namespace keltosar::driver {
@@ -104,6 +105,10 @@ void SkriptDialoge::schlacht(const SchlachtBericht &b, const Fenster &ok) {
                                              {"VerlustStreitwagen", b.VerlustStreitwagen},
                                              {"VerlustStreitwagenGegner", b.VerlustStreitwagenGegner}}}});
     ok();
+}
+
+void SkriptDialoge::result2(const std::string &text) {
+    protokoll_.push_back(Json{{"art", "result2"}, {"titel", kResult2Titel}, {"text", text}});
 }
 
 }  // namespace keltosar::driver

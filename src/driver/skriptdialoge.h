@@ -24,6 +24,8 @@ public:
     // Recorded with every text and picture of the window and the figures
     // behind them; its "OK" is pressed at once.
     void schlacht(const SchlachtBericht &bericht, const Fenster &ok) override;
+    // Recorded with the text the window shows; it asks nothing.
+    void result2(const std::string &text) override;
 
     const Json &protokoll() const { return protokoll_; }
     std::size_t beantwortet() const { return naechste_; }

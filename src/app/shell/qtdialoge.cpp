@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "app/military/result2.h"
 #include "app/policy/pleitefenster.h"
 #include "app/sim/verloren.h"
 #include "app/ui/texte.h"
@@ -71,6 +72,11 @@ void QtDialoge::schlacht(const SchlachtBericht &b, const Fenster &ok) {
     box.setTextFormat(Qt::PlainText);
     box.exec();
     ok();
+}
+
+void QtDialoge::result2(const std::string &text) {
+    Result2 fenster(anzeigeText(text), eltern_);
+    fenster.exec();
 }
 
 void QtDialoge::jahrAnzeigen(int16_t jahr) {

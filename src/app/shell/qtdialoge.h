@@ -20,6 +20,7 @@ public:
     void verloren(const std::string &text) override;
     int pleite(const std::string &schatzText) override;
     void schlacht(const SchlachtBericht &bericht, const Fenster &ok) override;
+    void result2(const std::string &text) override;
     void jahrAnzeigen(int16_t jahr) override;
     void scoreAnzeigen(int32_t score) override;
     void beschaeftigt(bool an) override;

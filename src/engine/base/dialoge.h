@@ -55,6 +55,10 @@ public:
     // the window.
     virtual void schlacht(const SchlachtBericht &bericht, const Fenster &ok) = 0;
 
+    // The invasion result `Result2` ("Ein fremdes Heer im Reich"): shows the
+    // text the rules computed when it opened; returns when the player closes it.
+    virtual void result2(const std::string &text) = 0;
+
     // The year turn announces the new year before its first window opens and
     // shows the busy pointer while it works; windowless callers ignore both.
     virtual void jahrAnzeigen(int16_t /*jahr*/) {}

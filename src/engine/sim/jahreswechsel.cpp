@@ -8,6 +8,7 @@
 #include "engine/events/fremdmaechte.h"
 #include "engine/events/hofereignisse.h"
 #include "engine/military/frieden.h"
+#include "engine/military/invasion.h"
 #include "engine/persist/topliste.h"
 #include "engine/sim/bericht.h"
 #include "engine/sim/bevoelkerung.h"
@@ -97,7 +98,7 @@ void Jahreswechsel(Spielstand &s, Zufall &z, Dialoge &d) {
     Handelsschritt(s, z, d);
     Kriegsschritt(s, z, d);
     Fremdmaechte(s, z, d);
-    // The invasions follow here.
+    Invasionsschritt(s, z, d);
 
     if (!s.laeuft()) {
         verlorenFenster(s, d);
