@@ -21,6 +21,7 @@ public:
     int pleite(const std::string &) override { return 1; }
     void schlacht(const SchlachtBericht &, const Fenster &ok) override { ok(); }
     void result2(const std::string &) override {}
+    int siegWahl(const SiegLage &) override { return 1; }
 };
 
 // A fresh game, played forward one year at a time; a new game is set up

@@ -96,7 +96,7 @@ const std::vector<Befehl> &befehle() {
     // Each room lists its own commands; the order is the one "known:" names them in.
     static const std::vector<Befehl> tabelle = [] {
         std::vector<Befehl> alle;
-        for (auto liste : {spielBefehle, innenpolitikBefehle, handelBefehle, friedenBefehle}) {
+        for (auto liste : {spielBefehle, innenpolitikBefehle, handelBefehle, kriegBefehle, friedenBefehle}) {
             const std::vector<Befehl> raum = liste();
             alle.insert(alle.end(), raum.begin(), raum.end());
         }

@@ -61,6 +61,7 @@ std::vector<Befehl> spielBefehle();         // new game, year turn, name, length
 std::vector<Befehl> innenpolitikBefehle();  // revenue, expenses, sale, transfer, loan, independence
 std::vector<Befehl> handelBefehle();        // trade agreements and their list
 std::vector<Befehl> friedenBefehle();       // peace offers
+std::vector<Befehl> kriegBefehle();         // declarations, war list, army, campaign
 
 // --- What the rooms' commands share -----------------------------------------
 

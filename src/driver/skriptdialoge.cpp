@@ -2,6 +2,7 @@
 
 #include "engine/military/invasion.h"
 #include "engine/military/schlacht.h"
+#include "engine/military/sieg.h"
 
 namespace keltosar::driver {
 
@@ -105,6 +106,15 @@ void SkriptDialoge::schlacht(const SchlachtBericht &b, const Fenster &ok) {
                                              {"VerlustStreitwagen", b.VerlustStreitwagen},
                                              {"VerlustStreitwagenGegner", b.VerlustStreitwagenGegner}}}});
     ok();
+}
+
+int SkriptDialoge::siegWahl(const SiegLage &l) {
+    const std::string fenster = "the victory choices";
+    const Json &antwort = naechsteAntwort(fenster);
+    const auto wahl =
+        static_cast<int>(ganzzahl(antwort, "antworten[" + std::to_string(naechste_) + "] (for " + fenster + ")", 0, 3));
+    protokoll_.push_back(Json{{"art", "sieg_wahl"}, {"titel", kSiegTitel}, {"Label1", l.Label1}, {"antwort", wahl}});
+    return wahl;
 }
 
 void SkriptDialoge::result2(const std::string &text) {

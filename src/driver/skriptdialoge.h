@@ -26,6 +26,9 @@ public:
     void schlacht(const SchlachtBericht &bericht, const Fenster &ok) override;
     // Recorded with the text the window shows; it asks nothing.
     void result2(const std::string &text) override;
+    // Answered by a whole number: 1 to 3 for the option chosen with "OK", 0
+    // for the close box.
+    int siegWahl(const SiegLage &lage) override;
 
     const Json &protokoll() const { return protokoll_; }
     std::size_t beantwortet() const { return naechste_; }

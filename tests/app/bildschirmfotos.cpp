@@ -12,6 +12,11 @@
 #include <QTest>
 #include <algorithm>
 
+#include "app/military/armeefenster.h"
+#include "app/military/feldzugfenster.h"
+#include "app/military/kriegsver.h"
+#include "app/military/result1.h"
+#include "app/military/schlachtfenster.h"
 #include "app/policy/anleih.h"
 #include "app/policy/geldtrans.h"
 #include "app/policy/haushalt1.h"
@@ -35,6 +40,9 @@
 #include "app/views/topform.h"
 #include "app/views/volksinfo.h"
 #include "app/views/wirt.h"
+#include "engine/base/zufall.h"
+#include "engine/military/schlacht.h"
+#include "engine/military/sieg.h"
 #include "engine/sim/jahreswechsel.h"
 #include "engine/startup/spielstart.h"
 #include "engine/state/codeliste.h"
@@ -220,6 +228,60 @@ int main(int argc, char *argv[]) {
         foto(anleih, QStringLiteral("anleih"));
         Unpro unpro(s);
         foto(unpro, QStringLiteral("unpro"));
+    }
+    {
+        // The war: the army window of a new game and of a late one with
+        // chariots and iron, the declarations, a campaign and its battles.
+        Spielstand krieg;
+        krieg.Spielername = "Sumu-abum";
+        krieg.Spieldauer = 1000;
+        NeuesSpiel(krieg, form.zufall());
+        Armee armee(krieg);
+        foto(armee, QStringLiteral("armee"));
+        krieg.Jahr = 1200;
+        krieg.StreitwagenForschung = "1AAAAAA";
+        krieg.EisenForschung = "1AAAAAA";
+        krieg.Infanteristen = 1150;
+        krieg.Streitwagen = 120;
+        Armee spaet(krieg);
+        foto(spaet, QStringLiteral("armee_streitwagen_eisen"));
+
+        krieg.Kriege(1, 1) = static_cast<int16_t>(LandIndex("AS"));
+        krieg.Kriege(2, 1) = 1;
+        krieg.Kriege(1, 2) = static_cast<int16_t>(LandIndex("AB"));
+        krieg.Kriege(2, 2) = 1;
+        Kriegsver kriegsver(krieg);
+        foto(kriegsver, QStringLiteral("kriegsver"));
+        Feldzug feldzug(krieg);
+        foto(feldzug, QStringLiteral("feldzug"));
+
+        // 1,000 Babylonians without chariots against Assyrien in 1700, and
+        // the late army against Hethitien's chariots.
+        krieg.Jahr = 1700;
+        krieg.StreitwagenForschung.clear();
+        krieg.EisenForschung.clear();
+        krieg.Infanteristen = 1000;
+        krieg.Streitwagen = 0;
+        krieg.Gegner = LandIndex("AS");
+        krieg.Schlachtfeld = LandIndex("AS");
+        SkriptZufall ohne({0.5F, 0.95F, 0.05F, 0.5F, 0.5F});
+        const SchlachtBericht ohneWagen = schlachtBerechnen(krieg, ohne);
+        Schlacht schlachtOhne(ohneWagen, {});
+        foto(schlachtOhne, QStringLiteral("schlacht"));
+
+        krieg.Jahr = 1200;
+        krieg.EisenForschung = "1AAAAAA";
+        krieg.Infanteristen = 24000;
+        krieg.Streitwagen = 400;
+        krieg.Gegner = LandIndex("HT");
+        krieg.Schlachtfeld = LandIndex("HT");
+        SkriptZufall mit({0.3F, 0.6F, 0.2F, 0.9F, 0.4F, 0.6F});
+        const SchlachtBericht mitWagen = schlachtBerechnen(krieg, mit);
+        Schlacht schlachtMit(mitWagen, {});
+        foto(schlachtMit, QStringLiteral("schlacht_streitwagen"));
+
+        Result1 result1(siegLage(krieg));
+        foto(result1, QStringLiteral("result1"));
     }
     return 0;
 }

@@ -117,12 +117,12 @@ void TestHauptfenster::menueEintraege_data() {
     zeile("UM_Unabhaengigkeit", "Innen&politik", "&Unabhängigkeit für Provinz", "", true);
     zeile("UM_Handel", "&Außenpolitik", "&Handelsabkommen abschließen", "", true);
     zeile("UM_Handelinfo", "&Außenpolitik", "Handelsabkommen-&Info", "", true);
-    zeile("UM_Krieg", "&Außenpolitik", "&Kriegserklärung", "", false);
-    zeile("UM_Kriegsinfo", "&Außenpolitik", "Kriegs-I&nfo", "", false);
+    zeile("UM_Krieg", "&Außenpolitik", "&Kriegserklärung", "", true);
+    zeile("UM_Kriegsinfo", "&Außenpolitik", "Kriegs-I&nfo", "", true);
     zeile("UM_Frieden", "&Außenpolitik", "&Friedensvertrag", "", false);
-    zeile("UM_Armee", "&Außenpolitik", "&Armee aufstellen", "", false);
-    zeile("UM_Feldzug", "&Außenpolitik", "Feld&zug", "", false);
-    zeile("UM_Entlassen", "&Außenpolitik", "Armee &entlassen", "", false);
+    zeile("UM_Armee", "&Außenpolitik", "&Armee aufstellen", "", true);
+    zeile("UM_Feldzug", "&Außenpolitik", "Feld&zug", "", true);
+    zeile("UM_Entlassen", "&Außenpolitik", "Armee &entlassen", "", true);
     zeile("UM_Abkuerzungen", "&Informationen", "&Abkürzungen einblenden", "", true);
     zeile("UM_Machtbereich", "&Informationen", "&Machtbereich", "", true);
     zeile("UM_Report", "&Informationen", "&Jahres-Report", "F2", true);

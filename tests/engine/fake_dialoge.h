@@ -9,6 +9,7 @@
 #include "engine/base/dialoge.h"
 #include "engine/base/zufall.h"
 #include "engine/military/schlacht.h"
+#include "engine/military/sieg.h"
 #include "engine/state/neuesspiel.h"
 
 namespace keltosar::test {
@@ -49,6 +50,14 @@ public:
         protokoll.push_back({"schlacht", "Babylonien im Krieg", b.LabelC});
         schlachten.push_back(b);
         ok();
+    }
+    std::deque<int> siegWahlen;
+    int siegWahl(const SiegLage &l) override {
+        protokoll.push_back({"sieg", kSiegTitel, l.Label1});
+        if (siegWahlen.empty()) throw std::logic_error("unexpected victory choices");
+        const int w = siegWahlen.front();
+        siegWahlen.pop_front();
+        return w;
     }
     void result2(const std::string &text) override {
         protokoll.push_back({"result2", "Ein fremdes Heer im Reich", text});

@@ -2,20 +2,49 @@
 
 #include <QMenu>
 
+#include "app/military/armeefenster.h"
+#include "app/military/feldzugfenster.h"
+#include "app/military/kriegsver.h"
 #include "app/shell/form1.h"
 #include "app/ui/bausteine.h"
+#include "engine/military/armee.h"
+#include "engine/military/feldzug.h"
+#include "engine/military/kriege.h"
 
 namespace keltosar {
 
-// The war is not raised yet: its entries are shown, greyed out.
-void kriegMenue(Form1 &, QMenu *aussen) {
-    menueEintrag(aussen, "UM_Krieg", QStringLiteral("&Kriegserklärung"));
-    menueEintrag(aussen, "UM_Kriegsinfo", QStringLiteral("Kriegs-I&nfo"));
+namespace {
+
+// Each window is made when its command opens it and gone when it closes.
+template <typename Fenster, typename... Args>
+void zeigen(Args &&...args) {
+    Fenster fenster(std::forward<Args>(args)...);
+    fenster.exec();
+}
+
+}  // namespace
+
+void kriegMenue(Form1 &form, QMenu *aussen) {
+    Form1 *f = &form;
+    Spielstand &s = form.spielstand();
+    QAction *krieg = menueEintrag(aussen, "UM_Krieg", QStringLiteral("&Kriegserklärung"));
+    QAction *info = menueEintrag(aussen, "UM_Kriegsinfo", QStringLiteral("Kriegs-I&nfo"));
+    // Peace is not made yet: its entry is shown, greyed out.
     menueEintrag(aussen, "UM_Frieden", QStringLiteral("&Friedensvertrag"));
     aussen->addSeparator();
-    menueEintrag(aussen, "UM_Armee", QStringLiteral("&Armee aufstellen"));
-    menueEintrag(aussen, "UM_Feldzug", QStringLiteral("Feld&zug"));
-    menueEintrag(aussen, "UM_Entlassen", QStringLiteral("Armee &entlassen"));
+    QAction *armee = menueEintrag(aussen, "UM_Armee", QStringLiteral("&Armee aufstellen"));
+    QAction *feldzug = menueEintrag(aussen, "UM_Feldzug", QStringLiteral("Feld&zug"));
+    QAction *entlassen = menueEintrag(aussen, "UM_Entlassen", QStringLiteral("Armee &entlassen"));
+
+    menueBefehl(krieg, f, [f, &s] {
+        if (kriegserklaerungBefehl(s, f->dialoge(), [&] { zeigen<Kriegsver>(s, f); })) f->scoreAnzeigen();
+    });
+    menueBefehl(info, f, [f, &s] { kriegsInfoBefehl(s, f->dialoge()); });
+    menueBefehl(armee, f, [f, &s] { armeeAufstellenBefehl(s, [&] { zeigen<Armee>(s, f); }); });
+    menueBefehl(feldzug, f, [f, &s] {
+        if (feldzugBefehl(s, f->zufall(), f->dialoge(), [&] { zeigen<Feldzug>(s, f); })) f->scoreAnzeigen();
+    });
+    menueBefehl(entlassen, f, [f, &s] { armeeEntlassenBefehl(s, f->dialoge()); });
 }
 
 }  // namespace keltosar

@@ -2,7 +2,9 @@
 
 #include <QMessageBox>
 
+#include "app/military/result1.h"
 #include "app/military/result2.h"
+#include "app/military/schlachtfenster.h"
 #include "app/policy/pleitefenster.h"
 #include "app/sim/verloren.h"
 #include "app/ui/texte.h"
@@ -64,14 +66,15 @@ int QtDialoge::pleite(const std::string &schatzText) {
 }
 
 void QtDialoge::schlacht(const SchlachtBericht &b, const Fenster &ok) {
-    // Until the battle window is drawn, its texts stand in a message box.
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Babylonien im Krieg"),
-                    anzeigeText(b.LabelA + "\r\n\r\n" + b.LabelB + "\r\n" + b.LabelC + "\r\n\r\nVerluste:\r\n" +
-                                b.LabelD1 + "   " + b.LabelD2),
-                    QMessageBox::Ok, eltern_);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-    ok();
+    Schlacht fenster(b, ok, eltern_);
+    if (b.klang && schlachtKlang_) schlachtKlang_();
+    fenster.exec();
+}
+
+int QtDialoge::siegWahl(const SiegLage &lage) {
+    Result1 fenster(lage, eltern_);
+    fenster.exec();
+    return fenster.wahl();
 }
 
 void QtDialoge::result2(const std::string &text) {

@@ -21,6 +21,7 @@ public:
     int pleite(const std::string &schatzText) override;
     void schlacht(const SchlachtBericht &bericht, const Fenster &ok) override;
     void result2(const std::string &text) override;
+    int siegWahl(const SiegLage &lage) override;
     void jahrAnzeigen(int16_t jahr) override;
     void scoreAnzeigen(int32_t score) override;
     void beschaeftigt(bool an) override;
@@ -30,11 +31,14 @@ public:
     void beiJahrAnzeige(std::function<void(int16_t)> anzeige) { jahrAnzeige_ = std::move(anzeige); }
     // Likewise the score, which steps of the turn change before their boxes.
     void beiScoreAnzeige(std::function<void(int32_t)> anzeige) { scoreAnzeige_ = std::move(anzeige); }
+    // The battle's sound, played as its window opens when the option is on.
+    void beiSchlachtKlang(std::function<void()> klang) { schlachtKlang_ = std::move(klang); }
 
 private:
     QPointer<QWidget> eltern_;
     std::function<void(int16_t)> jahrAnzeige_;
     std::function<void(int32_t)> scoreAnzeige_;
+    std::function<void()> schlachtKlang_;
 };
 
 }  // namespace keltosar

@@ -1,6 +1,7 @@
 #include "app/ui/bausteine.h"
 
 #include <QMenu>
+#include <QScreen>
 
 namespace keltosar {
 
@@ -46,6 +47,14 @@ QSlider *schieberegler(QWidget *eltern, const Schieberegler &spanne, int wert, c
     regler->setPageStep(spanne.grosserSchritt);
     regler->setValue(wert);
     return regler;
+}
+
+void aufBildschirmMitte(QWidget &fenster) {
+    if (const QScreen *bildschirm = fenster.screen()) {
+        QRect rahmen = fenster.frameGeometry();
+        rahmen.moveCenter(bildschirm->availableGeometry().center());
+        fenster.move(rahmen.topLeft());
+    }
 }
 
 QAction *menueEintrag(QMenu *menue, const char *name, const QString &text, const QKeySequence &kurz) {

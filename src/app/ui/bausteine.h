@@ -41,6 +41,10 @@ QLabel *fensterUeberschrift(QWidget *eltern, const QString &text, const QString 
 // A horizontal slider with the range and steps the rules give, standing at `wert`.
 QSlider *schieberegler(QWidget *eltern, const Schieberegler &spanne, int wert, const QString &name);
 
+// Moves a window that is being shown to the middle of its screen, for the
+// windows that stand centred on the screen rather than on their parent.
+void aufBildschirmMitte(QWidget &fenster);
+
 // A menu entry with the control name the tests know it by. It is greyed out
 // until a room connects it to its command.
 QAction *menueEintrag(QMenu *menue, const char *name, const QString &text, const QKeySequence &kurz = {});

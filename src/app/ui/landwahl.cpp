@@ -1,6 +1,6 @@
 #include "app/ui/landwahl.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,35 +17,40 @@ Landwahl::Landwahl(Spielstand &s, const Texte &texte, QWidget *parent) : QDialog
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto *ueberschrift = fensterUeberschrift(this, texte.kopf, QStringLiteral("Label1"));
-    auto *mit = new QLabel(QStringLiteral("mit:"), this);
-    mit->setObjectName(QStringLiteral("Label2"));
 
     list1_ = new QListWidget(this);
     list1_->setObjectName(QStringLiteral("List1"));
     list1_->setToolTip(texte.listeTipp);
     list1_->setFixedSize(190, 200);
+    auto *mit = new QLabel(QStringLiteral("mit:"), this);
+    mit->setObjectName(QStringLiteral("Label2"));
+    mit->setBuddy(list1_);
 
     auto *command1 = knopf(this, texte.knopf, QStringLiteral("Command1"), Eingabetaste::Drueckt, texte.knopfTipp);
     connect(command1, &QPushButton::clicked, this, [this] { abschicken(); });
     auto *command2 =
         knopf(this, QStringLiteral("Fenster schließen"), QStringLiteral("Command2"), Eingabetaste::Ignoriert);
     connect(command2, &QPushButton::clicked, this, &QDialog::accept);
+    for (QPushButton *k : {command1, command2}) k->setMinimumWidth(130);
 
-    auto *mitte = new QHBoxLayout;
-    mitte->setSpacing(12);
-    mitte->addSpacing(16);
-    mitte->addWidget(mit, 0, Qt::AlignTop);
-    mitte->addWidget(list1_);
-    mitte->addStretch();
+    // The same arrangement as the declaration of war: the list on the
+    // left, the two buttons beside it.
+    auto *knoepfe = new QVBoxLayout;
+    knoepfe->addWidget(command1);
+    knoepfe->addWidget(command2);
+    knoepfe->addStretch();
+    auto *raster = new QGridLayout;
+    raster->setHorizontalSpacing(20);
+    raster->setVerticalSpacing(6);
+    raster->addWidget(mit, 0, 0);
+    raster->addWidget(list1_, 1, 0);
+    raster->addLayout(knoepfe, 1, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(22, 18, 22, 16);
     layout->setSpacing(10);
     layout->addWidget(ueberschrift);
-    layout->addSpacing(4);
-    layout->addLayout(mitte);
-    layout->addSpacing(8);
-    layout->addLayout(knopfZeileRechts({command1, command2}));
+    layout->addLayout(raster);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -10,6 +10,7 @@
 namespace keltosar {
 
 struct SchlachtBericht;
+struct SiegLage;
 
 enum class Symbol { Information, Ausrufezeichen, Frage };
 enum class Knoepfe { Ok, OkAbbrechen, JaNein };
@@ -54,6 +55,11 @@ public:
     // the window that follows, which opens over the battle) and then closes
     // the window.
     virtual void schlacht(const SchlachtBericht &bericht, const Fenster &ok) = 0;
+
+    // The victory choices `Result1` after a won campaign: 1 withdraw, 2
+    // plunder, 3 try to conquer, chosen with "OK"; 0 when the player closed
+    // the window with its close box, which withdraws as well.
+    virtual int siegWahl(const SiegLage &lage) = 0;
 
     // The invasion result `Result2` ("Ein fremdes Heer im Reich"): shows the
     // text the rules computed when it opened; returns when the player closes it.

@@ -1,0 +1,131 @@
+#include "app/military/schlachtfenster.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/ui/bausteine.h"
+#include "app/ui/kunst.h"
+#include "app/ui/texte.h"
+
+namespace keltosar {
+
+namespace {
+
+// A picture box: a sunken frame around the picture, so that a side without
+// chariots shows the empty box.
+QFrame *bilderrahmen(QWidget *eltern, const QString &bild, const QString &name, bool zeigen) {
+    auto *rahmen = new QFrame(eltern);
+    rahmen->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    auto *feld = new KunstFeld(bild, rahmen);
+    feld->setObjectName(name);
+    if (!zeigen) feld->leeren();
+    auto *innen = new QVBoxLayout(rahmen);
+    innen->setContentsMargins(3, 3, 3, 3);
+    innen->addWidget(feld);
+    return rahmen;
+}
+
+QLabel *beschriftung(QWidget *eltern, const std::string &text, const QString &name) {
+    auto *label = new QLabel(anzeigeText(text), eltern);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+}  // namespace
+
+Schlacht::Schlacht(const SchlachtBericht &b, Fenster ok, QWidget *parent) : QDialog(parent), ok_(std::move(ok)) {
+    setObjectName(QStringLiteral("Schlacht"));
+    setWindowTitle(QStringLiteral("Babylonien im Krieg"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto *labelA = fensterUeberschrift(this, anzeigeText(b.LabelA), QStringLiteral("LabelA"));
+    labelA->setAlignment(Qt::AlignCenter);
+
+    auto *label1 = beschriftung(this, "Babylonien", QStringLiteral("Label1"));
+    auto *label2 = beschriftung(this, b.Label2, QStringLiteral("Label2"));
+    QFont fett = label1->font();
+    fett.setBold(true);
+    for (QLabel *l : {label1, label2}) {
+        l->setFont(fett);
+        l->setAlignment(Qt::AlignCenter);
+    }
+
+    auto *labelB = beschriftung(this, b.LabelB, QStringLiteral("LabelB"));
+    auto *labelC = beschriftung(this, b.LabelC, QStringLiteral("LabelC"));
+    labelC->setWordWrap(true);
+    labelC->setAlignment(Qt::AlignCenter);
+    labelC->setFont(fett);
+    // Two lines always fit the longest outcome, so the window keeps its size.
+    labelC->setMinimumHeight(2 * labelC->fontMetrics().lineSpacing() + 4);
+
+    // Babylonia on the left facing right, the enemy on the right facing left.
+    auto *raster = new QGridLayout;
+    raster->setHorizontalSpacing(40);
+    raster->setVerticalSpacing(6);
+    raster->addWidget(bilderrahmen(this, kunst::kArmeeBabylon, QStringLiteral("Picture1"), true), 0, 0,
+                      Qt::AlignHCenter);
+    raster->addWidget(bilderrahmen(this, kunst::kArmeeGegner, QStringLiteral("Picture2"), true), 0, 1,
+                      Qt::AlignHCenter);
+    raster->addWidget(label1, 1, 0);
+    raster->addWidget(label2, 1, 1);
+    raster->addWidget(bilderrahmen(this, kunst::kStreitwagenBabylon, QStringLiteral("Picture11"), b.streitwagenBabylon),
+                      2, 0, Qt::AlignHCenter);
+    raster->addWidget(bilderrahmen(this, kunst::kStreitwagenGegner, QStringLiteral("Picture21"), b.streitwagenGegner),
+                      2, 1, Qt::AlignHCenter);
+
+    auto *verluste = new QGridLayout;
+    verluste->setHorizontalSpacing(40);
+    verluste->setVerticalSpacing(2);
+    verluste->addWidget(beschriftung(this, "Verluste:", QStringLiteral("Label3")), 0, 0);
+    verluste->addWidget(beschriftung(this, "Verluste:", QStringLiteral("Label4")), 0, 1);
+    verluste->addWidget(beschriftung(this, b.LabelD1, QStringLiteral("LabelD1")), 1, 0);
+    verluste->addWidget(beschriftung(this, b.LabelD2, QStringLiteral("LabelD2")), 1, 1);
+    verluste->addWidget(beschriftung(this, b.LabelE1, QStringLiteral("LabelE1")), 2, 0);
+    verluste->addWidget(beschriftung(this, b.LabelE2, QStringLiteral("LabelE2")), 2, 1);
+    verluste->setColumnStretch(0, 1);
+    verluste->setColumnStretch(1, 1);
+
+    auto *command1 = knopf(this, QStringLiteral("OK"), QStringLiteral("Command1"), Eingabetaste::Drueckt,
+                           QStringLiteral("Fenster schließen"));
+    command1->setMinimumWidth(100);
+    connect(command1, &QPushButton::clicked, this, &Schlacht::ok);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 16);
+    layout->setSpacing(10);
+    layout->addWidget(labelA);
+    layout->addSpacing(4);
+    layout->addLayout(raster);
+    layout->addSpacing(4);
+    layout->addWidget(labelB);
+    layout->addWidget(labelC);
+    layout->addLayout(verluste);
+    layout->addSpacing(4);
+    layout->addLayout(knopfZeileMitte(command1));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The outcome wraps within the width of the two armies.
+    labelC->setFixedWidth(raster->sizeHint().width());
+}
+
+void Schlacht::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    aufBildschirmMitte(*this);
+}
+
+void Schlacht::closeEvent(QCloseEvent *event) {
+    if (!okGedrueckt_) event->ignore();
+}
+
+void Schlacht::ok() {
+    if (okGedrueckt_) return;
+    okGedrueckt_ = true;
+    if (ok_) ok_();
+    accept();
+}
+
+}  // namespace keltosar

@@ -1,0 +1,96 @@
+#include "engine/military/feldzug.h"
+
+#include <algorithm>
+
+#include "engine/base/text.h"
+#include "engine/military/kriege.h"
+#include "engine/military/schlacht.h"
+#include "engine/military/sieg.h"
+#include "engine/state/codeliste.h"
+#include "engine/state/laender.h"
+
+namespace keltosar {
+
+namespace {
+
+Meldung feldzugMeldung(const char *text) { return {kFeldzugTitel, text, Symbol::Information}; }
+
+// Whether every taken slot is in the given state.
+bool alleImZustand(const Spielstand &s, int16_t zustand) {
+    for (int k = 1; k <= kTabellenPlaetze; ++k)
+        if (kriegsplatzBelegt(s, k) && s.Kriege(2, k) != zustand) return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<Meldung> feldzugVerweigert(const Spielstand &s) {
+    if (kriegsAnzahl(s) == 0) return feldzugMeldung("  Babylonien befindet sich nicht im Krieg !   ");
+    // Chariots alone make no campaign.
+    if (s.Infanteristen == 0) return feldzugMeldung("  Du hast keine Armee aufgestellt !  ");
+    if (alleImZustand(s, kKriegErklaert))
+        return feldzugMeldung(
+            "  Der Gesandte mit der Kriegserklärung ist noch unterwegs !   \r\n"
+            "  Ein Feldzug ist frühestens nächstes Jahr möglich.");
+    if (alleImZustand(s, kFriedenAngeboten))
+        return feldzugMeldung(
+            "  Ein Gesandter ist mit einem Friedensangebot unterwegs !   \r\n"
+            "  Man warte erstmal die Antwort ab...");
+    return std::nullopt;
+}
+
+std::vector<int> feldzugZiele(const Spielstand &s) {
+    std::vector<int> ziele;
+    const std::string &grenze = s.babylonien().Grenzlaender;
+    for (int k = 1; k <= kTabellenPlaetze; ++k) {
+        const int feind = s.Kriege(1, k);
+        const int16_t zustand = s.Kriege(2, k);
+        if (zustand <= 0 || zustand >= 10 || feind < 1 || feind > kLaender) continue;
+        for (std::string_view code : codes(s.land(feind).Machtbereich)) {
+            const int land = LandIndex(code);
+            if (land == 0 || !enthaeltCode(grenze, code)) continue;
+            if (std::find(ziele.begin(), ziele.end(), land) == ziele.end()) ziele.push_back(land);
+        }
+    }
+    std::stable_sort(ziele.begin(), ziele.end(), [&](int a, int b) {
+        return sortierSchluessel(s.land(a).LandName) < sortierSchluessel(s.land(b).LandName);
+    });
+    return ziele;
+}
+
+int reichVon(const Spielstand &s, int land) {
+    if (land < 1 || land > kLaender) return 0;
+    int reich = 0;
+    for (int i = 1; i <= kLaender; ++i)
+        if (enthaeltCode(s.land(i).Machtbereich, s.land(land).LandKuerzel)) reich = i;
+    return reich;
+}
+
+Feldzugstart feldzugStarten(Spielstand &s, int land) {
+    const std::vector<int> ziele = feldzugZiele(s);
+    if (ziele.empty()) return {feldzugMeldung("  Du kannst zur Zeit keinen Feldzug durchführen!  "), false};
+    if (std::find(ziele.begin(), ziele.end(), land) == ziele.end()) return {};
+    s.Schlachtfeld = land;
+    s.Gegner = reichVon(s, land);
+    return {std::nullopt, true};
+}
+
+bool feldzugBefehl(Spielstand &s, Zufall &z, Dialoge &d, const Fenster &fenster) {
+    if (const auto nein = feldzugVerweigert(s)) {
+        d.meldung(*nein);
+        return false;
+    }
+    s.Gegner = 0;
+    fenster();
+    if (s.Gegner == 0) return false;
+    s.Angreifer = kAus;
+    const int gegner = s.Gegner;
+    schlacht(s, z, d, [&](const SchlachtBericht &) { siegWahlFenster(s, z, d); });
+    // Attacked this year, whatever came of it; a war that ended with the
+    // enemy's fall has no slot left to mark.
+    for (int k = 1; k <= kTabellenPlaetze; ++k)
+        if (s.Kriege(1, k) == gegner) s.Kriege(2, k) = kFeldzugGefuehrt;
+    return true;
+}
+
+}  // namespace keltosar
