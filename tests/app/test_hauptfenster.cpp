@@ -119,7 +119,7 @@ void TestHauptfenster::menueEintraege_data() {
     zeile("UM_Handelinfo", "&Außenpolitik", "Handelsabkommen-&Info", "", true);
     zeile("UM_Krieg", "&Außenpolitik", "&Kriegserklärung", "", true);
     zeile("UM_Kriegsinfo", "&Außenpolitik", "Kriegs-I&nfo", "", true);
-    zeile("UM_Frieden", "&Außenpolitik", "&Friedensvertrag", "", false);
+    zeile("UM_Frieden", "&Außenpolitik", "&Friedensvertrag", "", true);
     zeile("UM_Armee", "&Außenpolitik", "&Armee aufstellen", "", true);
     zeile("UM_Feldzug", "&Außenpolitik", "Feld&zug", "", true);
     zeile("UM_Entlassen", "&Außenpolitik", "Armee &entlassen", "", true);

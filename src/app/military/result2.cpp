@@ -27,7 +27,7 @@ Result2::Result2(const QString &text, QWidget *parent) : QDialog(parent) {
     label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Wide enough that the longest sentence ("... unverrichteter Dinge ...")
     // wraps into a few even lines.
-    label1->setFixedWidth(380);
+    label1->setFixedWidth(430);
 
     auto *command1 = knopf(this, QStringLiteral("OK"), QStringLiteral("Command1"), Eingabetaste::Drueckt,
                            QStringLiteral("Fenster schließen"));
@@ -50,7 +50,11 @@ Result2::Result2(const QString &text, QWidget *parent) : QDialog(parent) {
 void Result2::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     // Centred on the screen, not on the window that opened it.
-    if (const QScreen *bildschirm = screen()) move(bildschirm->availableGeometry().center() - rect().center());
+    if (const QScreen *bildschirm = screen()) {
+        QRect rahmen = frameGeometry();
+        rahmen.moveCenter(bildschirm->availableGeometry().center());
+        move(rahmen.topLeft());
+    }
 }
 
 }  // namespace keltosar

@@ -4,6 +4,7 @@
 
 #include "engine/base/text.h"
 #include "engine/base/zahlen.h"
+#include "engine/military/kriege.h"
 #include "engine/sim/bericht.h"
 #include "engine/state/beziehungen.h"
 
@@ -17,7 +18,7 @@ std::optional<Meldung> handelVerweigert(const Spielstand &s) {
 std::vector<int> handelsKandidaten(const Spielstand &s) {
     std::vector<int> laender;
     for (int x = 1; x <= kLaender; ++x) {
-        if (x == kBabylonien || inTabelle(s.Kriege, x) || inTabelle(s.Handelsabkommen, x)) continue;
+        if (x == kBabylonien || imKriegMit(s, x) || inTabelle(s.Handelsabkommen, x)) continue;
         if (s.land(x).unabhaengig()) laender.push_back(x);
     }
     return nachName(s, std::move(laender));

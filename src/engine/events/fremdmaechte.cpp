@@ -5,6 +5,7 @@
 
 #include "engine/base/zahlen.h"
 #include "engine/events/abspaltung.h"
+#include "engine/military/kriege.h"
 #include "engine/sim/bericht.h"
 #include "engine/state/beziehungen.h"
 #include "engine/state/codeliste.h"
@@ -55,11 +56,11 @@ std::optional<Ziel> zielSuchen(const Spielstand &s, Zufall &z, int x) {
 }
 
 void kriegserklaerung(Spielstand &s, Dialoge &d, int x) {
-    if (inTabelle(s.Kriege, x) || inTabelle(s.Handelsabkommen, x)) return;
-    const int platz = freierPlatz(s.Kriege);
+    if (imKriegMit(s, x) || inTabelle(s.Handelsabkommen, x)) return;
+    const int platz = freierKriegsplatz(s);
     if (platz == 0) return;
     s.Kriege(1, platz) = static_cast<int16_t>(x);
-    s.Kriege(2, platz) = 11;  // declared this year: open war from the turn after next
+    s.Kriege(2, platz) = kKriegErklaert;  // an open war from the turn after next
     s.Score = plus32(s.Score, -25);
     const std::string &name = s.land(x).LandName;
     d.meldung(

@@ -8,7 +8,7 @@
 namespace keltosar {
 
 bool friedenBefehl(Spielstand &s, Dialoge &d, const Fenster &fenster) {
-    if (belegtePlaetze(s.Kriege) == 0) {
+    if (kriegsAnzahl(s) == 0) {
         d.meldung({kFriedenTitel, "  Babylonien befindet sich nicht im Krieg !   ", Symbol::Information});
         return false;
     }

@@ -9,18 +9,12 @@
 
 #include "engine/base/dialoge.h"
 #include "engine/base/zufall.h"
+#include "engine/military/kriege.h"
 #include "engine/state/spielstand.h"
 
 namespace keltosar {
 
 inline constexpr const char *kFriedenTitel = "Frieden schließen";
-
-// States of a war slot (row 2 of `Kriege`).
-inline constexpr int16_t kKriegOffen = 1;
-inline constexpr int16_t kKriegAngekommen = 2;  // only inside a year turn
-inline constexpr int16_t kKriegErklaert = 11;
-inline constexpr int16_t kFriedenAngeboten = 12;
-inline constexpr int16_t kFeldzugGefuehrt = 15;
 
 // "&Friedensvertrag": without any war only its message; otherwise the
 // window. Returns whether the window opened.

@@ -18,13 +18,6 @@ int freierPlatz(const Tabelle &t) {
     return 0;
 }
 
-int belegtePlaetze(const Tabelle &t) {
-    int n = 0;
-    for (int k = 1; k <= kTabellenPlaetze; ++k)
-        if (t(1, k) > 0) ++n;
-    return n;
-}
-
 void platzFreigeben(Tabelle &t, int platz) {
     t(1, platz) = 0;
     t(2, platz) = 0;

@@ -16,9 +16,6 @@ bool inTabelle(const Tabelle &t, int land);
 // The lowest free slot (1..5), or 0 when all five are occupied.
 int freierPlatz(const Tabelle &t);
 
-// How many slots are occupied.
-int belegtePlaetze(const Tabelle &t);
-
 // Frees a slot: land and counter both 0.
 void platzFreigeben(Tabelle &t, int platz);
 
