@@ -1,5 +1,3 @@
-#include <optional>
-
 #include "driver/befehle.h"
 #include "engine/military/frieden.h"
 
@@ -8,17 +6,19 @@ namespace keltosar::driver {
 namespace {
 
 // "&Friedensvertrag": without any war only its message; otherwise the
-// window, one press of "Frieden schließen" with the enemy chosen (or the
-// entry the list selects on opening), and "Fenster schließen".
-Aktion friedenBefehl(Argumente &a) {
-    std::optional<int> land;
-    if (const Json *j = a.optional("land")) land = landNachName(*j, a.wo("land"));
-    return [land](Lauf &l) {
-        keltosar::friedenBefehl(l.s, l.d, [&] {
-            const std::vector<int> liste = friedensKandidaten(l.s);
-            if (land) inListe(l.s, liste, *land, "of war parties");
-            const Friedensangebot angebot = friedenAnbieten(l.s, land.value_or(liste.empty() ? 0 : liste.front()));
-            if (angebot.meldung) l.d.meldung(*angebot.meldung);
+// window, one press of "Frieden schließen" for each entry of `mit`
+// (without it, one press with the list as it opens), then "Fenster
+// schließen".
+Aktion friedensvertragBefehl(Argumente &a) {
+    std::vector<std::optional<int>> wahlen = {std::nullopt};
+    if (const Json *j = a.optional("mit")) wahlen = landWahlen(*j, a.wo("mit"));
+    return [wahlen](Lauf &l) {
+        friedenBefehl(l.s, l.d, [&] {
+            for (const auto &wahl : wahlen) {
+                const int land = gewaehltesLand(l.s, friedensKandidaten(l.s), wahl, "\"mit:\"");
+                const Friedensangebot angebot = friedenAnbieten(l.s, land);
+                if (angebot.meldung) l.d.meldung(*angebot.meldung);
+            }
         });
     };
 }
@@ -27,7 +27,7 @@ Aktion friedenBefehl(Argumente &a) {
 
 std::vector<Befehl> friedenBefehle() {
     return {
-        {"Friedensvertrag", friedenBefehl},
+        {"Friedensvertrag", friedensvertragBefehl},
     };
 }
 

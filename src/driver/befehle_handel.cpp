@@ -1,5 +1,3 @@
-#include <optional>
-
 #include "driver/befehle.h"
 #include "engine/diplomacy/befehle.h"
 #include "engine/diplomacy/handel.h"
@@ -9,17 +7,18 @@ namespace keltosar::driver {
 namespace {
 
 // "&Handelsabkommen abschließen": the window, one press of "Vertrag
-// abschließen" with the land chosen (or the entry the list selects on
-// opening), and "Fenster schließen".
+// abschließen" for each entry of `mit` (without it, one press with the
+// list as it opens), then "Fenster schließen".
 Aktion handelsabkommenBefehl(Argumente &a) {
-    std::optional<int> land;
-    if (const Json *j = a.optional("land")) land = landNachName(*j, a.wo("land"));
-    return [land](Lauf &l) {
+    std::vector<std::optional<int>> wahlen = {std::nullopt};
+    if (const Json *j = a.optional("mit")) wahlen = landWahlen(*j, a.wo("mit"));
+    return [wahlen](Lauf &l) {
         keltosar::handelsabkommenBefehl(l.s, l.d, [&] {
-            const std::vector<int> liste = handelsKandidaten(l.s);
-            if (land) inListe(l.s, liste, *land, "of states");
-            const Handelsangebot angebot = handelAnbieten(l.s, land.value_or(liste.empty() ? 0 : liste.front()));
-            if (angebot.meldung) l.d.meldung(*angebot.meldung);
+            for (const auto &wahl : wahlen) {
+                const int land = gewaehltesLand(l.s, handelsKandidaten(l.s), wahl, "\"mit:\"");
+                const Handelsangebot angebot = handelAnbieten(l.s, land);
+                if (angebot.meldung) l.d.meldung(*angebot.meldung);
+            }
         });
     };
 }
