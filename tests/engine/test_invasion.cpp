@@ -307,3 +307,25 @@ TEST(Invasion, ConquestEndsTheYearTurnAsLost) {
                                 bericht);
     EXPECT_TRUE(realmFehler(l.s).empty());
 }
+
+// A later year: the trade step, the war step, the foreign powers (here a
+// roll of 18, which does nothing) and then the invasions, each with its own
+// numbers in this order.
+TEST(Invasion, YearTurnRunsTradeWarForeignPowersThenInvasions) {
+    test::TempOrdner ordner;
+    Lage l;
+    l.krieg(1, kAssyrien);
+    l.s.Jahr = 1690;
+    std::vector<float> werte(5, 0.9F);        // trade
+    werte.insert(werte.end(), 5 + 17, 0.5F);  // war step
+    werte.push_back(wahl(18, 27));            // foreign powers: nothing this year
+    const auto invasion = zahlen({kEinfall}, 0, {kSchlacht, wahl(8, 8), wahl(6, 6)});
+    werte.insert(werte.end(), invasion.begin(), invasion.end());
+    SkriptZufall z(werte);
+    Jahreswechsel(l.s, z, l.d);
+    EXPECT_EQ(z.gezogen(), werte.size());
+    EXPECT_EQ(l.arten(), (std::vector<std::string>{"meldung", "schlacht", "result2", "verloren"}));
+    EXPECT_NE(l.d.protokoll[2].text.find("Babylonien wurde zerschlagen."), std::string::npos);
+    EXPECT_FALSE(l.s.laeuft());
+    EXPECT_TRUE(realmFehler(l.s).empty());
+}
