@@ -88,9 +88,10 @@ TEST(Fremdmaechte, RollsWithoutAnAttack) {
         std::vector<float> weiter;
         std::size_t gezogen;
     } faelle[] = {
-        {18, {}, 1}, {21, {}, 1},                      // nothing at all
-        {22, {wahl(kBabylonien, 18)}, 2},              // the secession step, drawing Babylonia
-        {27, {wahl(kArabien, 18)}, 2},                 // ... or an independent land
+        {18, {}, 1},
+        {21, {}, 1},                       // nothing at all
+        {22, {wahl(kBabylonien, 18)}, 2},  // the secession step, drawing Babylonia
+        {27, {wahl(kArabien, 18)}, 2},     // ... or an independent land
     };
     for (const auto &f : faelle) {
         Jahr j;

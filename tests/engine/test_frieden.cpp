@@ -114,7 +114,8 @@ TEST(Frieden, AnswersComeInSlotOrder) {
     ASSERT_EQ(d.protokoll.size(), 2u);
     EXPECT_EQ(d.protokoll[0].titel, "Frieden schließen");
     EXPECT_EQ(d.protokoll[0].text, "  Der Herrscher von Medien nimmt den Friedensvertrag an.  ");
-    EXPECT_EQ(d.protokoll[1].text, "  Der Herrscher von Ägypten lehnt einen Frieden ab.   \r\n  Der Krieg geht weiter.");
+    EXPECT_EQ(d.protokoll[1].text,
+              "  Der Herrscher von Ägypten lehnt einen Frieden ab.   \r\n  Der Krieg geht weiter.");
     EXPECT_EQ(s.Reporter.substr(0, s.Reporter.find("\r\n\r\n")),
               "Zwischen Babylonien und Medien wird ein Friedensvertrag geschlossen.");
     EXPECT_EQ(s.Kriege(1, 1), 0);
@@ -126,9 +127,7 @@ TEST(Frieden, AnswersComeInSlotOrder) {
 }
 
 TEST(Frieden, WarStatesMoveOnInTheWarStep) {
-    const struct {
-        int16_t vorher, nachher;
-    } faelle[] = {{11, 2}, {1, 1}, {12, 1}, {15, 1}};
+    const struct { int16_t vorher, nachher; } faelle[] = {{11, 2}, {1, 1}, {12, 1}, {15, 1}};
     for (const auto &f : faelle) {
         Spielstand s = test::testSpiel();
         FakeDialoge d;

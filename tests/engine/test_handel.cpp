@@ -41,8 +41,8 @@ std::vector<std::string> namen(const Spielstand &s, const std::vector<int> &laen
 TEST(Handel, NewGameOffersEveryOtherLandSortedByName) {
     const Spielstand s = test::testSpiel();
     const std::vector<std::string> erwartet = {
-        "Ägypten",   "Arabien", "Armenien", "Assyrien",  "Baktrien", "Hethitien", "Kilikien", "Medien", "Mesopotamien",
-        "Nabatäa", "Palästina", "Parthien", "Persien", "Phönikien", "Saba",      "Syrien",   "Zypern"};
+        "Ägypten", "Arabien",   "Armenien", "Assyrien", "Baktrien",  "Hethitien", "Kilikien", "Medien", "Mesopotamien",
+        "Nabatäa", "Palästina", "Parthien", "Persien",  "Phönikien", "Saba",      "Syrien",   "Zypern"};
     EXPECT_EQ(namen(s, handelsKandidaten(s)), erwartet);
 }
 
@@ -173,8 +173,9 @@ TEST(Handel, ThreeAgreementsGiveFactor145AndThreePointsAYear) {
     EXPECT_EQ(s.Score, 503);
     EXPECT_EQ(s.land(kSaba).Kasse, kasseSaba + 100000 - 1650);
     EXPECT_TRUE(d.protokoll.empty());
-    EXPECT_EQ(handelsInfo(s).text, "   Babylonien hat Handelsabkommen mit folgenden Ländern:     \r\n\r\n"
-                                   "          Medien\r\n          Ägypten\r\n          Saba\r\n\r\n");
+    EXPECT_EQ(handelsInfo(s).text,
+              "   Babylonien hat Handelsabkommen mit folgenden Ländern:     \r\n\r\n"
+              "          Medien\r\n          Ägypten\r\n          Saba\r\n\r\n");
 }
 
 TEST(Handel, DialogRefusals) {

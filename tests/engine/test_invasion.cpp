@@ -81,7 +81,9 @@ TEST(Invasion, BattlefieldIsTheFirstLandOfTheRealmOnTheEnemysBorder) {
         int ziel;
     } faelle[] = {
         {"Babylonia alone against Assyrien", {}, kAssyrien, kBabylonien},
-        {"BAMSAS against Syrien: Mesopotamien comes before Assyrien", {kMesopotamien, kAssyrien}, kSyrien,
+        {"BAMSAS against Syrien: Mesopotamien comes before Assyrien",
+         {kMesopotamien, kAssyrien},
+         kSyrien,
          kMesopotamien},
         {"BAASMS against Syrien: now Assyrien comes first", {kAssyrien, kMesopotamien}, kSyrien, kAssyrien},
         {"Zypern does not border the realm", {kMesopotamien, kAssyrien}, kZypern, 0},
@@ -145,7 +147,8 @@ TEST(Invasion, LosingAProvince) {
     EXPECT_EQ(l.d.protokoll[2].titel, "Ein fremdes Heer im Reich");
     EXPECT_EQ(l.d.protokoll[2].text,
               "Das fremde Heer aus Syrien versucht Mesopotamien zu erobern...\r\nMesopotamien ist erobert!\r\n");
-    EXPECT_EQ(l.absatz(), "Das fremde Heer aus Syrien versucht Mesopotamien zu erobern...\r\nMesopotamien ist erobert!");
+    EXPECT_EQ(l.absatz(),
+              "Das fremde Heer aus Syrien versucht Mesopotamien zu erobern...\r\nMesopotamien ist erobert!");
     EXPECT_EQ(l.s.Gegner, kSyrien);
     EXPECT_EQ(l.s.Schlachtfeld, kMesopotamien);
     EXPECT_EQ(l.s.Angreifer, kAn);
@@ -174,21 +177,29 @@ TEST(Invasion, TheArmyLeavesPlundersOrFails) {
         std::string text;
         int32_t beute;
     } faelle[] = {
-        {"leaves", {wahl(2, 8)}, 2000000,
+        {"leaves",
+         {wahl(2, 8)},
+         2000000,
          "Das fremde Heer aus Assyrien hat Babylonien unverrichteter Dinge wieder verlassen. Welch ein Glück für die "
          "Bevölkerung nach dieser Schmach!\r\n",
          0},
-        {"plunders half", {wahl(3, 8), 0.5F}, 2000000,
+        {"plunders half",
+         {wahl(3, 8), 0.5F},
+         2000000,
          "Das fremde Heer aus Assyrien hat Babylonien verwüstet und die Städte geplündert.\r\nDer Schaden ist hoch: "
          "1.000.000 $\r\n",
          1000000},
         // A land in debt is plundered from the amount of its debt, deeper into it.
-        {"plunders a debt", {wahl(5, 8), 0.25F}, -50000,
+        {"plunders a debt",
+         {wahl(5, 8), 0.25F},
+         -50000,
          "Das fremde Heer aus Assyrien hat Babylonien verwüstet und die Städte geplündert.\r\nDer Schaden ist hoch: "
          "12.500 $\r\n",
          12500},
         // Befestigung 3: a throw of 2 fails.
-        {"fails to conquer", {wahl(8, 8), wahl(2, 6)}, 2000000,
+        {"fails to conquer",
+         {wahl(8, 8), wahl(2, 6)},
+         2000000,
          "Das fremde Heer aus Assyrien versucht Babylonien zu erobern...\r\nBabylonien hält dem Eroberungsversuch "
          "stand!\r\n",
          0},
@@ -266,8 +277,9 @@ TEST(Invasion, LosingBabyloniaWithItsProvinces) {
     l.s.babylonien().Kasse = -300;
     l.invasion(zahlen({kRuhe, kRuhe, kRuhe, kRuhe, kEinfall}, 4, {kSchlacht, wahl(6, 8), wahl(4, 6)}));
     EXPECT_EQ(l.gezogen, 8u);
-    EXPECT_EQ(l.absatz(), "Das fremde Heer aus Arabien versucht Babylonien zu erobern...\r\nBabylonien ist erobert!\r\n"
-                          "Babylonien wurde zerschlagen. Alle Provinzen werden zu selbständigen Reichen.");
+    EXPECT_EQ(l.absatz(),
+              "Das fremde Heer aus Arabien versucht Babylonien zu erobern...\r\nBabylonien ist erobert!\r\n"
+              "Babylonien wurde zerschlagen. Alle Provinzen werden zu selbständigen Reichen.");
     EXPECT_FALSE(l.s.laeuft());
     for (int frei : {kMesopotamien, kAssyrien}) {
         EXPECT_EQ(l.s.land(frei).Lehnsherr, "0");
@@ -286,8 +298,8 @@ TEST(Invasion, ConquestEndsTheYearTurnAsLost) {
     test::TempOrdner ordner;
     Lage l;
     l.krieg(1, kAssyrien);
-    std::vector<float> werte(5, 0.9F);           // trade
-    werte.insert(werte.end(), 5 + 17, 0.5F);     // war step: slots and drift
+    std::vector<float> werte(5, 0.9F);        // trade
+    werte.insert(werte.end(), 5 + 17, 0.5F);  // war step: slots and drift
     const auto invasion = zahlen({kEinfall}, 0, {kSchlacht, wahl(8, 8), wahl(6, 6)});
     werte.insert(werte.end(), invasion.begin(), invasion.end());
     SkriptZufall z(werte);
@@ -301,10 +313,11 @@ TEST(Invasion, ConquestEndsTheYearTurnAsLost) {
     EXPECT_EQ(l.s.TopEingetragen, kAn);
     EXPECT_TRUE(std::filesystem::exists("Top10.top"));
     // The year's report is the header and the invasion, no mood paragraph.
-    EXPECT_EQ(l.s.Reporter, "Das fremde Heer aus Assyrien versucht Babylonien zu erobern...\r\nBabylonien ist erobert!"
-                            "\r\nBabylonien wurde zerschlagen.\r\n\r\n======   Jahres-Report des Jahres 1699 v. Chr.   "
-                            "======\r\n\r\n" +
-                                bericht);
+    EXPECT_EQ(l.s.Reporter,
+              "Das fremde Heer aus Assyrien versucht Babylonien zu erobern...\r\nBabylonien ist erobert!"
+              "\r\nBabylonien wurde zerschlagen.\r\n\r\n======   Jahres-Report des Jahres 1699 v. Chr.   "
+              "======\r\n\r\n" +
+                  bericht);
     EXPECT_TRUE(realmFehler(l.s).empty());
 }
 
