@@ -20,6 +20,7 @@ public:
     void verloren(const std::string &) override {}
     int pleite(const std::string &) override { return 1; }
     void schlacht(const SchlachtBericht &, const Fenster &ok) override { ok(); }
+    void result2(const std::string &) override {}
     int siegWahl(const SiegLage &) override { return 1; }
 };
 

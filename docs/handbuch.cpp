@@ -78,6 +78,7 @@ public:
     int pleite(const std::string &) override { return 1; }
     void schlacht(const SchlachtBericht &, const Fenster &ok) override { ok(); }
     int siegWahl(const SiegLage &) override { return 0; }
+    void result2(const std::string &) override {}
 };
 
 void warten(int ms) {

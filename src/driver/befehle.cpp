@@ -78,6 +78,24 @@ void inListe(const Spielstand &s, const std::vector<int> &liste, int land, const
                          " (it offers " + (angeboten.empty() ? std::string("none") : angeboten) + ")");
 }
 
+std::vector<std::optional<int>> landWahlen(const Json &j, const std::string &wo) {
+    const auto eine = [](const Json &e, const std::string &w) -> std::optional<int> {
+        if (e.is_string() && e.get<std::string>().empty()) return std::nullopt;
+        return landNachName(e, w);
+    };
+    if (!j.is_array()) return {eine(j, wo)};
+    std::vector<std::optional<int>> wahlen;
+    for (std::size_t k = 0; k < j.size(); ++k) wahlen.push_back(eine(j[k], wo + "[" + std::to_string(k + 1) + "]"));
+    return wahlen;
+}
+
+int gewaehltesLand(const Spielstand &s, const std::vector<int> &liste, const std::optional<int> &wahl,
+                   const char *welche) {
+    if (!wahl) return liste.empty() ? 0 : liste.front();
+    inListe(s, liste, *wahl, welche);
+    return *wahl;
+}
+
 Startdialog startdialogPruefen(Argumente &a) {
     Startdialog start;
     if (const Json *j = a.optional("Spielername")) start.spielername = namensEingabe(*j, a.wo("Spielername"));
@@ -96,7 +114,8 @@ const std::vector<Befehl> &befehle() {
     // Each room lists its own commands; the order is the one "known:" names them in.
     static const std::vector<Befehl> tabelle = [] {
         std::vector<Befehl> alle;
-        for (auto liste : {spielBefehle, innenpolitikBefehle, kriegBefehle}) {
+        for (auto liste :
+             {spielBefehle, innenpolitikBefehle, handelBefehle, kriegBefehle, friedenBefehle, zufallsBefehle}) {
             const std::vector<Befehl> raum = liste();
             alle.insert(alle.end(), raum.begin(), raum.end());
         }

@@ -59,6 +59,9 @@ const std::vector<Befehl> &befehle();
 // The commands of each room, in driver/befehle_<room>.cpp.
 std::vector<Befehl> spielBefehle();         // new game, year turn, name, length, save, load
 std::vector<Befehl> innenpolitikBefehle();  // revenue, expenses, sale, transfer, loan, independence
+std::vector<Befehl> handelBefehle();        // trade agreements and their list
+std::vector<Befehl> friedenBefehle();       // peace offers
+std::vector<Befehl> zufallsBefehle();       // a whole game played at random
 std::vector<Befehl> kriegBefehle();         // declarations, war list, army, campaign
 
 // --- What the rooms' commands share -----------------------------------------
@@ -73,6 +76,14 @@ int32_t reglerWert(const Json &j, const std::string &wo, const Schieberegler &r)
 int landNachName(const Json &j, const std::string &wo);
 // Stops the scenario when a list does not offer the land it picks.
 void inListe(const Spielstand &s, const std::vector<int> &liste, int land, const char *welche);
+
+// The presses of a dialog's button, one per entry: a land name, or "" for
+// the entry the list selects on its own; one entry or an array of them.
+std::vector<std::optional<int>> landWahlen(const Json &j, const std::string &wo);
+// The land one press acts on: the chosen land, which the list must offer,
+// or the list's own selection (its first entry, 0 when it is empty).
+int gewaehltesLand(const Spielstand &s, const std::vector<int> &liste, const std::optional<int> &wahl,
+                   const char *welche);
 
 // One entry of "befehle": a command name, or {"befehl": name, ...arguments}.
 Aktion befehlPruefen(const Json &eintrag, const std::string &wo);

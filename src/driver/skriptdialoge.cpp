@@ -1,5 +1,7 @@
 #include "driver/skriptdialoge.h"
 
+#include "engine/base/zahlen.h"
+#include "engine/military/invasion.h"
 #include "engine/military/schlacht.h"
 #include "engine/military/sieg.h"
 
@@ -38,82 +40,101 @@ const Json &SkriptDialoge::naechsteAntwort(const std::string &fenster) {
     return antworten_[naechste_++];
 }
 
+void SkriptDialoge::zufallsspieler(Zufall *spieler) { spieler_ = spieler; }
+
+bool SkriptDialoge::jaNein(const std::string &fenster) {
+    if (spieler_ != nullptr) return spieler_->rnd() < 0.5F;
+    const Json &antwort = naechsteAntwort(fenster);
+    return wahrheitswert(antwort, "antworten[" + std::to_string(naechste_) + "] (for " + fenster + ")");
+}
+
+int SkriptDialoge::zahl(const std::string &fenster, int von, int bis) {
+    if (spieler_ != nullptr)
+        return von + static_cast<int>(abrunden(static_cast<double>(spieler_->rnd()) * (bis - von + 1)));
+    const Json &antwort = naechsteAntwort(fenster);
+    return static_cast<int>(
+        ganzzahl(antwort, "antworten[" + std::to_string(naechste_) + "] (for " + fenster + ")", von, bis));
+}
+
+void SkriptDialoge::aufzeichnen(Json eintrag) {
+    if (spieler_ == nullptr) {
+        protokoll_.push_back(std::move(eintrag));
+        return;
+    }
+    std::string art = eintrag.at("art").get<std::string>();
+    if (const auto titel = eintrag.find("titel"); titel != eintrag.end()) art += " " + titel->get<std::string>();
+    ++gezaehlt_[art];
+}
+
 void SkriptDialoge::meldung(const Meldung &m) {
-    protokoll_.push_back(
-        Json{{"art", "meldung"}, {"titel", m.titel}, {"text", m.text}, {"symbol", symbolName(m.symbol)}});
+    aufzeichnen(Json{{"art", "meldung"}, {"titel", m.titel}, {"text", m.text}, {"symbol", symbolName(m.symbol)}});
 }
 
 bool SkriptDialoge::frage(const Frage &f) {
-    const std::string fenster = "the question \"" + f.titel + "\"";
-    const Json &antwort = naechsteAntwort(fenster);
-    const bool ja = wahrheitswert(antwort, "antworten[" + std::to_string(naechste_) + "] (for " + fenster + ")");
-    protokoll_.push_back(Json{{"art", "frage"},
-                              {"titel", f.titel},
-                              {"text", f.text},
-                              {"symbol", symbolName(f.symbol)},
-                              {"knoepfe", knoepfeName(f.knoepfe)},
-                              {"antwort", ja}});
+    const bool ja = jaNein("the question \"" + f.titel + "\"");
+    aufzeichnen(Json{{"art", "frage"},
+                     {"titel", f.titel},
+                     {"text", f.text},
+                     {"symbol", symbolName(f.symbol)},
+                     {"knoepfe", knoepfeName(f.knoepfe)},
+                     {"antwort", ja}});
     return ja;
 }
 
-void SkriptDialoge::verloren(const std::string &text) {
-    protokoll_.push_back(Json{{"art", "verloren"}, {"text", text}});
-}
+void SkriptDialoge::verloren(const std::string &text) { aufzeichnen(Json{{"art", "verloren"}, {"text", text}}); }
 
 int SkriptDialoge::pleite(const std::string &schatzText) {
-    const std::string fenster = "the bankruptcy window";
-    const Json &antwort = naechsteAntwort(fenster);
-    const auto wahl =
-        static_cast<int>(ganzzahl(antwort, "antworten[" + std::to_string(naechste_) + "] (for " + fenster + ")", 0, 3));
-    protokoll_.push_back(Json{{"art", "pleite"}, {"text", schatzText}, {"antwort", wahl}});
+    const int wahl = zahl("the bankruptcy window", 0, 3);
+    aufzeichnen(Json{{"art", "pleite"}, {"text", schatzText}, {"antwort", wahl}});
     return wahl;
 }
 
 void SkriptDialoge::schlacht(const SchlachtBericht &b, const Fenster &ok) {
     // The window as the player sees it, then the figures it was computed from.
-    protokoll_.push_back(Json{{"art", "schlacht"},
-                              {"titel", "Babylonien im Krieg"},
-                              {"LabelA", b.LabelA},
-                              {"Label1", "Babylonien"},
-                              {"Label2", b.Label2},
-                              {"Picture1", "armee_babylon"},
-                              {"Picture2", "armee_gegner"},
-                              {"Picture11", b.streitwagenBabylon ? "streitwagen_babylon" : ""},
-                              {"Picture21", b.streitwagenGegner ? "streitwagen_gegner" : ""},
-                              {"LabelB", b.LabelB},
-                              {"LabelC", b.LabelC},
-                              {"LabelD1", b.LabelD1},
-                              {"LabelD2", b.LabelD2},
-                              {"LabelE1", b.LabelE1},
-                              {"LabelE2", b.LabelE2},
-                              {"klang", b.klang},
-                              {"werte", Json{{"Gegner", b.Gegner},
-                                             {"Schlachtfeld", b.Schlachtfeld},
-                                             {"Angreifer", b.Angreifer},
-                                             {"Infanteristen", b.Infanteristen},
-                                             {"Streitwagen", b.Streitwagen},
-                                             {"EinwohnerGegner", b.EinwohnerGegner},
-                                             {"EinwohnerReich", b.EinwohnerReich},
-                                             {"SoldatenGegner", b.SoldatenGegner},
-                                             {"StreitwagenGegner", b.StreitwagenGegner},
-                                             {"KraftBabylon", alsJson(b.KraftBabylon)},
-                                             {"KraftGegner", alsJson(b.KraftGegner)},
-                                             {"Sieger", alsJson(b.Sieger)},
-                                             {"SiegerStreitwagen", alsJson(b.SiegerStreitwagen)},
-                                             {"VerlustSoldaten", b.VerlustSoldaten},
-                                             {"VerlustSoldatenGegner", b.VerlustSoldatenGegner},
-                                             {"VerlustStreitwagen", b.VerlustStreitwagen},
-                                             {"VerlustStreitwagenGegner", b.VerlustStreitwagenGegner}}}});
+    aufzeichnen(Json{{"art", "schlacht"},
+                     {"titel", "Babylonien im Krieg"},
+                     {"LabelA", b.LabelA},
+                     {"Label1", "Babylonien"},
+                     {"Label2", b.Label2},
+                     {"Picture1", "armee_babylon"},
+                     {"Picture2", "armee_gegner"},
+                     {"Picture11", b.streitwagenBabylon ? "streitwagen_babylon" : ""},
+                     {"Picture21", b.streitwagenGegner ? "streitwagen_gegner" : ""},
+                     {"LabelB", b.LabelB},
+                     {"LabelC", b.LabelC},
+                     {"LabelD1", b.LabelD1},
+                     {"LabelD2", b.LabelD2},
+                     {"LabelE1", b.LabelE1},
+                     {"LabelE2", b.LabelE2},
+                     {"klang", b.klang},
+                     {"werte", Json{{"Gegner", b.Gegner},
+                                    {"Schlachtfeld", b.Schlachtfeld},
+                                    {"Angreifer", b.Angreifer},
+                                    {"Infanteristen", b.Infanteristen},
+                                    {"Streitwagen", b.Streitwagen},
+                                    {"EinwohnerGegner", b.EinwohnerGegner},
+                                    {"EinwohnerReich", b.EinwohnerReich},
+                                    {"SoldatenGegner", b.SoldatenGegner},
+                                    {"StreitwagenGegner", b.StreitwagenGegner},
+                                    {"KraftBabylon", alsJson(b.KraftBabylon)},
+                                    {"KraftGegner", alsJson(b.KraftGegner)},
+                                    {"Sieger", alsJson(b.Sieger)},
+                                    {"SiegerStreitwagen", alsJson(b.SiegerStreitwagen)},
+                                    {"VerlustSoldaten", b.VerlustSoldaten},
+                                    {"VerlustSoldatenGegner", b.VerlustSoldatenGegner},
+                                    {"VerlustStreitwagen", b.VerlustStreitwagen},
+                                    {"VerlustStreitwagenGegner", b.VerlustStreitwagenGegner}}}});
     ok();
 }
 
 int SkriptDialoge::siegWahl(const SiegLage &l) {
-    const std::string fenster = "the victory choices";
-    const Json &antwort = naechsteAntwort(fenster);
-    const auto wahl =
-        static_cast<int>(ganzzahl(antwort, "antworten[" + std::to_string(naechste_) + "] (for " + fenster + ")", 0, 3));
-    protokoll_.push_back(Json{{"art", "sieg_wahl"}, {"titel", kSiegTitel}, {"Label1", l.Label1}, {"antwort", wahl}});
+    const int wahl = zahl("the victory choices", 0, 3);
+    aufzeichnen(Json{{"art", "sieg_wahl"}, {"titel", kSiegTitel}, {"Label1", l.Label1}, {"antwort", wahl}});
     return wahl;
+}
+
+void SkriptDialoge::result2(const std::string &text) {
+    aufzeichnen(Json{{"art", "result2"}, {"titel", kResult2Titel}, {"text", text}});
 }
 
 }  // namespace keltosar::driver

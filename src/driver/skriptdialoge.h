@@ -3,10 +3,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "driver/werte.h"
 #include "engine/base/dialoge.h"
+#include "engine/base/zufall.h"
 
 namespace keltosar::driver {
 
@@ -24,6 +28,8 @@ public:
     // Recorded with every text and picture of the window and the figures
     // behind them; its "OK" is pressed at once.
     void schlacht(const SchlachtBericht &bericht, const Fenster &ok) override;
+    // Recorded with the text the window shows; it asks nothing.
+    void result2(const std::string &text) override;
     // Answered by a whole number: 1 to 3 for the option chosen with "OK", 0
     // for the close box.
     int siegWahl(const SiegLage &lage) override;
@@ -31,12 +37,28 @@ public:
     const Json &protokoll() const { return protokoll_; }
     std::size_t beantwortet() const { return naechste_; }
 
+    // A whole game played at random: from now on every window that asks is
+    // answered with a number from `spieler` (nullptr: from the script again),
+    // and windows are counted by kind and title instead of being recorded,
+    // since a long game opens thousands of them.
+    void zufallsspieler(Zufall *spieler);
+    const std::map<std::string, int64_t> &gezaehlt() const { return gezaehlt_; }
+    // Adds an entry to the record, whoever plays.
+    void protokollieren(Json eintrag) { protokoll_.push_back(std::move(eintrag)); }
+
 private:
     const Json &naechsteAntwort(const std::string &fenster);
+    // The answer of a Yes/No window, and the whole number a choice window
+    // takes (von .. bis), from the script or from the random player.
+    bool jaNein(const std::string &fenster);
+    int zahl(const std::string &fenster, int von, int bis);
+    void aufzeichnen(Json eintrag);
 
     std::vector<Json> antworten_;
     std::size_t naechste_ = 0;
     Json protokoll_ = Json::array();
+    Zufall *spieler_ = nullptr;
+    std::map<std::string, int64_t> gezaehlt_;
 };
 
 // "information", "ausrufezeichen", "frage"

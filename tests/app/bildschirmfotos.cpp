@@ -16,10 +16,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/diplomacy/handelab.h"
 #include "app/military/armeefenster.h"
 #include "app/military/feldzugfenster.h"
+#include "app/military/friedensvertrag.h"
 #include "app/military/kriegsver.h"
 #include "app/military/result1.h"
+#include "app/military/result2.h"
 #include "app/military/schlachtfenster.h"
 #include "app/persist/speichern_laden.h"
 #include "app/policy/anleih.h"
@@ -47,6 +50,11 @@
 #include "app/views/volksinfo.h"
 #include "app/views/wirt.h"
 #include "engine/base/zufall.h"
+#include "engine/diplomacy/handel.h"
+#include "engine/events/abspaltung.h"
+#include "engine/events/fremdmaechte.h"
+#include "engine/military/frieden.h"
+#include "engine/military/invasion.h"
 #include "engine/military/schlacht.h"
 #include "engine/military/sieg.h"
 #include "engine/sim/jahreswechsel.h"
@@ -89,6 +97,18 @@ void kunstBogen() {
     const QString datei = ziel.absoluteFilePath(QStringLiteral("kunst.png"));
     if (!bogen.save(datei)) qWarning("could not write %s", qPrintable(datei));
 }
+
+// Collects the messages the rules show, to photograph them afterwards.
+struct Sammler final : Dialoge {
+    std::vector<Meldung> meldungen;
+    void meldung(const Meldung &m) override { meldungen.push_back(m); }
+    bool frage(const Frage &) override { return false; }
+    void verloren(const std::string &) override {}
+    int pleite(const std::string &) override { return 0; }
+    void schlacht(const SchlachtBericht &, const Fenster &ok) override { ok(); }
+    int siegWahl(const SiegLage &) override { return 0; }
+    void result2(const std::string &) override {}
+};
 
 void foto(QWidget &w, const QString &name) {
     w.show();
@@ -330,6 +350,92 @@ int main(int argc, char *argv[]) {
 
         Result1 result1(siegLage(krieg));
         foto(result1, QStringLiteral("result1"));
+    }
+    {
+        // The outer world: trade and peace with a few wars and agreements,
+        // the invasion results as the rules write them, and the messages
+        // of the year turn's foreign steps.
+        Spielstand welt;
+        welt.Spielername = "Sumu-abum";
+        welt.Spieldauer = 1000;
+        NeuesSpiel(welt, form.zufall());
+        for (const char *k : {"MS", "AS"}) einzellandErobern(welt, kBabylonien, LandIndex(k));
+        const auto krieg = [&](int platz, const char *land, int16_t zustand) {
+            welt.Kriege(1, platz) = static_cast<int16_t>(LandIndex(land));
+            welt.Kriege(2, platz) = zustand;
+        };
+        krieg(1, "SY", 1);
+        krieg(2, "AB", 1);
+        krieg(3, "EG", 1);
+        krieg(4, "ME", 11);
+        welt.Handelsabkommen(1, 1) = static_cast<int16_t>(LandIndex("PH"));
+        welt.Handelsabkommen(2, 1) = 7;
+        welt.Handelsabkommen(1, 2) = static_cast<int16_t>(LandIndex("NA"));
+        welt.Handelsabkommen(2, 2) = 2;
+        welt.Handelsabkommen(1, 3) = static_cast<int16_t>(LandIndex("ZY"));
+        welt.Handelsabkommen(2, 3) = 11;
+        Handelab handelab(welt);
+        foto(handelab, QStringLiteral("handelab"));
+        Friedensvertrag frieden(welt);
+        foto(frieden, QStringLiteral("friedensvertrag"));
+
+        const auto box = [](const Meldung &m, const QString &name) {
+            QMessageBox b(m.symbol == Symbol::Ausrufezeichen ? QMessageBox::Warning : QMessageBox::Information,
+                          anzeigeText(m.titel), anzeigeText(m.text), QMessageBox::Ok);
+            b.setTextFormat(Qt::PlainText);
+            foto(b, name);
+        };
+        box(handelsInfo(welt), QStringLiteral("meldung_handelsinfo"));
+
+        // The messages of the year turn's foreign steps, as the rules write them.
+        Sammler sammler;
+        for (int k = 1; k <= 3; ++k) welt.Kriege(2, k) = 12;
+        welt.Handelsabkommen(2, 1) = 11;
+        SkriptZufall handel({0.1F, 0.9F, 0.5F, 0.5F, 0.5F});
+        Handelsschritt(welt, handel, sammler);
+        std::vector<float> antworten = {0.1F, 0.9F};
+        antworten.resize(5 + 17, 0.5F);  // the other slots and the drift
+        SkriptZufall friedensantworten(antworten);
+        Kriegsschritt(welt, friedensantworten, sammler);
+        SkriptZufall abfall({2.5F / 18.0F, 0.0F});  // Assyrien breaks away
+        Abspaltung(welt, abfall, sammler);
+        Spielstand neu;
+        neu.Spielername = "Sumu-abum";
+        neu.Spieldauer = 1000;
+        NeuesSpiel(neu, form.zufall());
+        neu.Jahr = 1650;
+        SkriptZufall erklaerung({2.5F / 27.0F, 0.5F});  // Assyrien marches on Babylonia
+        Fremdmaechte(neu, erklaerung, sammler);
+        int n = 0;
+        for (const Meldung &m : sammler.meldungen) box(m, QStringLiteral("meldung_welt_%1").arg(++n));
+        box(Meldung{"Kriegerischer Angriff", "   Eine Armee aus Mesopotamien marschiert in Babylonien ein!   ",
+                    Symbol::Information},
+            QStringLiteral("meldung_angriff"));
+
+        // Result2 with each kind of text, the longest last.
+        Spielstand heer;
+        heer.Spielername = "Sumu-abum";
+        heer.Spieldauer = 1000;
+        NeuesSpiel(heer, form.zufall());
+        for (const char *k : {"MS", "AS"}) einzellandErobern(heer, kBabylonien, LandIndex(k));
+        const struct {
+            const char *name, *gegner, *land;
+            std::vector<float> zahlen;
+        } faelle[] = {
+            {"result2_abzug", "SY", "MS", {0.1F}},
+            {"result2_pluenderung", "SY", "MS", {0.5F, 0.37F}},
+            {"result2_standgehalten", "SY", "MS", {0.9F, 0.0F}},
+            {"result2_provinz", "SY", "MS", {0.9F, 0.99F}},
+            {"result2_zerschlagen", "AB", "BA", {0.9F, 0.99F}},
+        };
+        for (const auto &f : faelle) {
+            Spielstand kopie = heer;
+            kopie.Gegner = LandIndex(f.gegner);
+            kopie.Schlachtfeld = LandIndex(f.land);
+            SkriptZufall z(f.zahlen);
+            Result2 result2(anzeigeText(result2Oeffnen(kopie, z)));
+            foto(result2, QString::fromLatin1(f.name));
+        }
     }
     return 0;
 }

@@ -123,11 +123,11 @@ void TestHauptfenster::menueEintraege_data() {
     zeile("UM_Ueberweisen", "Innen&politik", "&Geld überweisen", "", true);
     zeile("UM_Anleihen", "Innen&politik", "A&nleihen ausgeben", "", true);
     zeile("UM_Unabhaengigkeit", "Innen&politik", "&Unabhängigkeit für Provinz", "", true);
-    zeile("UM_Handel", "&Außenpolitik", "&Handelsabkommen abschließen", "", false);
-    zeile("UM_Handelinfo", "&Außenpolitik", "Handelsabkommen-&Info", "", false);
+    zeile("UM_Handel", "&Außenpolitik", "&Handelsabkommen abschließen", "", true);
+    zeile("UM_Handelinfo", "&Außenpolitik", "Handelsabkommen-&Info", "", true);
     zeile("UM_Krieg", "&Außenpolitik", "&Kriegserklärung", "", true);
     zeile("UM_Kriegsinfo", "&Außenpolitik", "Kriegs-I&nfo", "", true);
-    zeile("UM_Frieden", "&Außenpolitik", "&Friedensvertrag", "", false);
+    zeile("UM_Frieden", "&Außenpolitik", "&Friedensvertrag", "", true);
     zeile("UM_Armee", "&Außenpolitik", "&Armee aufstellen", "", true);
     zeile("UM_Feldzug", "&Außenpolitik", "Feld&zug", "", true);
     zeile("UM_Entlassen", "&Außenpolitik", "Armee &entlassen", "", true);

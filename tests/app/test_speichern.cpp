@@ -501,6 +501,7 @@ void TestSpeichern::schliessen() {
             void verloren(const std::string &) override {}
             int pleite(const std::string &) override { return 0; }
             void schlacht(const SchlachtBericht &, const Fenster &ok) override { ok(); }
+            void result2(const std::string &) override {}
             int siegWahl(const SiegLage &) override { return 0; }
         } still;
         QVERIFY(SpielLaden(t, kAutosaveDatei, still).geladen());

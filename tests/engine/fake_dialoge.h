@@ -59,6 +59,9 @@ public:
         siegWahlen.pop_front();
         return w;
     }
+    void result2(const std::string &text) override {
+        protokoll.push_back({"result2", "Ein fremdes Heer im Reich", text});
+    }
     void jahrAnzeigen(int16_t jahr) override { angezeigteJahre.push_back(jahr); }
     void beschaeftigt(bool an) override { beschaeftigtTiefe += an ? 1 : -1; }
 };

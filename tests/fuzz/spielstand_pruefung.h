@@ -44,6 +44,7 @@ struct StilleDialoge final : Dialoge {
     int pleite(const std::string &) override { return 0; }
     void schlacht(const SchlachtBericht &, const Fenster &ok) override { ok(); }
     int siegWahl(const SiegLage &) override { return 0; }
+    void result2(const std::string &) override {}
 };
 
 // Returns what went wrong, or "" when everything held.

@@ -217,6 +217,27 @@ INSTANTIATE_TEST_SUITE_P(
                        "stand": {"Infanteristen": 30000, "Kriege": [[3, 0, 0, 0, 0], [1, 0, 0, 0, 0]]},
                        "befehle": [{"befehl": "Feldzug", "nach": "Assyrien"}]})",
                    "antworten[1] (for the victory choices): expected a whole number"},
+        // The trade and peace dialogs offer only their lists.
+        Fehlerfall{"HandelMitProvinz",
+                   R"({"neu": {}, "rnd": [0.5], "stand": {"Lehnsherr": ["0", "0", "0", "0", "0", "0", "0", "HT", "0",
+                       "0", "0", "0", "0", "0", "0", "0", "0", "0"], "Machtbereich": ["AB", "AR", "AS", "BA", "BK", "EG",
+                       "HTKI", "", "ME", "MS", "NA", "PA", "PE", "PH", "PT", "SA", "SY", "ZY"]},
+                       "befehle": [{"befehl": "Handelsabkommen", "mit": ["Saba", "Kilikien"]}]})",
+                   "befehle[1] (Handelsabkommen): the list \"mit:\" does not offer Kilikien"},
+        Fehlerfall{"HandelMitUnbekannt", R"({"befehle": [{"befehl": "Handelsabkommen", "mit": 3}]})",
+                   "befehle[1].mit: expected a string, got 3"},
+        Fehlerfall{"FriedenNurOffeneKriege",
+                   R"({"neu": {}, "rnd": [0.5], "stand": {"Kriege": [[3, 9, 0, 0, 0], [1, 11, 0, 0, 0]]},
+                       "befehle": [{"befehl": "Friedensvertrag", "mit": "Medien"}]})",
+                   "befehle[1] (Friedensvertrag): the list \"mit:\" does not offer Medien (it offers Assyrien)"},
+        Fehlerfall{"ZufallsspielUnbekannt", R"({"befehle": [{"befehl": "Zufallsspiel", "runden": 3}]})",
+                   "unknown argument \"runden\" (Zufallsspiel takes seed, befehle_pro_jahr, kriegerisch, jahre)"},
+        // The random player plays only a sound realm, and checks it after every step.
+        Fehlerfall{"ZufallsspielKaputtesReich",
+                   R"({"neu": {}, "seed": 4, "stand": {"Lehnsherr": ["0", "0", "0", "0", "0", "0", "0", "HT", "0",
+                       "0", "0", "0", "0", "0", "0", "0", "0", "0"]},
+                       "befehle": [{"befehl": "Zufallsspiel", "jahre": 1}]})",
+                   "befehle[1] (Zufallsspiel): the realm rules are broken before the random game starts: KI:"},
         Fehlerfall{"AntwortenLaufenAus",
                    R"({"rnd": [0.5, 0.5], "antworten": [true], "befehle": ["NeuesSpiel", "NeuesSpiel"]})",
                    "befehle[2] (NeuesSpiel): antworten: the scripted answers ran out at the question \"Keltosar\" (1 "
@@ -356,6 +377,35 @@ TEST(Grenzwerte, JahreswechselBeiJedemExtremwert) {
     }
     laeuft(alleKlein);
     laeuft(alleGross);
+}
+
+// The random player: a short game is counted, not recorded window by
+// window; it stops where it is told to, and plays a game to its end.
+TEST(Lauf, ZufallsspielZaehltSeineFensterUndEreignisse) {
+    const std::string kurz = R"({"neu": {"Spieldauer": 100}, "seed": 7,
+                                 "befehle": [{"befehl": "Zufallsspiel", "seed": 3, "jahre": 5}]})";
+    const Json aus = lauf(kurz);
+    EXPECT_EQ(ausgabeText(aus), ausgabeText(lauf(kurz)));
+    ASSERT_EQ(aus["dialoge"].size(), 1U) << aus["dialoge"].dump();
+    const Json &z = aus["dialoge"][0];
+    EXPECT_EQ(z["art"], "zufallsspiel");
+    EXPECT_EQ(z["von"], 1700);
+    EXPECT_EQ(z["bis"], 1695);
+    EXPECT_EQ(z["jahreswechsel"], 5);
+    EXPECT_EQ(z["ende"], "offen");
+    EXPECT_EQ(z["befehle"]["Jahreswechsel"], 5);
+    EXPECT_EQ(aus["stand"]["Jahr"], 1695);
+    EXPECT_TRUE(aus["realm_fehler"].empty());
+
+    // To the end: the time limit, and the end-of-game message once more.
+    const Json ganz = lauf(R"({"neu": {"Spieldauer": 100}, "seed": 2,
+                               "befehle": [{"befehl": "Zufallsspiel", "seed": 2}]})");
+    const Json &e = ganz["dialoge"][0];
+    EXPECT_EQ(e["ende"], "zeitgrenze");
+    EXPECT_EQ(e["bis"], 1600);
+    EXPECT_EQ(e["jahreswechsel"], 101);
+    EXPECT_EQ(e["fenster"]["meldung Spielende !"], 1);
+    EXPECT_GT(e["ereignisse"]["Handelsabkommen"].get<int>(), 0);
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include "app/military/armeefenster.h"
 #include "app/military/feldzugfenster.h"
+#include "app/military/friedensvertrag.h"
 #include "app/military/kriegsver.h"
 #include "app/shell/form1.h"
 #include "app/ui/bausteine.h"
 #include "engine/military/armee.h"
 #include "engine/military/feldzug.h"
+#include "engine/military/frieden.h"
 #include "engine/military/kriege.h"
 
 namespace keltosar {
@@ -29,8 +31,7 @@ void kriegMenue(Form1 &form, QMenu *aussen) {
     Spielstand &s = form.spielstand();
     QAction *krieg = menueEintrag(aussen, "UM_Krieg", QStringLiteral("&Kriegserklärung"));
     QAction *info = menueEintrag(aussen, "UM_Kriegsinfo", QStringLiteral("Kriegs-I&nfo"));
-    // Peace is not made yet: its entry is shown, greyed out.
-    menueEintrag(aussen, "UM_Frieden", QStringLiteral("&Friedensvertrag"));
+    QAction *frieden = menueEintrag(aussen, "UM_Frieden", QStringLiteral("&Friedensvertrag"));
     aussen->addSeparator();
     QAction *armee = menueEintrag(aussen, "UM_Armee", QStringLiteral("&Armee aufstellen"));
     QAction *feldzug = menueEintrag(aussen, "UM_Feldzug", QStringLiteral("Feld&zug"));
@@ -40,6 +41,7 @@ void kriegMenue(Form1 &form, QMenu *aussen) {
         if (kriegserklaerungBefehl(s, f->dialoge(), [&] { zeigen<Kriegsver>(s, f); })) f->scoreAnzeigen();
     });
     menueBefehl(info, f, [f, &s] { kriegsInfoBefehl(s, f->dialoge()); });
+    menueBefehl(frieden, f, [f, &s] { friedenBefehl(s, f->dialoge(), [&] { zeigen<Friedensvertrag>(s, f); }); });
     menueBefehl(armee, f, [f, &s] { armeeAufstellenBefehl(s, [&] { zeigen<Armee>(s, f); }); });
     menueBefehl(feldzug, f, [f, &s] {
         if (feldzugBefehl(s, f->zufall(), f->dialoge(), [&] { zeigen<Feldzug>(s, f); })) f->scoreAnzeigen();

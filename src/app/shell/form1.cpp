@@ -109,6 +109,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent), zufall_(zufallsSaat()), dia
     setWindowIcon(kunstSymbol(kunst::kProgrammsymbol));
     startSound_ = new StartSound(this);
     dialoge_.beiJahrAnzeige([this](int16_t) { jahrAnzeigen(); });
+    dialoge_.beiScoreAnzeige([this](int32_t) { scoreAnzeigen(); });
     // The battle plays the start sound's file: the same "Keltosar.wav".
     dialoge_.beiSchlachtKlang([this] { startSound_->spielen(kAn); });
 

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "app/military/result1.h"
+#include "app/military/result2.h"
 #include "app/military/schlachtfenster.h"
 #include "app/policy/pleitefenster.h"
 #include "app/sim/verloren.h"
@@ -76,8 +77,17 @@ int QtDialoge::siegWahl(const SiegLage &lage) {
     return fenster.wahl();
 }
 
+void QtDialoge::result2(const std::string &text) {
+    Result2 fenster(anzeigeText(text), eltern_);
+    fenster.exec();
+}
+
 void QtDialoge::jahrAnzeigen(int16_t jahr) {
     if (jahrAnzeige_) jahrAnzeige_(jahr);
+}
+
+void QtDialoge::scoreAnzeigen(int32_t score) {
+    if (scoreAnzeige_) scoreAnzeige_(score);
 }
 
 void QtDialoge::beschaeftigt(bool an) {

@@ -20,19 +20,24 @@ public:
     void verloren(const std::string &text) override;
     int pleite(const std::string &schatzText) override;
     void schlacht(const SchlachtBericht &bericht, const Fenster &ok) override;
+    void result2(const std::string &text) override;
     int siegWahl(const SiegLage &lage) override;
     void jahrAnzeigen(int16_t jahr) override;
+    void scoreAnzeigen(int32_t score) override;
     void beschaeftigt(bool an) override;
 
     // The year turn changes the year before its first box opens; the main
     // window wants to show it at once.
     void beiJahrAnzeige(std::function<void(int16_t)> anzeige) { jahrAnzeige_ = std::move(anzeige); }
+    // Likewise the score, which steps of the turn change before their boxes.
+    void beiScoreAnzeige(std::function<void(int32_t)> anzeige) { scoreAnzeige_ = std::move(anzeige); }
     // The battle's sound, played as its window opens when the option is on.
     void beiSchlachtKlang(std::function<void()> klang) { schlachtKlang_ = std::move(klang); }
 
 private:
     QPointer<QWidget> eltern_;
     std::function<void(int16_t)> jahrAnzeige_;
+    std::function<void(int32_t)> scoreAnzeige_;
     std::function<void()> schlachtKlang_;
 };
 

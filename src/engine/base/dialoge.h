@@ -61,10 +61,17 @@ public:
     // the window with its close box, which withdraws as well.
     virtual int siegWahl(const SiegLage &lage) = 0;
 
+    // The invasion result `Result2` ("Ein fremdes Heer im Reich"): shows the
+    // text the rules computed when it opened; returns when the player closes it.
+    virtual void result2(const std::string &text) = 0;
+
     // The year turn announces the new year before its first window opens and
     // shows the busy pointer while it works; windowless callers ignore both.
     virtual void jahrAnzeigen(int16_t /*jahr*/) {}
     virtual void beschaeftigt(bool /*an*/) {}
+    // Steps of the turn that change the score show it at once, before the
+    // turn's later boxes open.
+    virtual void scoreAnzeigen(int32_t /*score*/) {}
 };
 
 }  // namespace keltosar

@@ -6,7 +6,10 @@
 #include "engine/base/zahlen.h"
 #include "engine/diplomacy/handel.h"
 #include "engine/events/chronik.h"
+#include "engine/events/fremdmaechte.h"
 #include "engine/events/hofereignisse.h"
+#include "engine/military/frieden.h"
+#include "engine/military/invasion.h"
 #include "engine/persist/topliste.h"
 #include "engine/sim/bevoelkerung.h"
 #include "engine/sim/spielende.h"
@@ -95,7 +98,9 @@ void Jahreswechsel(Spielstand &s, Zufall &z, Dialoge &d) {
     if (s.Jahr % 100 == 0) s.BankrottZaehler = 3;
 
     Handelsschritt(s, z, d);
-    // The war step, the foreign powers and the invasions follow here.
+    Kriegsschritt(s, z, d);
+    Fremdmaechte(s, z, d);
+    Invasionsschritt(s, z, d);
 
     if (!s.laeuft()) {
         verlorenFenster(s, d);
