@@ -47,13 +47,13 @@ inline std::string einstellungenPruefen(std::string_view bytes) {
 // army's six and five.
 inline std::string eingabePruefen(std::string_view bytes) {
     if (std::isnan(fuehrendeZahl(bytes))) return "a number that is NaN";
+    // The rule refuses by length alone; whatever fits is read, and the
+    // dialogs compare the value (possibly infinite) with their own bounds.
     for (const std::size_t hoechstens : {std::size_t{9}, std::size_t{6}, std::size_t{5}}) {
         const auto wert = texteingabe(bytes, hoechstens);
-        if (!wert) continue;
-        if (!std::isfinite(*wert)) return "an amount that is not finite";
-        if (*wert < std::numeric_limits<int32_t>::min() || *wert > std::numeric_limits<int32_t>::max())
-            return "an amount beyond 32 bits";
-        if (zeichenAnzahl(getrimmt(bytes)) > hoechstens) return "an amount longer than its box";
+        const bool passt = zeichenAnzahl(getrimmt(bytes)) <= hoechstens;
+        if (wert.has_value() != passt) return "an amount refused or taken against its length";
+        if (wert && std::isnan(*wert)) return "an amount that is NaN";
     }
     return "";
 }
