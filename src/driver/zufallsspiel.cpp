@@ -231,7 +231,8 @@ const std::vector<Vernunft> &vernunft() {
             // A warlike realm wants an army that can win a campaign.
             const int32_t soll = p.kriegerisch() ? maxArmee(s) / 2 : maxArmee(s) / 10;
             if (schatz(s) <= 1000000 || s.Infanteristen >= soll || !p.ja(0.5)) return std::nullopt;
-            return Json{{"befehl", "ArmeeAufstellen"}, {"Infanteristen", std::to_string(p.zahl(soll, 2 * static_cast<int64_t>(soll)))}};
+            return Json{{"befehl", "ArmeeAufstellen"},
+                        {"Infanteristen", std::to_string(p.zahl(soll, 2 * static_cast<int64_t>(soll)))}};
         },
     };
     return zuege;

@@ -15,17 +15,6 @@
 
 namespace keltosar {
 
-namespace {
-
-// Each window is made when its command opens it and gone when it closes.
-template <typename Fenster, typename... Args>
-void zeigen(Args &&...args) {
-    Fenster fenster(std::forward<Args>(args)...);
-    fenster.exec();
-}
-
-}  // namespace
-
 void kriegMenue(Form1 &form, QMenu *aussen) {
     Form1 *f = &form;
     Spielstand &s = form.spielstand();
@@ -38,13 +27,13 @@ void kriegMenue(Form1 &form, QMenu *aussen) {
     QAction *entlassen = menueEintrag(aussen, "UM_Entlassen", QStringLiteral("Armee &entlassen"));
 
     menueBefehl(krieg, f, [f, &s] {
-        if (kriegserklaerungBefehl(s, f->dialoge(), [&] { zeigen<Kriegsver>(s, f); })) f->scoreAnzeigen();
+        if (kriegserklaerungBefehl(s, f->dialoge(), [&] { fensterZeigen<Kriegsver>(s, f); })) f->scoreAnzeigen();
     });
     menueBefehl(info, f, [f, &s] { kriegsInfoBefehl(s, f->dialoge()); });
-    menueBefehl(frieden, f, [f, &s] { friedenBefehl(s, f->dialoge(), [&] { zeigen<Friedensvertrag>(s, f); }); });
-    menueBefehl(armee, f, [f, &s] { armeeAufstellenBefehl(s, [&] { zeigen<Armee>(s, f); }); });
+    menueBefehl(frieden, f, [f, &s] { friedenBefehl(s, f->dialoge(), [&] { fensterZeigen<Friedensvertrag>(s, f); }); });
+    menueBefehl(armee, f, [f, &s] { armeeAufstellenBefehl(s, [&] { fensterZeigen<Armee>(s, f); }); });
     menueBefehl(feldzug, f, [f, &s] {
-        if (feldzugBefehl(s, f->zufall(), f->dialoge(), [&] { zeigen<Feldzug>(s, f); })) f->scoreAnzeigen();
+        if (feldzugBefehl(s, f->zufall(), f->dialoge(), [&] { fensterZeigen<Feldzug>(s, f); })) f->scoreAnzeigen();
     });
     menueBefehl(entlassen, f, [f, &s] { armeeEntlassenBefehl(s, f->dialoge()); });
 }

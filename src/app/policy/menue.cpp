@@ -14,17 +14,6 @@
 
 namespace keltosar {
 
-namespace {
-
-// Each window is made when its command opens it and gone when it closes.
-template <typename Fenster, typename... Args>
-void zeigen(Args &&...args) {
-    Fenster fenster(std::forward<Args>(args)...);
-    fenster.exec();
-}
-
-}  // namespace
-
 void innenpolitikMenue(Form1 &form, QMenu *innen) {
     Form1 *f = &form;
     Spielstand &s = form.spielstand();
@@ -37,14 +26,16 @@ void innenpolitikMenue(Form1 &form, QMenu *innen) {
     innen->addSeparator();
     QAction *unabhaengigkeit = menueEintrag(innen, "UM_Unabhaengigkeit", QStringLiteral("&Unabhängigkeit für Provinz"));
 
-    menueBefehl(einnahmen, f, [f, &s] { einnahmenEinstellenBefehl(s, [&] { zeigen<Haushalt1>(s, f); }); });
-    menueBefehl(ausgaben, f, [f, &s] { ausgabenEinstellenBefehl(s, [&] { zeigen<Haushalt2>(s, f); }); });
-    menueBefehl(landverkauf, f, [f, &s] { landVerkaufenBefehl(s, [&] { zeigen<Landver>(s, f); }); });
-    menueBefehl(ueberweisen, f,
-                [f, &s] { geldUeberweisenBefehl(s, f->dialoge(), [&] { zeigen<Geldtrans>(s, f->zufall(), f); }); });
-    menueBefehl(anleihen, f, [f, &s] { anleihenAusgebenBefehl(s, f->dialoge(), [&] { zeigen<Anleih>(s, f); }); });
+    menueBefehl(einnahmen, f, [f, &s] { einnahmenEinstellenBefehl(s, [&] { fensterZeigen<Haushalt1>(s, f); }); });
+    menueBefehl(ausgaben, f, [f, &s] { ausgabenEinstellenBefehl(s, [&] { fensterZeigen<Haushalt2>(s, f); }); });
+    menueBefehl(landverkauf, f, [f, &s] { landVerkaufenBefehl(s, [&] { fensterZeigen<Landver>(s, f); }); });
+    menueBefehl(ueberweisen, f, [f, &s] {
+        geldUeberweisenBefehl(s, f->dialoge(), [&] { fensterZeigen<Geldtrans>(s, f->zufall(), f); });
+    });
+    menueBefehl(anleihen, f,
+                [f, &s] { anleihenAusgebenBefehl(s, f->dialoge(), [&] { fensterZeigen<Anleih>(s, f); }); });
     menueBefehl(unabhaengigkeit, f, [f, &s] {
-        if (unabhaengigkeitSchenkenBefehl(s, f->dialoge(), [&] { zeigen<Unpro>(s, f); })) f->scoreAnzeigen();
+        if (unabhaengigkeitSchenkenBefehl(s, f->dialoge(), [&] { fensterZeigen<Unpro>(s, f); })) f->scoreAnzeigen();
     });
 }
 

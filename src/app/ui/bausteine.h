@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QString>
 #include <initializer_list>
+#include <utility>
 
 #include "engine/base/schieberegler.h"
 
@@ -52,6 +53,14 @@ QVBoxLayout *fensterSpalte(QWidget *fenster);
 
 // Moves the window, frame and all, to the middle of the screen it is on.
 void aufBildschirmMitte(QWidget *fenster);
+
+// Shows a window modally: it is made when its command opens it and gone when
+// it closes.
+template <typename Fenster, typename... Args>
+void fensterZeigen(Args &&...args) {
+    Fenster fenster(std::forward<Args>(args)...);
+    fenster.exec();
+}
 
 // A menu entry with the control name the tests know it by. It is greyed out
 // until a room connects it to its command.
