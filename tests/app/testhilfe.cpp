@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -58,6 +59,21 @@ ModalRoboter::~ModalRoboter() { takt_.stop(); }
 void ModalRoboter::pruefen() {
     QWidget *fenster = QApplication::activeModalWidget();
     if (fenster == nullptr || fenster == letztes_ || !fenster->isVisible()) return;
+    // A window answered before can surface again for a moment while it
+    // closes (the file dialog after "Yes" to overwriting); a slow machine
+    // (the sanitizer build) lets the timer see it. It counts as a new window
+    // only when it stays.
+    const bool schonGesehen =
+        std::any_of(beantwortet_.begin(), beantwortet_.end(), [&](const QPointer<QWidget> &w) { return w == fenster; });
+    if (schonGesehen) {
+        if (wieder_ != fenster) {
+            wieder_ = fenster;
+            wiederSeit_.start();
+            return;
+        }
+        if (wiederSeit_.elapsed() < 300) return;
+    }
+    wieder_ = nullptr;
     letztes_ = fenster;
 
     Gesehen g;
@@ -74,17 +90,13 @@ void ModalRoboter::pruefen() {
     gesehen_.push_back(g);
 
     if (aktionen_.empty()) {
-        // A window answered before can surface again for a moment while it
-        // closes (the file dialog after "Yes" to overwriting); on a slow
-        // machine the timer sees it. Only if it stays is it unexpected.
-        const bool schonGesehen = std::any_of(beantwortet_.begin(), beantwortet_.end(),
-                                              [&](const QPointer<QWidget> &w) { return w == fenster; });
-        QPointer<QWidget> p(fenster);
-        QTimer::singleShot(schonGesehen ? 500 : 0, this, [this, p] {
-            if (!p || !p->isVisible() || QApplication::activeModalWidget() != p) return;
-            ++unerwartet_;
-            if (auto *dialog = qobject_cast<QDialog *>(p.data())) dialog->done(QDialog::Rejected);
-        });
+        ++unerwartet_;
+        if (auto *dialog = qobject_cast<QDialog *>(fenster)) {
+            QPointer<QDialog> p(dialog);
+            QTimer::singleShot(0, dialog, [p] {
+                if (p) p->done(QDialog::Rejected);
+            });
+        }
         return;
     }
     beantwortet_.emplace_back(fenster);

@@ -82,6 +82,8 @@ private:
     std::vector<Gesehen> gesehen_;
     QPointer<QWidget> letztes_;
     std::vector<QPointer<QWidget>> beantwortet_;
+    QPointer<QWidget> wieder_;  // an answered window that surfaced again
+    QElapsedTimer wiederSeit_;
     int unerwartet_ = 0;
 };
 
