@@ -90,6 +90,18 @@ const Fall kFaelle[] = {
      },
      {"Ägypten 1700", "EG", "Theben", "1150000", "17.250.000 $", "Ägypten ist ein selbständiger Staat.",
       "Provinzen: EG  ", "Es besteht ein Handelsabkomen mit Babylonien."}},
+    // An offer on its way is no agreement yet: the line says so instead of
+    // claiming one. The last year of an agreement still counts as running.
+    {"AngebotUnterwegs",
+     6,
+     [](Spielstand &s) { handel(s, 1, 6, 11); },
+     {"Ägypten 1700", "EG", "Theben", "1150000", "17.250.000 $", "Ägypten ist ein selbständiger Staat.",
+      "Provinzen: EG  ", kAngebotUnterwegs}},
+    {"AbkommenImLetztenJahr",
+     6,
+     [](Spielstand &s) { handel(s, 5, 6, 1); },
+     {"Ägypten 1700", "EG", "Theben", "1150000", "17.250.000 $", "Ägypten ist ein selbständiger Staat.",
+      "Provinzen: EG  ", "Es besteht ein Handelsabkomen mit Babylonien."}},
     {"ArabienOhneHauptstadtEinzelnesZeichen",
      1,
      [](Spielstand &s) { s.land(1).Machtbereich = "A"; },

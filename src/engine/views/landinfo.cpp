@@ -1,6 +1,7 @@
 #include "engine/views/landinfo.h"
 
 #include "engine/base/zahlen.h"
+#include "engine/diplomacy/handel.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
 
@@ -31,6 +32,12 @@ Landinfo landinfo(const Spielstand &s, int land) {
     info.status = l.LandName + " ist ein selbständiger Staat.";
     for (int platz = 1; platz <= kTabellenPlaetze; ++platz) {
         if (s.Handelsabkommen(1, platz) == land && s.Handelsabkommen(2, platz) > 0) {
+            // An offer still on its way is no agreement yet: the trade
+            // information does not list it, and neither may this line.
+            if (s.Handelsabkommen(2, platz) == kHandelsangebot) {
+                info.handel = kAngebotUnterwegs;
+                break;
+            }
             // The word is misspelt in the window and stays so.
             info.handel = "Es besteht ein Handelsabkomen mit Babylonien.";
             break;

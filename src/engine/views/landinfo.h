@@ -19,6 +19,9 @@ struct Landinfo {
     std::string handel;     // trade line, empty when there is none
 };
 
+// The trade line of a land whose offer waits for its answer.
+inline constexpr const char *kAngebotUnterwegs = "Ein Angebot für ein Handelsabkommen ist unterwegs.";
+
 // The window's texts for land 1..18.
 Landinfo landinfo(const Spielstand &s, int land);
 
