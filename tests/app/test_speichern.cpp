@@ -10,11 +10,13 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "app/shell/form1.h"
 #include "app/startup/startsound.h"
+#include "app/ui/texte.h"
 #include "app/views/karte.h"
 #include "engine/persist/spielstandsdatei.h"
 #include "engine/state/codeliste.h"
@@ -171,7 +173,7 @@ void TestSpeichern::dialog() {
     QCOMPARE(gesehenerName, QStringLiteral("letztes.kel"));
     QCOMPARE(gesehenesVerzeichnis, QDir(vorher).absolutePath());
     QVERIFY(nichtNativ);
-    QVERIFY(!endung);
+    QCOMPARE(endung, speichern);
     QCOMPARE(modus, speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (speichern) QVERIFY(fragtVorUeberschreiben);
 
@@ -185,22 +187,27 @@ void TestSpeichern::speichern_data() {
     QTest::addColumn<QString>("weg");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("flag03");
+    QTest::addColumn<QString>("datei");
     QTest::newRow("Menü") << "UM_Spielspeich"
-                          << "spiel.kel" << -1;
+                          << "spiel.kel" << -1 << "spiel.kel";
     QTest::newRow("Werkzeug spe") << "spe"
-                                  << "spiel.kel" << 0;
+                                  << "spiel.kel" << 0 << "spiel.kel";
     QTest::newRow("Strg+S") << "Ctrl+S"
-                            << "spiel.kel" << 0;
+                            << "spiel.kel" << 0 << "spiel.kel";
+    // Without ".kel" the load dialog's filter would hide the file.
     QTest::newRow("ohne Endung") << "UM_Spielspeich"
-                                 << "ohne_endung" << 0;
+                                 << "ohne_endung" << 0 << "ohne_endung.kel";
+    QTest::newRow("andere Endung") << "UM_Spielspeich"
+                                   << "spiel.txt" << 0 << "spiel.txt";
     QTest::newRow("Umlaute im Namen") << "UM_Spielspeich"
-                                      << "Spielstände Größe.kel" << -1;
+                                      << "Spielstände Größe.kel" << -1 << "Spielstände Größe.kel";
 }
 
 void TestSpeichern::speichern() {
     QFETCH(QString, weg);
     QFETCH(QString, name);
     QFETCH(int, flag03);
+    QFETCH(QString, datei);
 
     Arbeitsverzeichnis ordner;
     Form1 form;
@@ -216,11 +223,19 @@ void TestSpeichern::speichern() {
         QCOMPARE(roboter.unerwartet(), 0);
         QCOMPARE(static_cast<int>(roboter.gesehen().size()), 1);  // no message after a good save
     }
-    QCOMPARE(QDir().entryList(QDir::Files), QStringList{name});
-    const QByteArray inhalt = ordner.lesen(name);
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList{datei});
+    const QByteArray inhalt = ordner.lesen(datei);
     QCOMPARE(inhalt, dateiText(s, static_cast<int16_t>(flag03)));
     QVERIFY(inhalt.contains("\r\n\"J\xFCrgen Wei\xDF\"\r\n"));
-    QCOMPARE(QString::fromStdString(s.Spielpfad), ordner.pfad(name));
+    QCOMPARE(QString::fromStdString(s.Spielpfad), ordner.pfad(datei));
+
+    // The title says so for a while, then is the game's own again.
+    QCOMPARE(form.windowTitle(), fensterTitel() + QStringLiteral(" - Spiel gespeichert: ") + datei);
+    auto *zurueck = form.findChild<QTimer *>(QStringLiteral("TitelZurueck"));
+    QVERIFY(zurueck != nullptr);
+    QVERIFY(zurueck->isActive());
+    zurueck->start(0);
+    QTRY_COMPARE(form.windowTitle(), fensterTitel());
 
     // The next save offers the same name.
     QString angeboten;
@@ -232,7 +247,7 @@ void TestSpeichern::speichern() {
     ausloesen(form, QStringLiteral("UM_Spielspeich"));
     QTest::qWait(30);
     QVERIFY(zweiter.alleBeantwortet());
-    QCOMPARE(angeboten, name);
+    QCOMPARE(angeboten, datei);
 }
 
 void TestSpeichern::ueberschreibenFragtVorher() {

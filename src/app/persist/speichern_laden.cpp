@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include "app/ui/dateiliste.h"
@@ -18,7 +19,7 @@ QFileDialog *spielDateiDialog(QWidget *eltern, bool speichern, const std::string
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setNameFilter(QStringLiteral("*.kel (Keltosar) (*.kel)"));
     dialog->setDirectory(QDir::currentPath());
-    dialog->setDefaultSuffix(QString());
+    dialog->setDefaultSuffix(speichern ? QStringLiteral("kel") : QString());
     if (speichern) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
@@ -28,6 +29,10 @@ QFileDialog *spielDateiDialog(QWidget *eltern, bool speichern, const std::string
     }
     if (!spielpfad.empty()) dialog->selectFile(QString::fromStdString(spielpfad));
     return dialog;
+}
+
+QString gespeichertText(const QString &pfad) {
+    return QStringLiteral("Spiel gespeichert: ") + QFileInfo(pfad).fileName();
 }
 
 std::optional<QString> spielDateiWaehlen(QWidget *eltern, bool speichern, const std::string &spielpfad) {

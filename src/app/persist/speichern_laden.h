@@ -18,9 +18,14 @@ inline constexpr const char *kLadenTitel = "Spiel laden";
 // The dialog as the commands show it: title, the filter "*.kel (Keltosar)",
 // the last file name preset, the working directory as the starting folder.
 // Saving asks before an existing file is overwritten; loading takes only a
-// file that exists. No extension is added, and the process's working
-// directory stays where it is. The caller owns the dialog.
+// file that exists. A name typed for saving without any extension gets
+// ".kel", or the load dialog's filter would hide the file; a name with
+// another extension stays as typed. The process's working directory stays
+// where it is. The caller owns the dialog.
 QFileDialog *spielDateiDialog(QWidget *eltern, bool speichern, const std::string &spielpfad);
+
+// The note behind the main window's title after a good save.
+QString gespeichertText(const QString &pfad);
 
 // Runs the dialog: the chosen name (possibly ""), or nullopt when cancelled.
 std::optional<QString> spielDateiWaehlen(QWidget *eltern, bool speichern, const std::string &spielpfad);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <array>
@@ -59,6 +60,9 @@
 namespace keltosar {
 
 namespace {
+
+// Long enough to be read, short enough not to linger as the real title.
+constexpr int kTitelMeldungMs = 4000;
 
 uint64_t zufallsSaat() {
     std::random_device quelle;
@@ -511,11 +515,25 @@ void Form1::autosave() {
 }
 
 void Form1::spielSpeichern() {
-    spielSpeichernBefehl(s_, dialoge_, [this]() -> std::optional<std::string> {
+    const bool geschrieben = spielSpeichernBefehl(s_, dialoge_, [this]() -> std::optional<std::string> {
         const auto gewaehlt = spielDateiWaehlen(this, true, s_.Spielpfad);
         if (!gewaehlt) return std::nullopt;
         return gewaehlt->toStdString();
     });
+    // A good save asks for no answer, so it is told where it does not stop
+    // the player: in the title, for a few seconds.
+    if (geschrieben) kurzImTitel(gespeichertText(QString::fromStdString(s_.Spielpfad)));
+}
+
+void Form1::kurzImTitel(const QString &zusatz) {
+    setWindowTitle(fensterTitel() + QStringLiteral(" - ") + zusatz);
+    if (!titelZurueck_) {
+        titelZurueck_ = new QTimer(this);
+        titelZurueck_->setObjectName(QStringLiteral("TitelZurueck"));
+        titelZurueck_->setSingleShot(true);
+        connect(titelZurueck_, &QTimer::timeout, this, [this]() { setWindowTitle(fensterTitel()); });
+    }
+    titelZurueck_->start(kTitelMeldungMs);
 }
 
 void Form1::spielLaden() {

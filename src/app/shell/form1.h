@@ -16,6 +16,7 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace keltosar {
 
@@ -98,6 +99,8 @@ private:
     void toolbarAnlegen();
     QWidget *hauptflaecheAnlegen();
     void kuerzelGeschaltet(bool an);
+    // Shows a note behind the window's title until the timer puts it back.
+    void kurzImTitel(const QString &zusatz);
 
     Spielstand s_;
     EchterZufall zufall_;
@@ -118,6 +121,7 @@ private:
     QAction *umSound_ = nullptr;
     QHash<QString, QAction *> toolbarZiele_;
     bool rundeLaeuft_ = false;
+    QTimer *titelZurueck_ = nullptr;
 };
 
 }  // namespace keltosar
