@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/ui/bausteine.h"
 #include "app/ui/kunst.h"
@@ -15,18 +16,32 @@ namespace keltosar {
 
 namespace {
 
-// A picture box: a sunken frame around the picture, so that a side without
-// chariots shows the empty box.
+// A picture box: a sunken frame around the picture. A side without
+// chariots keeps the box's room but shows only the window's background, so
+// it does not read as a picture that failed to load.
 QFrame *bilderrahmen(QWidget *eltern, const QString &bild, const QString &name, bool zeigen) {
     auto *rahmen = new QFrame(eltern);
     rahmen->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    const int rand = 3 + rahmen->frameWidth();
     auto *feld = new KunstFeld(bild, rahmen);
     feld->setObjectName(name);
-    if (!zeigen) feld->leeren();
+    if (!zeigen) {
+        feld->leeren();
+        rahmen->setFrameStyle(QFrame::NoFrame);
+    }
     auto *innen = new QVBoxLayout(rahmen);
-    innen->setContentsMargins(3, 3, 3, 3);
+    const int innenRand = rand - rahmen->frameWidth();
+    innen->setContentsMargins(innenRand, innenRand, innenRand, innenRand);
     innen->addWidget(feld);
     return rahmen;
+}
+
+// A label that holds the room of `zeilen` lines whatever it shows, so that
+// the battle window has one size for every battle. A deployment without
+// chariots ends in empty lines, which would otherwise make the label taller.
+void zeilenHalten(QLabel *label, int zeilen) {
+    label->setFixedHeight(zeilen * label->fontMetrics().lineSpacing() + 2);
+    label->setAlignment((label->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignTop);
 }
 
 QLabel *beschriftung(QWidget *eltern, const std::string &text, const QString &name) {
@@ -60,8 +75,6 @@ Schlacht::Schlacht(const SchlachtBericht &b, Fenster ok, QWidget *parent) : QDia
     labelC->setWordWrap(true);
     labelC->setAlignment(Qt::AlignCenter);
     labelC->setFont(fett);
-    // Two lines always fit the longest outcome, so the window keeps its size.
-    labelC->setMinimumHeight(2 * labelC->fontMetrics().lineSpacing() + 4);
 
     // Babylonia on the left facing right, the enemy on the right facing left.
     auto *raster = new QGridLayout;
@@ -108,8 +121,22 @@ Schlacht::Schlacht(const SchlachtBericht &b, Fenster ok, QWidget *parent) : QDia
     layout->addSpacing(4);
     layout->addLayout(knopfZeileMitte(command1));
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    // The outcome wraps within the width of the two armies.
+    // The outcome wraps within the width of the two armies, and each text
+    // keeps the room of its longest content: the deployment's four lines,
+    // the longest outcome, a line of losses on each side even when a side
+    // has no chariots to lose.
     labelC->setFixedWidth(raster->sizeHint().width());
+    zeilenHalten(labelB, 4);
+    int ausgang = 1;
+    const QFontMetrics fm = labelC->fontMetrics();
+    for (std::string_view text : schlachtAusgangsTexte()) {
+        const QRect noetig =
+            fm.boundingRect(QRect(0, 0, labelC->width(), 100 * fm.lineSpacing()), Qt::TextWordWrap, anzeigeText(text));
+        ausgang = std::max(ausgang, (noetig.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
+    }
+    zeilenHalten(labelC, ausgang);
+    for (const char *name : {"LabelD1", "LabelD2", "LabelE1", "LabelE2"})
+        zeilenHalten(findChild<QLabel *>(QString::fromLatin1(name)), 1);
 }
 
 void Schlacht::showEvent(QShowEvent *event) {

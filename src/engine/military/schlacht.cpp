@@ -245,4 +245,10 @@ std::optional<SchlachtBericht> schlacht(Spielstand &s, Zufall &z, Dialoge &d, co
     return b;
 }
 
+std::vector<std::string_view> schlachtAusgangsTexte() {
+    std::vector<std::string_view> texte{kNichtAngetretenText};
+    for (const Ausgangszeile &z : kZeilen) texte.emplace_back(z.text);
+    return texte;
+}
+
 }  // namespace keltosar

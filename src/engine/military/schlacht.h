@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/base/dialoge.h"
 #include "engine/base/zufall.h"
@@ -86,5 +88,9 @@ using Folgefenster = std::function<void(const SchlachtBericht &)>;
 // `Angreifer` -1. The follow-up opens over the battle window, which closes
 // after it. nullopt (and nothing happens) when no battle can be fought.
 std::optional<SchlachtBericht> schlacht(Spielstand &s, Zufall &z, Dialoge &d, const Folgefenster &folge);
+
+// Every outcome text a battle can show, so that the window can keep the
+// room of the longest.
+std::vector<std::string_view> schlachtAusgangsTexte();
 
 }  // namespace keltosar
