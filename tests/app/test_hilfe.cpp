@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTextBrowser>
@@ -13,6 +14,7 @@
 
 #include "app/shell/hilfe.h"
 #include "app/startup/dateiorte.h"
+#include "app/startup/fenstereinstellungen.h"
 #include "app/startup/startsound.h"
 #include "engine/state/spielstand.h"
 #include "testhilfe.h"
@@ -66,6 +68,7 @@ private slots:
     void verweiseUndBilder();
     void typografie();
     void fenster();
+    void groesse();
     void inhaltUndVerlauf();
     void spielerOrdner_data();
     void spielerOrdner();
@@ -163,6 +166,30 @@ void TestHilfe::fenster() {
 
     QWidget anderes;
     QVERIFY(hilfeFenster(&anderes) != erste);
+}
+
+// The help fits the screen it opens on with room for the window's frame,
+// and a size the player chose is there again the next time, in a later
+// game too.
+void TestHilfe::groesse() {
+    testhilfe::Arbeitsverzeichnis ordner;
+    QWidget haupt;
+    haupt.show();
+    const QRect frei = haupt.screen()->availableGeometry();
+    Hilfe *hilfe = hilfeFenster(&haupt);
+    hilfe->zeigen();
+    QVERIFY(hilfe->frameGeometry().width() < frei.width());
+    QVERIFY(hilfe->height() + 40 < frei.height());
+    hilfe->resize(520, 410);
+    hilfe->close();
+    delete hilfe;
+    QVERIFY(ordner.gibt(QString::fromLatin1(kFensterDatei)));
+
+    QWidget spaeter;
+    spaeter.show();
+    Hilfe *wieder = hilfeFenster(&spaeter);
+    wieder->zeigen();
+    QCOMPARE(wieder->size(), QSize(520, 410));
 }
 
 // The contents list follows the page shown, wherever the player came from,

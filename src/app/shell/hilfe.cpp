@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -17,6 +18,7 @@
 #include <algorithm>
 
 #include "app/startup/dateiorte.h"
+#include "app/startup/fenstereinstellungen.h"
 #include "app/ui/bausteine.h"
 
 namespace keltosar {
@@ -25,11 +27,15 @@ namespace {
 
 // Reading order; the manual prints them in the same order.
 const char *const kSeiten[] = {
-    "index.html",      "erstes-spiel.html", "hauptfenster.html",  "jahreslauf.html",
-    "wirtschaft.html", "bevoelkerung.html", "innenpolitik.html",  "krieg.html",
-    "handel.html",     "hof.html",          "informationen.html", "spielende.html",
-    "dateien.html",    "befehle.html",      "laender.html",       "tipps.html",
+    "index.html",         "erstes-spiel.html", "hauptfenster.html", "jahreslauf.html", "wirtschaft.html",
+    "bevoelkerung.html",  "innenpolitik.html", "krieg.html",        "handel.html",     "hof.html",
+    "informationen.html", "spielende.html",    "dateien.html",      "befehle.html",    "laender.html",
+    "tipps.html",         "keltosar.html",
 };
+
+// Room left on the screen for the window manager's frame and title bar.
+constexpr int kRahmenZugabe = 16;
+constexpr const char *kHilfeGroesse = "Hilfe/Groesse";
 
 QString seitenTitel(const QString &datei) {
     QFile f(QStringLiteral(":/hilfe/") + datei);
@@ -126,10 +132,27 @@ Hilfe::Hilfe(QWidget *parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(teiler, 1);
     layout->addLayout(unten);
 
-    // Wide enough for the picture of the main window beside the contents.
+    // Wide enough for the picture of the main window beside the contents,
+    // unless the player chose another size before.
     teiler->setSizes({inhalt_->minimumWidth(), 840});
-    resize(inhalt_->minimumWidth() + 870, 720);
+    const QSize gemerkt = fensterEinstellungen().value(QLatin1String(kHilfeGroesse)).toSize();
+    resize(gemerkt.isValid() ? gemerkt : QSize(inhalt_->minimumWidth() + 870, 720));
     browser_->setSource(hilfeUrl(hilfeSeiten().first().datei));
+}
+
+Hilfe::~Hilfe() {
+    // A window still open when the game ends is not hidden first.
+    if (isVisible()) groesseMerken();
+}
+
+void Hilfe::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    groesseMerken();
+}
+
+void Hilfe::groesseMerken() const {
+    QSettings einstellungen = fensterEinstellungen();
+    einstellungen.setValue(QLatin1String(kHilfeGroesse), size());
 }
 
 QString Hilfe::seite() const { return browser_->source().fileName(); }
@@ -152,8 +175,11 @@ void Hilfe::zeigen(const QString &datei) {
         const QScreen *schirm = parentWidget()->screen();
         QPoint ort = haupt.topLeft() + QPoint(60, 40);
         if (schirm != nullptr) {
+            // The title bar and the frame come on top of the window's own
+            // size; a window taller than the screen cannot be moved to fit.
             const QRect frei = schirm->availableGeometry();
-            resize(std::min(width(), frei.width()), std::min(height(), frei.height()));
+            resize(std::min(width(), frei.width() - 2 * kRahmenZugabe),
+                   std::min(height(), frei.height() - 3 * kRahmenZugabe));
             ort.setX(std::clamp(ort.x(), frei.left(), std::max(frei.left(), frei.right() - width())));
             ort.setY(std::clamp(ort.y(), frei.top(), std::max(frei.top(), frei.bottom() - height())));
         }

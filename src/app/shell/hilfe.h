@@ -37,6 +37,7 @@ public:
     // A window of its own; closing it only hides it, so it opens again
     // where the player left it.
     explicit Hilfe(QWidget *parent = nullptr);
+    ~Hilfe() override;
 
     // Shows the window and brings it to the front; with a page name, goes
     // there first.
@@ -47,8 +48,13 @@ public:
     // The page shown now ("index.html").
     QString seite() const;
 
+protected:
+    // Closing (or hiding) keeps the window's size for the next start.
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void seiteGewechselt(const QUrl &url);
+    void groesseMerken() const;
 
     QListWidget *inhalt_ = nullptr;
     QTextBrowser *browser_ = nullptr;

@@ -1,0 +1,14 @@
+// Where windows beyond the game's rules keep what the player chose for them
+// (the help window's size): "Fenster.ini" in the game's folder, beside the
+// settings file, whose two lines belong to the rules and stay as they are.
+#pragma once
+
+#include <QSettings>
+
+namespace keltosar {
+
+inline constexpr const char *kFensterDatei = "Fenster.ini";
+
+QSettings fensterEinstellungen();
+
+}  // namespace keltosar
