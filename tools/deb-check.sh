@@ -84,9 +84,14 @@ for n in 16 22 24 32 48 64 128 256; do
   pruefe "icon ${n}x$n" test -s "$wurzel/usr/share/icons/hicolor/${n}x$n/apps/$id.png"
 done
 pruefe "scalable icon" test -s "$wurzel/usr/share/icons/hicolor/scalable/apps/$id.svg"
-for f in Keltosar.wav Handbuch.pdf hilfe/index.html hilfe/stil.css hilfe/bilder/hauptfenster.png; do
+for f in Keltosar.wav Handbuch.pdf hilfe/index.html hilfe/keltosar.html hilfe/stil.css hilfe/bilder/hauptfenster.png; do
   pruefe "/usr/share/keltosar/$f" test -s "$wurzel/usr/share/keltosar/$f"
 done
+pruefe "the licence in Debian's copyright format" \
+  grep -q '^License: GPL-3.0-or-later' "$wurzel/usr/share/doc/keltosar/copyright"
+pruefe "the licence's full text" grep -q 'GNU GENERAL PUBLIC LICENSE' "$wurzel/usr/share/doc/keltosar/LICENSE"
+pruefe "the AppStream entry names the licence" \
+  grep -q '<project_license>GPL-3.0-or-later</project_license>' "$wurzel/usr/share/metainfo/$id.metainfo.xml"
 pruefe "the menu entry starts keltosar" grep -qx 'Exec=keltosar' "$wurzel/usr/share/applications/$id.desktop"
 pruefe "the menu entry names the icon" grep -qx "Icon=$id" "$wurzel/usr/share/applications/$id.desktop"
 pruefe "every library is found" bash -c "! chroot '$wurzel' ldd /usr/bin/keltosar | grep -q 'not found'"

@@ -34,6 +34,7 @@
 #include "app/policy/unpro.h"
 #include "app/shell/form1.h"
 #include "app/shell/hilfe.h"
+#include "app/shell/qtdialoge.h"
 #include "app/shell/ueberfrm.h"
 #include "app/sim/verloren.h"
 #include "app/startup/programmstart.h"
@@ -247,18 +248,12 @@ int main(int argc, char *argv[]) {
         topform->close();
     }
     {
-        const Frage f = homepageFrage();
-        QMessageBox box(QMessageBox::Warning, anzeigeText(f.titel), anzeigeText(f.text),
-                        QMessageBox::Ok | QMessageBox::Cancel);
-        box.setTextFormat(Qt::PlainText);
-        foto(box, QStringLiteral("homepage_frage"));
+        const Frage f = homepageFrage(homepageAdresse());
+        foto(*nachrichtenBox(f.symbol, f.titel, f.text, f.knoepfe), QStringLiteral("homepage_frage"));
     }
     {
         const Frage f = neuesSpielFrage();
-        QMessageBox box(QMessageBox::Question, anzeigeText(f.titel), anzeigeText(f.text),
-                        QMessageBox::Yes | QMessageBox::No);
-        box.setTextFormat(Qt::PlainText);
-        foto(box, QStringLiteral("neues_spiel_frage"));
+        foto(*nachrichtenBox(f.symbol, f.titel, f.text, f.knoepfe), QStringLiteral("neues_spiel_frage"));
     }
     {
         // Qt's own file dialog in the detail view, over a few saved games:
@@ -380,10 +375,7 @@ int main(int argc, char *argv[]) {
         foto(frieden, QStringLiteral("friedensvertrag"));
 
         const auto box = [](const Meldung &m, const QString &name) {
-            QMessageBox b(m.symbol == Symbol::Ausrufezeichen ? QMessageBox::Warning : QMessageBox::Information,
-                          anzeigeText(m.titel), anzeigeText(m.text), QMessageBox::Ok);
-            b.setTextFormat(Qt::PlainText);
-            foto(b, name);
+            foto(*nachrichtenBox(m.symbol, m.titel, m.text, Knoepfe::Ok), name);
         };
         box(handelsInfo(welt), QStringLiteral("meldung_handelsinfo"));
 

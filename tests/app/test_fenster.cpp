@@ -2,17 +2,22 @@
 // window, the game length dialog, the report window, the about box and the
 // name validator.
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 
+#include "app/shell/hilfe.h"
 #include "app/shell/qtdialoge.h"
 #include "app/shell/ueberfrm.h"
 #include "app/startup/namensvalidator.h"
 #include "app/startup/spieldau.h"
+#include "app/ui/texte.h"
 #include "app/views/report.h"
 #include "engine/state/neuesspiel.h"
 #include "testhilfe.h"
@@ -50,6 +55,8 @@ private slots:
     void ueberfrm();
     void homepage_data();
     void homepage();
+    void nachrichtenBreite_data();
+    void nachrichtenBreite();
     void namensValidator_data();
     void namensValidator();
 };
@@ -391,15 +398,29 @@ void TestFenster::ueberfrm() {
 
 void TestFenster::homepage_data() {
     QTest::addColumn<bool>("ok");
-    QTest::newRow("OK") << true;
-    QTest::newRow("Abbrechen") << false;
+    QTest::addColumn<bool>("installiert");
+    QTest::newRow("OK, Seite installiert") << true << true;
+    QTest::newRow("OK, Seite nur im Programm") << true << false;
+    QTest::newRow("Abbrechen") << false << true;
 }
 
+// The homepage is the game's own page about itself and its licence: the
+// installed file when a data folder holds it, handed to the desktop, else
+// the same page in the game's help. The question names the address opened.
 void TestFenster::homepage() {
     QFETCH(bool, ok);
+    QFETCH(bool, installiert);
 
-    testhilfe::UrlFaenger faenger({QStringLiteral("http"), QStringLiteral("https")});
-    Ueberfrm fenster;
+    testhilfe::Datenordner daten;
+    QVERIFY(QDir().mkpath(daten.pfad(QStringLiteral("hilfe"))));
+    if (installiert) daten.schreiben(QStringLiteral("hilfe/keltosar.html"), "<html></html>");
+    const QUrl adresse = installiert ? QUrl::fromLocalFile(daten.pfad(QStringLiteral("hilfe/keltosar.html")))
+                                     : QUrl(QStringLiteral("qrc:/hilfe/keltosar.html"));
+    QCOMPARE(homepageAdresse(), adresse);
+
+    testhilfe::UrlFaenger faenger({QStringLiteral("file"), QStringLiteral("http"), QStringLiteral("https")});
+    QWidget haupt;
+    Ueberfrm fenster(&haupt);
     fenster.open();
     ModalRoboter roboter({testhilfe::knopf(ok ? QMessageBox::Ok : QMessageBox::Cancel)});
     fenster.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
@@ -412,17 +433,57 @@ void TestFenster::homepage() {
     QCOMPARE(g.text, QStringLiteral(" Wenn Sie «OK» drücken, werden Sie auf die Homepage des Verfassers   \n"
                                     " weitergeleitet. Dazu muß eine Verbindung ins Internet bestehen oder\n"
                                     " aufgebaut werden können.\n\n"
-                                    " Folgende Seite wird aufgerufen:\n\n"
-                                    " https://keltosar.example.org/\n"));
+                                    " Folgende Seite wird aufgerufen:\n\n ") +
+                         adresse.toString() + QStringLiteral("\n"));
     // In the text itself the two lone carriage returns are kept as they are.
-    QCOMPARE(homepageFrage().text,
+    QCOMPARE(homepageFrage(QUrl(QStringLiteral("file:///usr/share/keltosar/hilfe/keltosar.html"))).text,
              std::string(" Wenn Sie «OK» drücken, werden Sie auf die Homepage des Verfassers   \r\n"
                          " weitergeleitet. Dazu muß eine Verbindung ins Internet bestehen oder\r\n"
                          " aufgebaut werden können.\r\r"
                          " Folgende Seite wird aufgerufen:\r\r"
-                         " https://keltosar.example.org/\r\n"));
-    QCOMPARE(faenger.urls, ok ? QList<QUrl>{QUrl(QStringLiteral("https://keltosar.example.org/"))} : QList<QUrl>{});
+                         " file:///usr/share/keltosar/hilfe/keltosar.html\r\n"));
+    QCOMPARE(faenger.urls, ok && installiert ? QList<QUrl>{adresse} : QList<QUrl>{});
+    Hilfe *hilfe = offeneHilfe(&haupt);
+    QCOMPARE(hilfe != nullptr && hilfe->isVisible(), ok && !installiert);
+    if (hilfe != nullptr) QCOMPARE(hilfe->seite(), QStringLiteral("keltosar.html"));
     QVERIFY(fenster.isVisible());
+}
+
+void TestFenster::nachrichtenBreite_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("umbrechen");
+    QTest::newRow("Internet: eigene Zeilen")
+        << anzeigeText(homepageFrage(QUrl(QStringLiteral("file:///usr/share/keltosar/hilfe/keltosar.html"))).text)
+        << false;
+    QTest::newRow("Einzeiler") << QStringLiteral(
+                                      "  Der Herrscher von Phönikien stimmt dem Handelsabkommen mit Zuversicht zu.   ")
+                               << false;
+    QTest::newRow("sehr lang") << QStringLiteral("  Ein Satz, der weitergeht. ").repeated(12) << true;
+}
+
+// A message keeps its own lines whole as long as they fit a readable width;
+// only a longer line wraps, into lines of even length within that width.
+void TestFenster::nachrichtenBreite() {
+    QFETCH(QString, text);
+    QFETCH(bool, umbrechen);
+    const auto box = nachrichtenBox(Symbol::Information, "Test", text.toStdString(), Knoepfe::Ok);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label != nullptr);
+    const QFontMetrics fm = label->fontMetrics();
+    int breiteste = 0;
+    for (const QString &zeile : text.split(QLatin1Char('\n')))
+        breiteste = std::max(breiteste, fm.horizontalAdvance(zeile));
+    if (!umbrechen) {
+        QVERIFY2(label->width() >= breiteste, qPrintable(QStringLiteral("%1 < %2").arg(label->width()).arg(breiteste)));
+        QCOMPARE(label->height(), label->heightForWidth(label->width()));
+        QCOMPARE(label->height() / fm.lineSpacing(), static_cast<int>(text.count(QLatin1Char('\n')) + 1));
+    } else {
+        QVERIFY(label->width() < breiteste);
+        QVERIFY(label->width() <= fm.averageCharWidth() * 86);
+        QVERIFY(label->width() > fm.averageCharWidth() * 30);
+    }
 }
 
 void TestFenster::namensValidator_data() {

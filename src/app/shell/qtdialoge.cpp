@@ -1,6 +1,9 @@
 #include "app/shell/qtdialoge.h"
 
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 #include "app/military/result1.h"
 #include "app/military/result2.h"
@@ -24,34 +27,64 @@ QMessageBox::Icon symbolFuer(Symbol s) {
     }
     return QMessageBox::NoIcon;
 }
-}  // namespace
-
-void QtDialoge::meldung(const Meldung &m) {
-    QMessageBox box(symbolFuer(m.symbol), anzeigeText(m.titel), anzeigeText(m.text), QMessageBox::Ok, eltern_);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+// Qt wraps a message at about half the screen's width, which breaks the
+// game's padded one-liners mid-sentence and reflows its explicit line
+// breaks. A message keeps its own lines as long as they fit a readable
+// width; a line longer than that wraps into lines of even length.
+void zeilenBreite(QMessageBox &box) {
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) return;
+    const QFontMetrics fm = label->fontMetrics();
+    int breiteste = 0;
+    for (const QString &zeile : box.text().split(QLatin1Char('\n')))
+        breiteste = std::max(breiteste, fm.horizontalAdvance(zeile));
+    const QScreen *schirm = box.screen();
+    const int schirmBreite = schirm != nullptr ? schirm->availableGeometry().width() : 1024;
+    const int hoechstens =
+        std::max(fm.averageCharWidth() * 30, std::min(fm.averageCharWidth() * 85, schirmBreite * 2 / 3));
+    int breite = breiteste;
+    if (breiteste > hoechstens) {
+        const int zeilen = (breiteste + hoechstens - 1) / hoechstens;
+        // A little room at the end of each line for the word that would
+        // otherwise spill over onto a line of its own.
+        breite = std::min(hoechstens, breiteste / zeilen + fm.averageCharWidth() * 6);
+    }
+    label->setMinimumWidth(breite + fm.averageCharWidth());
 }
 
-bool QtDialoge::frage(const Frage &f) {
-    QMessageBox::StandardButtons knoepfe = QMessageBox::Ok;
+}  // namespace
+
+std::unique_ptr<QMessageBox> nachrichtenBox(Symbol symbol, const std::string &titel, const std::string &text,
+                                            Knoepfe knoepfe, QWidget *eltern) {
+    QMessageBox::StandardButtons knoepfeQt = QMessageBox::Ok;
     QMessageBox::StandardButton vorgabe = QMessageBox::Ok;
-    switch (f.knoepfe) {
+    switch (knoepfe) {
         case Knoepfe::Ok:
             break;
         case Knoepfe::OkAbbrechen:
-            knoepfe = QMessageBox::Ok | QMessageBox::Cancel;
+            knoepfeQt = QMessageBox::Ok | QMessageBox::Cancel;
             break;
         case Knoepfe::JaNein:
-            knoepfe = QMessageBox::Yes | QMessageBox::No;
+            knoepfeQt = QMessageBox::Yes | QMessageBox::No;
             vorgabe = QMessageBox::Yes;
             break;
     }
-    QMessageBox box(symbolFuer(f.symbol), anzeigeText(f.titel), anzeigeText(f.text), knoepfe, eltern_);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(vorgabe);
-    box.exec();
-    const QAbstractButton *geklickt = box.clickedButton();
-    return geklickt != nullptr && (geklickt == box.button(QMessageBox::Ok) || geklickt == box.button(QMessageBox::Yes));
+    auto box =
+        std::make_unique<QMessageBox>(symbolFuer(symbol), anzeigeText(titel), anzeigeText(text), knoepfeQt, eltern);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(vorgabe);
+    zeilenBreite(*box);
+    return box;
+}
+
+void QtDialoge::meldung(const Meldung &m) { nachrichtenBox(m.symbol, m.titel, m.text, Knoepfe::Ok, eltern_)->exec(); }
+
+bool QtDialoge::frage(const Frage &f) {
+    const auto box = nachrichtenBox(f.symbol, f.titel, f.text, f.knoepfe, eltern_);
+    box->exec();
+    const QAbstractButton *geklickt = box->clickedButton();
+    return geklickt != nullptr &&
+           (geklickt == box->button(QMessageBox::Ok) || geklickt == box->button(QMessageBox::Yes));
 }
 
 void QtDialoge::verloren(const std::string &text) {

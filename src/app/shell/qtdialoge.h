@@ -5,10 +5,19 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "engine/base/dialoge.h"
 
+class QMessageBox;
+
 namespace keltosar {
+
+// The message box as the game shows it, not yet shown: icon, title, buttons,
+// and the text with its own line breaks at a width that suits it.
+std::unique_ptr<QMessageBox> nachrichtenBox(Symbol symbol, const std::string &titel, const std::string &text,
+                                            Knoepfe knoepfe, QWidget *eltern = nullptr);
 
 class QtDialoge final : public Dialoge {
 public:

@@ -7,7 +7,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/shell/hilfe.h"
 #include "app/shell/qtdialoge.h"
+#include "app/startup/dateiorte.h"
 #include "app/ui/bausteine.h"
 #include "app/ui/texte.h"
 #include "app/ui/titelbild.h"
@@ -18,16 +20,24 @@ namespace {
 const QString kUeberText = QStringLiteral(
     "«Keltosar» basiert auf dem ältesten Computerspiel überhaupt aus dem Jahre 1963. "
     "Die Algorithmen und die Spielidee werden seitdem immer wieder verwendet und variiert.");
+const QString kLizenzZeile = QStringLiteral(
+    "Freie Software unter der GNU General Public License, Version 3 oder später; ohne jede Gewährleistung.");
 }  // namespace
 
-Frage homepageFrage() {
+QUrl homepageAdresse() {
+    const QString datei = datenDatei(QString::fromLatin1(kHomepageDatei));
+    if (!datei.isEmpty()) return QUrl::fromLocalFile(datei);
+    return hilfeUrl(QString::fromLatin1(kHomepageSeite));
+}
+
+Frage homepageFrage(const QUrl &adresse) {
     // The two lone carriage returns are the box's own spacing, kept as they were.
     return {"Internet",
             std::string(" Wenn Sie «OK» drücken, werden Sie auf die Homepage des Verfassers   \r\n"
                         " weitergeleitet. Dazu muß eine Verbindung ins Internet bestehen oder\r\n"
                         " aufgebaut werden können.\r\r"
                         " Folgende Seite wird aufgerufen:\r\r ") +
-                kHomepage + "\r\n",
+                adresse.toString().toStdString() + "\r\n",
             Symbol::Ausrufezeichen, Knoepfe::OkAbbrechen};
 }
 
@@ -53,6 +63,12 @@ Ueberfrm::Ueberfrm(QWidget *parent) : QDialog(parent) {
     text->setTextFormat(Qt::PlainText);
     text->setFixedWidth(330);
 
+    auto *lizenz = new QLabel(kLizenzZeile, this);
+    lizenz->setObjectName(QStringLiteral("LabelLizenz"));
+    lizenz->setWordWrap(true);
+    lizenz->setTextFormat(Qt::PlainText);
+    lizenz->setFixedWidth(330);
+
     auto *command2 =
         knopf(this, QStringLiteral("Homepage besuchen"), QStringLiteral("Command2"), Eingabetaste::Ignoriert);
     connect(command2, &QPushButton::clicked, this, &Ueberfrm::homepageBesuchen);
@@ -75,6 +91,7 @@ Ueberfrm::Ueberfrm(QWidget *parent) : QDialog(parent) {
     rechts->addWidget(macher);
     rechts->addSpacing(10);
     rechts->addWidget(text);
+    rechts->addWidget(lizenz);
     rechts->addStretch();
     rechts->addLayout(knoepfe);
 
@@ -88,10 +105,13 @@ Ueberfrm::Ueberfrm(QWidget *parent) : QDialog(parent) {
 }
 
 void Ueberfrm::homepageBesuchen() {
+    const QUrl adresse = homepageAdresse();
     QtDialoge dialoge(this);
-    if (!dialoge.frage(homepageFrage())) return;
-    // Whether a browser comes up is the desktop's business, not the game's.
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomepage)));
+    if (!dialoge.frage(homepageFrage(adresse))) return;
+    // A page the desktop cannot show, or one that only the program carries,
+    // opens in the game's own help, so the question never leads nowhere.
+    if (adresse.isLocalFile() && QDesktopServices::openUrl(adresse)) return;
+    hilfeFenster(parentWidget() != nullptr ? parentWidget() : this)->zeigen(QString::fromLatin1(kHomepageSeite));
 }
 
 }  // namespace keltosar

@@ -2,16 +2,24 @@
 #pragma once
 
 #include <QDialog>
+#include <QUrl>
 
 #include "engine/base/dialoge.h"
 
 namespace keltosar {
 
-// The one place where the homepage address is written.
-inline constexpr const char *kHomepage = "https://keltosar.example.org/";
+// Until the game has a public home, its homepage is its own page about the
+// game and its licence, installed with the help pages. This is where the
+// file lives below a data folder and within the help.
+inline constexpr const char *kHomepageSeite = "keltosar.html";
+inline constexpr const char *kHomepageDatei = "hilfe/keltosar.html";
 
-// The question before the browser is sent to the homepage.
-Frage homepageFrage();
+// The homepage's address: the installed page as a file address; when no
+// folder holds it, the same page inside the program's help.
+QUrl homepageAdresse();
+
+// The question before the browser is sent to the homepage at this address.
+Frage homepageFrage(const QUrl &adresse);
 
 class Ueberfrm : public QDialog {
     Q_OBJECT
