@@ -1,4 +1,5 @@
 #include "driver/befehle.h"
+#include "engine/military/befehle.h"
 #include "engine/military/frieden.h"
 
 namespace keltosar::driver {

@@ -4,6 +4,7 @@
 
 #include "driver/befehle.h"
 #include "engine/military/armee.h"
+#include "engine/military/befehle.h"
 #include "engine/military/feldzug.h"
 #include "engine/military/kriege.h"
 
@@ -95,8 +96,9 @@ Aktion feldzug(Argumente &a) {
     return [nach](Lauf &l) {
         feldzugBefehl(l.s, l.z, l.d, [&] {
             const int land = gewaehlt(l.s, feldzugZiele(l.s), nach, "\"nach:\"");
-            const Feldzugstart start = feldzugStarten(l.s, land);
+            Feldzugstart start = feldzugStarten(l.s, land);
             if (start.meldung) l.d.meldung(*start.meldung);
+            return start.befehl;
         });
     };
 }

@@ -328,7 +328,8 @@ int main(int argc, char *argv[]) {
         krieg.Gegner = LandIndex("AS");
         krieg.Schlachtfeld = LandIndex("AS");
         SkriptZufall ohne({0.5F, 0.95F, 0.05F, 0.5F, 0.5F});
-        const SchlachtBericht ohneWagen = schlachtBerechnen(krieg, ohne);
+        const SchlachtBericht ohneWagen =
+            schlachtBerechnen(krieg, ohne, {krieg.Gegner, krieg.Schlachtfeld, krieg.Angreifer});
         Schlacht schlachtOhne(ohneWagen, {});
         foto(schlachtOhne, QStringLiteral("schlacht"));
 
@@ -339,11 +340,12 @@ int main(int argc, char *argv[]) {
         krieg.Gegner = LandIndex("HT");
         krieg.Schlachtfeld = LandIndex("HT");
         SkriptZufall mit({0.3F, 0.6F, 0.2F, 0.9F, 0.4F, 0.6F});
-        const SchlachtBericht mitWagen = schlachtBerechnen(krieg, mit);
+        const SchlachtBericht mitWagen =
+            schlachtBerechnen(krieg, mit, {krieg.Gegner, krieg.Schlachtfeld, krieg.Angreifer});
         Schlacht schlachtMit(mitWagen, {});
         foto(schlachtMit, QStringLiteral("schlacht_streitwagen"));
 
-        Result1 result1(siegLage(krieg));
+        Result1 result1(siegLage(krieg, {krieg.Gegner, krieg.Schlachtfeld, kAus}));
         foto(result1, QStringLiteral("result1"));
     }
     {
@@ -425,7 +427,7 @@ int main(int argc, char *argv[]) {
             kopie.Gegner = LandIndex(f.gegner);
             kopie.Schlachtfeld = LandIndex(f.land);
             SkriptZufall z(f.zahlen);
-            Result2 result2(anzeigeText(result2Oeffnen(kopie, z)));
+            Result2 result2(anzeigeText(result2Oeffnen(kopie, z, {kopie.Gegner, kopie.Schlachtfeld, kAn})));
             foto(result2, QString::fromLatin1(f.name));
         }
     }

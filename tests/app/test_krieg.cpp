@@ -475,7 +475,7 @@ void TestKrieg::schlachtfenster() {
     s.Gegner = kAssyrien;
     s.Schlachtfeld = kAssyrien;
     SkriptZufall z({0.5F, 0.5F, 0.5F, 0.5F, 0.5F, 0.5F});
-    const SchlachtBericht b = schlachtBerechnen(s, z);
+    const SchlachtBericht b = schlachtBerechnen(s, z, {s.Gegner, s.Schlachtfeld, s.Angreifer});
     int ok = 0;
     Schlacht fenster(b, [&] {
         ++ok;

@@ -7,6 +7,7 @@
 
 #include "engine/base/zahlen.h"
 #include "engine/military/armee.h"
+#include "engine/military/befehle.h"
 #include "fake_dialoge.h"
 #include "test_innenpolitik_hilfe.h"
 

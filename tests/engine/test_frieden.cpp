@@ -2,6 +2,7 @@
 // of the war states, and the drift and bounds of every land's Kampfkraft.
 #include <gtest/gtest.h>
 
+#include "engine/military/befehle.h"
 #include "engine/military/frieden.h"
 #include "engine/state/reich.h"
 #include "fake_dialoge.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/zahlen.h"
+#include "engine/military/befehle.h"
 #include "engine/military/feldzug.h"
 #include "engine/military/kriege.h"
 #include "engine/military/sieg.h"
@@ -199,7 +200,10 @@ TEST(Feldzug, RefusalsInTheirOrder) {
         SkriptZufall z({});
         test::FakeDialoge d;
         bool geoeffnet = false;
-        EXPECT_FALSE(feldzugBefehl(s, z, d, [&] { geoeffnet = true; }));
+        EXPECT_FALSE(feldzugBefehl(s, z, d, [&] {
+            geoeffnet = true;
+            return std::optional<Schlachtbefehl>{};
+        }));
         EXPECT_EQ(geoeffnet, f.meldung == nullptr);
         if (f.meldung != nullptr) {
             ASSERT_EQ(d.protokoll.size(), 1U);
@@ -221,7 +225,7 @@ TEST(Feldzug, Targets) {
     kriege(s, {{kAegypten, kKriegOffen}});
     EXPECT_TRUE(feldzugZiele(s).empty());
     const Feldzugstart leer = feldzugStarten(s, 0);
-    EXPECT_FALSE(leer.gestartet);
+    EXPECT_FALSE(leer.befehl.has_value());
     ASSERT_TRUE(leer.meldung.has_value());
     EXPECT_EQ(leer.meldung->titel, "Feldzug");
     EXPECT_EQ(leer.meldung->text, "  Du kannst zur Zeit keinen Feldzug durchführen!  ");
@@ -239,12 +243,15 @@ TEST(Feldzug, Targets) {
 
     // The target names the realm it belongs to.
     const Feldzugstart start = feldzugStarten(s, kSyrien);
-    EXPECT_TRUE(start.gestartet);
+    ASSERT_TRUE(start.befehl.has_value());
+    EXPECT_EQ(start.befehl->Gegner, kMesopotamien);
+    EXPECT_EQ(start.befehl->Schlachtfeld, kSyrien);
+    EXPECT_EQ(start.befehl->Angreifer, kAus);
     EXPECT_EQ(s.Schlachtfeld, kSyrien);
     EXPECT_EQ(s.Gegner, kMesopotamien);
     // A land the list does not offer changes nothing.
     s.Gegner = 0;
-    EXPECT_FALSE(feldzugStarten(s, kAegypten).gestartet);
+    EXPECT_FALSE(feldzugStarten(s, kAegypten).befehl.has_value());
     EXPECT_EQ(s.Gegner, 0);
 }
 
@@ -266,7 +273,7 @@ struct Feldzuglauf {
     bool fuehren(std::vector<float> nachher = {}) {
         zahlen.insert(zahlen.end(), nachher.begin(), nachher.end());
         SkriptZufall z(zahlen);
-        const bool gefochten = feldzugBefehl(s, z, d, [&] { feldzugStarten(s, kAssyrien); });
+        const bool gefochten = feldzugBefehl(s, z, d, [&] { return feldzugStarten(s, kAssyrien).befehl; });
         EXPECT_EQ(z.gezogen(), zahlen.size());
         EXPECT_TRUE(realmFehler(s).empty());
         return gefochten;
@@ -359,7 +366,7 @@ Spielstand gewonnen(int gegner, int feld) {
 std::optional<Meldung> waehlen(Spielstand &s, int wahl, std::vector<float> zahlen) {
     const std::size_t anzahl = zahlen.size();
     SkriptZufall z(std::move(zahlen));
-    const auto m = siegAusfuehren(s, z, wahl);
+    const auto m = siegAusfuehren(s, z, {s.Gegner, s.Schlachtfeld, kAus}, wahl);
     EXPECT_EQ(z.gezogen(), anzahl);
     EXPECT_TRUE(realmFehler(s).empty());
     return m;

@@ -48,13 +48,16 @@ Spielstand gegen(int gegner, int32_t infanteristen, float kraftBabylon, float kr
     return s;
 }
 
+// The orders the fixtures write into the state.
+Schlachtbefehl befehl(const Spielstand &s) { return {s.Gegner, s.Schlachtfeld, s.Angreifer}; }
+
 // Runs the battle with exactly the given numbers: one more or one fewer
 // drawn fails the test.
 SchlachtBericht berechnen(Spielstand &s, std::vector<float> zahlen) {
     const std::size_t anzahl = zahlen.size();
     SkriptZufall z(std::move(zahlen));
     SchlachtBericht b;
-    EXPECT_NO_THROW(b = schlachtBerechnen(s, z));
+    EXPECT_NO_THROW(b = schlachtBerechnen(s, z, befehl(s)));
     EXPECT_EQ(z.gezogen(), anzahl);
     EXPECT_TRUE(realmFehler(s).empty());
     return b;
@@ -410,7 +413,7 @@ TEST(Schlacht, OkAndWhatFollows) {
         test::FakeDialoge d;
         int gefolgt = 0;
         float kraftBeimFolgen = 0.0F;
-        const auto b = schlacht(s, z, d, [&](const SchlachtBericht &) {
+        const auto b = schlacht(s, z, d, befehl(s), [&](const SchlachtBericht &) {
             ++gefolgt;
             kraftBeimFolgen = s.babylonien().Kampfkraft;
         });
@@ -447,7 +450,7 @@ TEST(Schlacht, OkHappensOnceWhateverTheWindowDid) {
         Schliesst d;
         d.mal = erstesMal;
         int gefolgt = 0;
-        schlacht(s, z, d, [&](const SchlachtBericht &) { ++gefolgt; });
+        schlacht(s, z, d, befehl(s), [&](const SchlachtBericht &) { ++gefolgt; });
         EXPECT_EQ(s.babylonien().Kampfkraft, 3.25F);
         EXPECT_EQ(gefolgt, 1);
     }
@@ -461,7 +464,7 @@ TEST(Schlacht, NoBattleWithoutEnemyOrField) {
         s.Schlachtfeld = feld;
         SkriptZufall z({});
         test::FakeDialoge d;
-        EXPECT_FALSE(schlacht(s, z, d, {}).has_value());
+        EXPECT_FALSE(schlacht(s, z, d, befehl(s), {}).has_value());
         EXPECT_TRUE(d.protokoll.empty());
         EXPECT_EQ(s.Infanteristen, 1000);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/military/heer.h"
 #include "engine/sim/jahreswechsel.h"
 #include "engine/sim/wirtschaft.h"
 #include "engine/state/codeliste.h"

@@ -55,7 +55,9 @@ Feldzug::Feldzug(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialo
 void Feldzug::starten() {
     const Feldzugstart f = feldzugStarten(s_, gewaehltesLand(list1_));
     if (f.meldung) dialoge_.meldung(*f.meldung);
-    if (f.gestartet) accept();
+    if (!f.befehl) return;
+    befehl_ = f.befehl;
+    accept();
 }
 
 }  // namespace keltosar

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 #include "app/shell/qtdialoge.h"
+#include "engine/military/schlacht.h"
 #include "engine/state/spielstand.h"
 
 class QListWidget;
@@ -16,12 +18,16 @@ class Feldzug : public QDialog {
 public:
     explicit Feldzug(Spielstand &s, QWidget *parent = nullptr);
 
+    // The orders of the campaign the window started, if it started one.
+    const std::optional<Schlachtbefehl> &befehl() const { return befehl_; }
+
 private:
     void starten();
 
     Spielstand &s_;
     QtDialoge dialoge_;
     QListWidget *list1_ = nullptr;
+    std::optional<Schlachtbefehl> befehl_;
 };
 
 }  // namespace keltosar

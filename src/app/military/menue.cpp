@@ -8,10 +8,7 @@
 #include "app/military/kriegsver.h"
 #include "app/shell/form1.h"
 #include "app/ui/bausteine.h"
-#include "engine/military/armee.h"
-#include "engine/military/feldzug.h"
-#include "engine/military/frieden.h"
-#include "engine/military/kriege.h"
+#include "engine/military/befehle.h"
 
 namespace keltosar {
 
@@ -33,7 +30,12 @@ void kriegMenue(Form1 &form, QMenu *aussen) {
     menueBefehl(frieden, f, [f, &s] { friedenBefehl(s, f->dialoge(), [&] { fensterZeigen<Friedensvertrag>(s, f); }); });
     menueBefehl(armee, f, [f, &s] { armeeAufstellenBefehl(s, [&] { fensterZeigen<Armee>(s, f); }); });
     menueBefehl(feldzug, f, [f, &s] {
-        if (feldzugBefehl(s, f->zufall(), f->dialoge(), [&] { fensterZeigen<Feldzug>(s, f); })) f->scoreAnzeigen();
+        const auto zeigen = [&] {
+            Feldzug fenster(s, f);
+            fenster.exec();
+            return fenster.befehl();
+        };
+        if (feldzugBefehl(s, f->zufall(), f->dialoge(), zeigen)) f->scoreAnzeigen();
     });
     menueBefehl(entlassen, f, [f, &s] { armeeEntlassenBefehl(s, f->dialoge()); });
 }

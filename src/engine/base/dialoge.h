@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace keltosar {
@@ -73,5 +74,16 @@ public:
     // turn's later boxes open.
     virtual void scoreAnzeigen(int32_t /*score*/) {}
 };
+
+// The shape of every menu command that a refusal can keep shut: the refusal
+// is shown instead of the window. Returns whether the window opened.
+inline bool verweigernOderOeffnen(Dialoge &d, const std::optional<Meldung> &verweigert, const Fenster &fenster) {
+    if (verweigert) {
+        d.meldung(*verweigert);
+        return false;
+    }
+    fenster();
+    return true;
+}
 
 }  // namespace keltosar

@@ -5,12 +5,7 @@
 namespace keltosar {
 
 bool handelsabkommenBefehl(Spielstand &s, Dialoge &d, const Fenster &fenster) {
-    if (const auto nein = handelVerweigert(s)) {
-        d.meldung(*nein);
-        return false;
-    }
-    fenster();
-    return true;
+    return verweigernOderOeffnen(d, handelVerweigert(s), fenster);
 }
 
 void handelsInfoBefehl(const Spielstand &s, Dialoge &d) { d.meldung(handelsInfo(s)); }

@@ -1,10 +1,10 @@
 #include "engine/events/fremdmaechte.h"
 
-#include <cmath>
 #include <optional>
 
 #include "engine/base/zahlen.h"
 #include "engine/events/abspaltung.h"
+#include "engine/military/heer.h"
 #include "engine/military/kriege.h"
 #include "engine/state/bericht.h"
 #include "engine/state/beziehungen.h"
@@ -71,35 +71,18 @@ void kriegserklaerung(Spielstand &s, Dialoge &d, int x) {
     berichtHinzufuegen(s, name + " hat Babylonien den Krieg erklärt.");
 }
 
-// An army raised for one war between foreign realms.
-struct Heer {
-    int32_t soldaten = 0;
-    double wagen = 0.0;
-    float kraft = 0.0F;  // working copy; the stored Kampfkraft is never changed
+// An army raised for one war between foreign realms, with its working
+// strength; the stored Kampfkraft is never changed.
+struct Kriegsheer {
+    Heer heer;
+    float kraft = 0.0F;
 };
 
-// A realm has chariots once the year passes a threshold its strength moves.
-bool hatStreitwagen(int16_t jahr, float kraft) { return static_cast<float>(jahr) < 1600.0F - (60.0F - 10.0F * kraft); }
-bool hatEisen(int16_t jahr, float kraft) { return static_cast<float>(jahr) < 1290.0F - (60.0F - 10.0F * kraft); }
-
-Heer heerAufstellen(const Spielstand &s, Zufall &z, double faktor, double volk, float kraft) {
-    Heer h;
-    h.kraft = kraft;
-    const double q = abrunden(36.0 * static_cast<double>(z.rnd()) + 35.0);
-    h.soldaten = in32(faktor * volk / (q - static_cast<double>(h.kraft)));
-    if (hatStreitwagen(s.Jahr, h.kraft)) {
-        h.wagen = (static_cast<double>(z.rnd()) / 1000.0 + 0.002475) * volk;
-        h.kraft += 3.0F;
-    }
-    return h;
-}
-
-// Soldiers, their officers and the chariots, whatever the outcome.
-void kriegskosten(Spielstand &s, int land, const Heer &h) {
-    int32_t &kasse = s.land(land).Kasse;
-    buchen(kasse, -75 * static_cast<int64_t>(h.soldaten));
-    buchen(kasse, -75 * (static_cast<int64_t>(h.soldaten / 100) + h.soldaten / 1000));
-    buchen(kasse, -750.0 * h.wagen);
+// The chariots add 3 to the strength whenever the realm has them, however few.
+Kriegsheer kriegsheer(const Spielstand &s, Zufall &z, double volk, float kraft) {
+    Kriegsheer k{heerAusheben(z, s.Jahr, volk, kraft, Aushebungsart::FremderKrieg), kraft};
+    if (k.heer.mitStreitwagen) k.kraft += 3.0F;
+    return k;
 }
 
 // X takes b: the realm strings change as in every conquest, a positive
@@ -122,23 +105,23 @@ void erobert(Spielstand &s, int x, const Ziel &ziel) {
 
 void fremderKrieg(Spielstand &s, Zufall &z, int x, const Ziel &ziel, double volkC, double volkX) {
     const int c = ziel.kopf;
-    const double faktor = std::pow(1.000511, kStartjahr - s.Jahr);
     z.reseed();
-    Heer verteidiger = heerAufstellen(s, z, faktor, volkC, s.land(c).Kampfkraft);
-    Heer angreifer = heerAufstellen(s, z, faktor, volkX, s.land(x).Kampfkraft);
+    Kriegsheer verteidiger = kriegsheer(s, z, volkC, s.land(c).Kampfkraft);
+    Kriegsheer angreifer = kriegsheer(s, z, volkX, s.land(x).Kampfkraft);
     // Egypt's armies fight at home; abroad it sends fewer soldiers and half its chariots.
     if (x == kAegypten) {
-        angreifer.soldaten = in32(angreifer.soldaten / 1.8);
-        angreifer.wagen /= 2.0;
+        angreifer.heer.soldaten = in32(angreifer.heer.soldaten / 1.8);
+        angreifer.heer.streitwagen /= 2.0;
     }
-    kriegskosten(s, c, verteidiger);
-    kriegskosten(s, x, angreifer);
+    // Both pay for their armies, whatever the outcome.
+    heerBezahlen(s.land(c).Kasse, verteidiger.heer);
+    heerBezahlen(s.land(x).Kasse, angreifer.heer);
     // The iron thresholds see the strength after the chariot bonus.
     if (hatEisen(s.Jahr, verteidiger.kraft)) verteidiger.kraft += 4.0F;
     if (hatEisen(s.Jahr, angreifer.kraft)) angreifer.kraft += 4.0F;
 
-    const double staerkeC = verteidiger.soldaten + verteidiger.wagen;
-    const double staerkeX = angreifer.soldaten + angreifer.wagen;
+    const double staerkeC = verteidiger.heer.soldaten + verteidiger.heer.streitwagen;
+    const double staerkeX = angreifer.heer.soldaten + angreifer.heer.streitwagen;
     const double v = staerkeC / staerkeX;
     const int wurfC = wuerfel(z, 12);
     const double dWert = v * (wurfC + static_cast<double>(verteidiger.kraft));

@@ -4,16 +4,13 @@
 
 #include "engine/base/eingabe.h"
 #include "engine/base/zahlen.h"
-#include "engine/sim/wirtschaft.h"
+#include "engine/military/heer.h"
 #include "engine/state/bericht.h"
 #include "engine/state/codeliste.h"
 
 namespace keltosar {
 
 namespace {
-
-constexpr int64_t kSold = 250;
-constexpr int64_t kMiete = 2000;
 
 std::string bloss(int64_t zahl) { return std::to_string(zahl); }
 
@@ -65,11 +62,11 @@ ArmeeFenster armeeOeffnen(const Spielstand &s) {
     const double referenz = runde(static_cast<double>(start) * std::pow(1.0014, jahre));
     double x = static_cast<double>(e) - referenz;
     if (x + static_cast<double>(e) < 0.0) x = 0.0;
-    f.MaxInfanteristen = in32((static_cast<double>(e) / 50.0 + x / 40.0) * std::pow(1.000511, jahre));
+    f.MaxInfanteristen = in32((static_cast<double>(e) / 50.0 + x / 40.0) * heeresWachstum(s.Jahr));
     if (f.MaxInfanteristen < 1) f.MaxInfanteristen = 1;
     f.Label1 = "Du kannst maximal" + zahlText(f.MaxInfanteristen) + " Infanteristen aufstellen.";
 
-    if (s.Jahr < 1600) f.Label3 = "Streitwagen wurden in Babylonien noch nicht eingeführt.";
+    if (s.Jahr < kStreitwagenJahr) f.Label3 = "Streitwagen wurden in Babylonien noch nicht eingeführt.";
     if (erfunden(s.StreitwagenForschung)) {
         f.streitwagenVerfuegbar = true;
         if (const std::string streitwagen = bloss(s.Streitwagen); streitwagen != f.Text3)
@@ -146,18 +143,6 @@ ArmeeAufstellung armeeAufstellen(Spielstand &s, const ArmeeFenster &f) {
     s.Infanteristen = f.SollInfanteristen;
     s.Streitwagen = f.SollStreitwagen;
     return {std::nullopt, ArmeeFokus::Keiner, true};
-}
-
-void armeeAufstellenBefehl(Spielstand &, const Fenster &fenster) { fenster(); }
-
-void armeeEntlassenBefehl(Spielstand &s, Dialoge &d) {
-    if (s.Infanteristen == 0 && s.Streitwagen == 0) {
-        d.meldung({"Armee entlassen", "  Du hast keine Armee aufgestellt !  ", Symbol::Information});
-        return;
-    }
-    d.meldung({"Armee entlassen", "  Alle Soldaten gehen nun ihren zivilen Berufen nach !  ", Symbol::Information});
-    s.Infanteristen = 0;
-    s.Streitwagen = 0;
 }
 
 }  // namespace keltosar

@@ -70,11 +70,4 @@ struct ArmeeAufstellung {
 // costs and refunds nothing.
 ArmeeAufstellung armeeAufstellen(Spielstand &s, const ArmeeFenster &f);
 
-// The menu command "&Armee aufstellen": the window, without any condition.
-void armeeAufstellenBefehl(Spielstand &s, const Fenster &fenster);
-
-// The menu command "Armee &entlassen": everybody goes home, without refund
-// and without giving back acres; without an army only a message.
-void armeeEntlassenBefehl(Spielstand &s, Dialoge &d);
-
 }  // namespace keltosar

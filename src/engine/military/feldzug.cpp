@@ -4,8 +4,6 @@
 
 #include "engine/base/text.h"
 #include "engine/military/kriege.h"
-#include "engine/military/schlacht.h"
-#include "engine/military/sieg.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
 
@@ -68,29 +66,12 @@ int reichVon(const Spielstand &s, int land) {
 
 Feldzugstart feldzugStarten(Spielstand &s, int land) {
     const std::vector<int> ziele = feldzugZiele(s);
-    if (ziele.empty()) return {feldzugMeldung("  Du kannst zur Zeit keinen Feldzug durchführen!  "), false};
+    if (ziele.empty()) return {feldzugMeldung("  Du kannst zur Zeit keinen Feldzug durchführen!  "), std::nullopt};
     if (std::find(ziele.begin(), ziele.end(), land) == ziele.end()) return {};
-    s.Schlachtfeld = land;
-    s.Gegner = reichVon(s, land);
-    return {std::nullopt, true};
-}
-
-bool feldzugBefehl(Spielstand &s, Zufall &z, Dialoge &d, const Fenster &fenster) {
-    if (const auto nein = feldzugVerweigert(s)) {
-        d.meldung(*nein);
-        return false;
-    }
-    s.Gegner = 0;
-    fenster();
-    if (s.Gegner == 0) return false;
-    s.Angreifer = kAus;
-    const int gegner = s.Gegner;
-    schlacht(s, z, d, [&](const SchlachtBericht &) { siegWahlFenster(s, z, d); });
-    // Attacked this year, whatever came of it; a war that ended with the
-    // enemy's fall has no slot left to mark.
-    for (int k = 1; k <= kTabellenPlaetze; ++k)
-        if (s.Kriege(1, k) == gegner) s.Kriege(2, k) = kFeldzugGefuehrt;
-    return true;
+    const Schlachtbefehl befehl{reichVon(s, land), land, kAus};
+    s.Schlachtfeld = befehl.Schlachtfeld;
+    s.Gegner = befehl.Gegner;
+    return {std::nullopt, befehl};
 }
 
 }  // namespace keltosar

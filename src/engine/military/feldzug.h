@@ -8,6 +8,7 @@
 
 #include "engine/base/dialoge.h"
 #include "engine/base/zufall.h"
+#include "engine/military/schlacht.h"
 #include "engine/state/spielstand.h"
 
 namespace keltosar {
@@ -26,18 +27,13 @@ std::vector<int> feldzugZiele(const Spielstand &s);
 int reichVon(const Spielstand &s, int land);
 
 struct Feldzugstart {
-    std::optional<Meldung> meldung;  // the refusal of an empty list
-    bool gestartet = false;          // Gegner and Schlachtfeld are set; the window closes
+    std::optional<Meldung> meldung;        // the refusal of an empty list
+    std::optional<Schlachtbefehl> befehl;  // the campaign started: the window closes
 };
 
-// "Feldzug" with `land` selected (0 when the list is empty). A land the list
-// does not offer changes nothing.
+// "Feldzug" with `land` selected (0 when the list is empty): the orders of
+// the campaign into it, and `Gegner` and `Schlachtfeld` set to them. A land
+// the list does not offer changes nothing.
 Feldzugstart feldzugStarten(Spielstand &s, int land);
-
-// The menu command "Feld&zug": the refusals, the window (which leaves
-// `Gegner` 0 when closed without a target), then the battle with the
-// victory choices, and the war's state 15 for the rest of the year. Returns
-// whether a battle was fought (the score display follows it).
-bool feldzugBefehl(Spielstand &s, Zufall &z, Dialoge &d, const Fenster &fenster);
 
 }  // namespace keltosar

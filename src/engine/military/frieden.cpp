@@ -7,13 +7,10 @@
 
 namespace keltosar {
 
-bool friedenBefehl(Spielstand &s, Dialoge &d, const Fenster &fenster) {
-    if (kriegsAnzahl(s) == 0) {
-        d.meldung({kFriedenTitel, "  Babylonien befindet sich nicht im Krieg !   ", Symbol::Information});
-        return false;
-    }
-    fenster();
-    return true;
+std::optional<Meldung> friedenVerweigert(const Spielstand &s) {
+    if (kriegsAnzahl(s) == 0)
+        return Meldung{kFriedenTitel, "  Babylonien befindet sich nicht im Krieg !   ", Symbol::Information};
+    return std::nullopt;
 }
 
 std::vector<int> friedensKandidaten(const Spielstand &s) {

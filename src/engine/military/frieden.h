@@ -16,9 +16,8 @@ namespace keltosar {
 
 inline constexpr const char *kFriedenTitel = "Frieden schließen";
 
-// "&Friedensvertrag": without any war only its message; otherwise the
-// window. Returns whether the window opened.
-bool friedenBefehl(Spielstand &s, Dialoge &d, const Fenster &fenster);
+// "&Friedensvertrag" without any war: only its message, no window.
+std::optional<Meldung> friedenVerweigert(const Spielstand &s);
 
 // The enemies peace may be offered to, sorted by name: those of the slots
 // in open war (state 1), one entry per slot.

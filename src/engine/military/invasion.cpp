@@ -71,9 +71,9 @@ int invasionsZiel(const Spielstand &s, int feind) {
     return 0;
 }
 
-std::string result2Oeffnen(Spielstand &s, Zufall &z) {
-    const int l = s.Schlachtfeld;
-    const int g = s.Gegner;
+std::string result2Oeffnen(Spielstand &s, Zufall &z, const Schlachtbefehl &befehl) {
+    const int l = befehl.Schlachtfeld;
+    const int g = befehl.Gegner;
     const std::string umbruch(kZeilenumbruch);
     const std::string &land = s.land(l).LandName;
     const std::string heer = "Das fremde Heer aus " + s.land(g).LandName;
@@ -124,7 +124,8 @@ void Invasionsschritt(Spielstand &s, Zufall &z, Dialoge &d) {
                            s.land(schlachtfeld).LandName + " ein!   ",
                        Symbol::Information});
             s.Angreifer = kAn;
-            schlacht(s, z, d, [&](const SchlachtBericht &) { d.result2(result2Oeffnen(s, z)); });
+            const Schlachtbefehl befehl{feind, schlachtfeld, kAn};
+            schlacht(s, z, d, befehl, [&](const SchlachtBericht &) { d.result2(result2Oeffnen(s, z, befehl)); });
         } else if (kriege(2, k) == kKriegAngekommen) {
             kriege(2, k) = kKriegOffen;
         }

@@ -9,6 +9,7 @@
 
 #include "engine/base/dialoge.h"
 #include "engine/base/zufall.h"
+#include "engine/military/schlacht.h"
 #include "engine/state/spielstand.h"
 
 namespace keltosar {
@@ -20,11 +21,11 @@ inline constexpr const char *kResult2Titel = "Ein fremdes Heer im Reich";
 int invasionsZiel(const Spielstand &s, int feind);
 
 // `Result2` as it opens over the lost battle: reseeds, draws what the
-// army of `Gegner` does in `Schlachtfeld` and does it, adds the paragraph
+// army of the orders' `Gegner` does in their `Schlachtfeld` and does it, adds the paragraph
 // to the report and returns the window's text (the paragraph with its
 // final line break). When Babylonia falls, every war and trade slot is
 // freed and the game is lost.
-std::string result2Oeffnen(Spielstand &s, Zufall &z);
+std::string result2Oeffnen(Spielstand &s, Zufall &z, const Schlachtbefehl &befehl);
 
 // The yearly invasion step: for each war slot in order, the battlefield of
 // an open war, one number drawn whatever the slot holds, and an invasion

@@ -87,15 +87,6 @@ Kriegserklaerung kriegErklaeren(Spielstand &s, int land) {
     return {erklaerungsMeldung("  Ein Gesandter macht sich auf den Weg nach " + name + ".   "), true};
 }
 
-bool kriegserklaerungBefehl(Spielstand &s, Dialoge &d, const Fenster &fenster) {
-    if (const auto nein = kriegserklaerungVerweigert(s)) {
-        d.meldung(*nein);
-        return false;
-    }
-    fenster();
-    return true;
-}
-
 Meldung kriegsInfo(const Spielstand &s) {
     std::string zeilen;
     for (int k = 1; k <= kTabellenPlaetze; ++k) {
@@ -107,7 +98,5 @@ Meldung kriegsInfo(const Spielstand &s) {
     return {"Kriegs-Info", "   Babylonien befindet sich im Krieg mit folgenden Ländern:     \r\n\r\n" + zeilen + "\r\n",
             Symbol::Ausrufezeichen};
 }
-
-void kriegsInfoBefehl(const Spielstand &s, Dialoge &d) { d.meldung(kriegsInfo(s)); }
 
 }  // namespace keltosar

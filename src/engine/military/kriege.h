@@ -47,12 +47,7 @@ struct Kriegserklaerung {
 // falls by 50. A land the list does not offer changes nothing.
 Kriegserklaerung kriegErklaeren(Spielstand &s, int land);
 
-// The menu command "&Kriegserklärung": the refusal or the window; returns
-// whether the window opened (the score display follows it).
-bool kriegserklaerungBefehl(Spielstand &s, Dialoge &d, const Fenster &fenster);
-
-// The menu command "Kriegs-I&nfo": every war, in slot order.
+// What "Kriegs-I&nfo" shows: every war, in slot order.
 Meldung kriegsInfo(const Spielstand &s);
-void kriegsInfoBefehl(const Spielstand &s, Dialoge &d);
 
 }  // namespace keltosar

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/base/zahlen.h"
-#include "engine/sim/wirtschaft.h"
+#include "engine/military/heer.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
 #include "engine/state/reichszahlen.h"
@@ -90,24 +90,24 @@ Schlachtausgang schlachtausgang(float sieger) {
     return Schlachtausgang::Unentschieden;
 }
 
-bool schlachtMoeglich(const Spielstand &s) {
+bool schlachtMoeglich(const Schlachtbefehl &befehl) {
     const auto land = [](int i) { return i >= 1 && i <= kLaender; };
-    return land(s.Gegner) && land(s.Schlachtfeld) && s.Gegner != kBabylonien;
+    return land(befehl.Gegner) && land(befehl.Schlachtfeld) && befehl.Gegner != kBabylonien;
 }
 
-SchlachtBericht schlachtBerechnen(Spielstand &s, Zufall &z) {
+SchlachtBericht schlachtBerechnen(Spielstand &s, Zufall &z, const Schlachtbefehl &befehl) {
     SchlachtBericht b;
-    b.Gegner = s.Gegner;
-    b.Schlachtfeld = s.Schlachtfeld;
-    b.Angreifer = s.Angreifer;
+    b.Gegner = befehl.Gegner;
+    b.Schlachtfeld = befehl.Schlachtfeld;
+    b.Angreifer = befehl.Angreifer;
     b.Infanteristen = s.Infanteristen;
     b.Streitwagen = s.Streitwagen;
-    Land &feind = s.land(s.Gegner);
+    Land &feind = s.land(befehl.Gegner);
 
     // 1. The enemy raises its army from its people, more the later the year.
-    b.EinwohnerGegner = einwohnerDesReichs(s, s.Gegner);
+    b.EinwohnerGegner = einwohnerDesReichs(s, befehl.Gegner);
     b.EinwohnerReich = einwohnerDesReichs(s, kBabylonien);
-    b.LabelA = "Eine Schlacht in " + s.land(s.Schlachtfeld).LandName + zahlText(s.Jahr);
+    b.LabelA = "Eine Schlacht in " + s.land(befehl.Schlachtfeld).LandName + zahlText(s.Jahr);
     b.Label2 = feind.LandName;
     float kraftBabylon = s.babylonien().Kampfkraft;
     float kraftGegner = feind.Kampfkraft;
@@ -115,27 +115,15 @@ SchlachtBericht schlachtBerechnen(Spielstand &s, Zufall &z) {
     const float staerkeGegner = kraftGegner;
 
     z.reseed();
-    const float r1 = z.rnd();
-    // D lies between 35 and 70 less the strength; a strength of 35 or more,
-    // which the yearly bounds never let a land reach, would make it zero or
-    // negative, and counts as a divisor of 1.
-    const double d = std::max(runde(abrunden(36.0 * r1 + 35.0) - kraftGegner), 1.0);
-    const double wachstum = std::pow(1.000511, kStartjahr - s.Jahr);
-    b.SoldatenGegner = std::max(in32(b.EinwohnerGegner / d * wachstum), 0);
-
-    const auto jahr = static_cast<float>(s.Jahr);
-    if (jahr < 1600.0F - (60.0F - 10.0F * staerkeGegner)) {
-        const float r2 = z.rnd();
-        b.StreitwagenGegner = std::max(in32(b.EinwohnerGegner * (0.002475 + r2 / 1000.0)), 0);
-    }
-
+    const Heer heer =
+        heerAusheben(z, s.Jahr, static_cast<double>(b.EinwohnerGegner), staerkeGegner, Aushebungsart::Schlacht);
+    b.SoldatenGegner = heer.soldaten;
+    b.StreitwagenGegner = static_cast<int32_t>(heer.streitwagen);
     // The enemy pays for its army: soldiers, officers, chariots.
-    buchen(feind.Kasse, -75 * static_cast<int64_t>(b.SoldatenGegner));
-    buchen(feind.Kasse, -75 * static_cast<int64_t>(offiziere(b.SoldatenGegner)));
-    buchen(feind.Kasse, -750 * static_cast<int64_t>(b.StreitwagenGegner));
+    heerBezahlen(feind.Kasse, heer);
 
     // 2. Iron and chariots strengthen either side.
-    if (jahr < 1290.0F - (60.0F - 10.0F * staerkeGegner)) kraftGegner += 4.0F;
+    if (hatEisen(s.Jahr, staerkeGegner)) kraftGegner += 4.0F;
     if (eisenwaffen(s)) kraftBabylon += 4.0F;
     if (s.Streitwagen != 0)
         kraftBabylon += 3.0F;
@@ -202,7 +190,7 @@ SchlachtBericht schlachtBerechnen(Spielstand &s, Zufall &z) {
     b.LabelE1 = s.Streitwagen < 1 ? "" : "Streitwagen: " + zahlText(b.VerlustStreitwagen);
     b.LabelE2 = b.StreitwagenGegner < 1 ? "" : "Streitwagen: " + zahlText(b.VerlustStreitwagenGegner);
 
-    einwohnerVerlieren(s, s.Gegner, b.VerlustSoldatenGegner, b.EinwohnerGegner);
+    einwohnerVerlieren(s, befehl.Gegner, b.VerlustSoldatenGegner, b.EinwohnerGegner);
     if (angetreten) {
         einwohnerVerlieren(s, kBabylonien, b.VerlustSoldaten, b.EinwohnerReich);
         s.Infanteristen -= b.VerlustSoldaten;
@@ -227,16 +215,17 @@ Schlachtausgang schlachtOk(Spielstand &s, const SchlachtBericht &b) {
     return a;
 }
 
-std::optional<SchlachtBericht> schlacht(Spielstand &s, Zufall &z, Dialoge &d, const Folgefenster &folge) {
-    if (!schlachtMoeglich(s)) return std::nullopt;
-    const SchlachtBericht b = schlachtBerechnen(s, z);
+std::optional<SchlachtBericht> schlacht(Spielstand &s, Zufall &z, Dialoge &d, const Schlachtbefehl &befehl,
+                                        const Folgefenster &folge) {
+    if (!schlachtMoeglich(befehl)) return std::nullopt;
+    const SchlachtBericht b = schlachtBerechnen(s, z, befehl);
     bool ok = false;
     const Fenster okGedrueckt = [&] {
         if (ok) return;
         ok = true;
         const Schlachtausgang a = schlachtOk(s, b);
-        const bool folgt = (a == Schlachtausgang::Sieg && s.Angreifer == kAus) ||
-                           (a == Schlachtausgang::Niederlage && s.Angreifer == kAn);
+        const bool folgt = (a == Schlachtausgang::Sieg && befehl.Angreifer == kAus) ||
+                           (a == Schlachtausgang::Niederlage && befehl.Angreifer == kAn);
         if (folgt && folge) folge(b);
     };
     d.schlacht(b, okGedrueckt);

@@ -1,9 +1,9 @@
 // A battle between Babylonia's army and an army that an enemy realm raises
 // on the spot from its people. It is fought in two situations: Babylonia's
 // campaign into an enemy land (`Angreifer` 0) and a foreign army marching
-// into the realm (`Angreifer` -1). The caller sets `Gegner`, `Schlachtfeld`
-// and `Angreifer`; the whole battle is computed when its window opens, and
-// the window's "OK" moves the strengths and hands over to what follows.
+// into the realm (`Angreifer` -1). The caller hands over its orders; the
+// whole battle is computed when its window opens, and the window's "OK"
+// moves the strengths and hands over to what follows.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,14 @@ namespace keltosar {
 
 // `Sieger` when Babylonia fields no infantry and does not take the field.
 inline constexpr float kNichtAngetreten = -1.0F;
+
+// A battle's orders: the head of the enemy realm, the land fought over, and
+// who attacks (`kAus` Babylonia's campaign, `kAn` a foreign army marching in).
+struct Schlachtbefehl {
+    int Gegner = 0;
+    int Schlachtfeld = 0;
+    int16_t Angreifer = kAus;
+};
 
 // Everything the battle window shows, and the figures behind it.
 struct SchlachtBericht {
@@ -63,16 +71,16 @@ enum class Schlachtausgang { Niederlage, Unentschieden, Sieg };
 // Below 0.8 (the absent army included) Babylonia lost, above 1.25 it won.
 Schlachtausgang schlachtausgang(float sieger);
 
-// Whether the state names a battle that can be fought: `Gegner` and
+// Whether the orders name a battle that can be fought: `Gegner` and
 // `Schlachtfeld` are lands and the enemy is not Babylonia.
-bool schlachtMoeglich(const Spielstand &s);
+bool schlachtMoeglich(const Schlachtbefehl &befehl);
 
-// Computes the battle the state names and applies it: the enemy's army and
+// Computes the battle the orders name and applies it: the enemy's army and
 // its cost, the strengths, the ratio, the outcome, the losses of soldiers,
 // chariots and people on both sides. Reseeds once, then draws r1, r2 only
 // when the enemy has chariots, two dice only when Babylonia fields infantry
 // and two more dice only then. Opens no window. Requires schlachtMoeglich.
-SchlachtBericht schlachtBerechnen(Spielstand &s, Zufall &z);
+SchlachtBericht schlachtBerechnen(Spielstand &s, Zufall &z, const Schlachtbefehl &befehl);
 
 // "OK": the winner gains 0.25 of strength and the loser gives up as much; a
 // draw changes nothing. The strengths are not bounded here.
@@ -87,7 +95,8 @@ using Folgefenster = std::function<void(const SchlachtBericht &)>;
 // follows: a won battle with `Angreifer` 0, a lost or unfought one with
 // `Angreifer` -1. The follow-up opens over the battle window, which closes
 // after it. nullopt (and nothing happens) when no battle can be fought.
-std::optional<SchlachtBericht> schlacht(Spielstand &s, Zufall &z, Dialoge &d, const Folgefenster &folge);
+std::optional<SchlachtBericht> schlacht(Spielstand &s, Zufall &z, Dialoge &d, const Schlachtbefehl &befehl,
+                                        const Folgefenster &folge);
 
 // Every outcome text a battle can show, so that the window can keep the
 // room of the longest.

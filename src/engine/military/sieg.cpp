@@ -20,8 +20,8 @@ void berichten(Spielstand &s, const std::string &absatz) {
 
 Meldung siegMeldung(std::string text) { return {kSiegTitel, std::move(text), Symbol::Ausrufezeichen}; }
 
-Meldung pluendern(Spielstand &s, Zufall &z) {
-    Land &feld = s.land(s.Schlachtfeld);
+Meldung pluendern(Spielstand &s, Zufall &z, const Schlachtbefehl &befehl) {
+    Land &feld = s.land(befehl.Schlachtfeld);
     // A land in debt is plundered too: what counts is how much money moves there.
     const double betrag = std::abs(static_cast<double>(feld.Kasse));
     const auto beute = static_cast<int64_t>(abrunden(static_cast<double>(z.rnd()) * betrag));
@@ -33,12 +33,12 @@ Meldung pluendern(Spielstand &s, Zufall &z) {
     return siegMeldung(p + "\r\n");
 }
 
-Meldung erobern(Spielstand &s, Zufall &z) {
-    const Land &feld = s.land(s.Schlachtfeld);
+Meldung erobern(Spielstand &s, Zufall &z, const Schlachtbefehl &befehl) {
+    const Land &feld = s.land(befehl.Schlachtfeld);
     const int wurf = static_cast<int>(abrunden(static_cast<double>(z.rnd()) * 6.0)) + 1;
     std::string p = "Die babylonische Armee versucht " + feld.LandName + " zu erobern...   \r\n";
     std::optional<Eroberung> eroberung;
-    if (wurf >= feld.Befestigung) eroberung = keltosar::erobern(s, kBabylonien, s.Schlachtfeld);
+    if (wurf >= feld.Befestigung) eroberung = keltosar::erobern(s, kBabylonien, befehl.Schlachtfeld);
     // Only a damaged state can refuse a conquest the dice allowed; then the
     // land holds, as it would against a lower throw.
     if (!eroberung) {
@@ -52,31 +52,31 @@ Meldung erobern(Spielstand &s, Zufall &z) {
     s.Score = plus32(s.Score, 100);
     // Taking the enemy's only land or its home land ends the war; a
     // province taken from a larger realm leaves it going.
-    if (eroberung->art != Eroberungsart::Provinz) kriegBeenden(s, s.Gegner);
+    if (eroberung->art != Eroberungsart::Provinz) kriegBeenden(s, befehl.Gegner);
     if (eroberung->art == Eroberungsart::Reichskopf)
-        p += s.land(s.Gegner).LandName + " wurde zerschlagen. Alle Provinzen werden zu selbständigen Reichen.\r\n";
+        p += s.land(befehl.Gegner).LandName + " wurde zerschlagen. Alle Provinzen werden zu selbständigen Reichen.\r\n";
     berichten(s, p);
     return siegMeldung(p + "\r\n");
 }
 
 }  // namespace
 
-SiegLage siegLage(const Spielstand &s) {
-    return {s.Schlachtfeld, "Die babylonische Armee hat eine Schlacht in " + s.land(s.Schlachtfeld).LandName +
-                                " gewonnen.\r\nWas möchtest du als nächstes tun?"};
+SiegLage siegLage(const Spielstand &s, const Schlachtbefehl &befehl) {
+    return {befehl.Schlachtfeld, "Die babylonische Armee hat eine Schlacht in " + s.land(befehl.Schlachtfeld).LandName +
+                                     " gewonnen.\r\nWas möchtest du als nächstes tun?"};
 }
 
-std::optional<Meldung> siegAusfuehren(Spielstand &s, Zufall &z, int wahl) {
+std::optional<Meldung> siegAusfuehren(Spielstand &s, Zufall &z, const Schlachtbefehl &befehl, int wahl) {
     if (wahl < kAbziehen || wahl > kEroberungsversuch) return std::nullopt;
     z.reseed();
-    if (wahl == kPluendern) return pluendern(s, z);
-    if (wahl == kEroberungsversuch) return erobern(s, z);
+    if (wahl == kPluendern) return pluendern(s, z, befehl);
+    if (wahl == kEroberungsversuch) return erobern(s, z, befehl);
     return std::nullopt;
 }
 
-void siegWahlFenster(Spielstand &s, Zufall &z, Dialoge &d) {
-    const int wahl = d.siegWahl(siegLage(s));
-    if (const auto meldung = siegAusfuehren(s, z, wahl)) d.meldung(*meldung);
+void siegWahlFenster(Spielstand &s, Zufall &z, Dialoge &d, const Schlachtbefehl &befehl) {
+    const int wahl = d.siegWahl(siegLage(s, befehl));
+    if (const auto meldung = siegAusfuehren(s, z, befehl, wahl)) d.meldung(*meldung);
 }
 
 }  // namespace keltosar

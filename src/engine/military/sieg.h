@@ -7,6 +7,7 @@
 
 #include "engine/base/dialoge.h"
 #include "engine/base/zufall.h"
+#include "engine/military/schlacht.h"
 #include "engine/state/spielstand.h"
 
 namespace keltosar {
@@ -25,16 +26,17 @@ struct SiegLage {
     std::string Label1;  // "Die babylonische Armee hat eine Schlacht in ... gewonnen." and the question
 };
 
-SiegLage siegLage(const Spielstand &s);
+// The army stands in the battlefield of `befehl`, having beaten its enemy.
+SiegLage siegLage(const Spielstand &s, const Schlachtbefehl &befehl);
 
 // Carries out the choice made with "OK" (1 to 3); 0, the close box, is a
 // withdrawal without "OK". Plunder and conquest reseed first, draw one
 // number, book their results and write their paragraph into the report;
 // the returned message shows it. A conquest goes through the realm
 // transactions and ends the war when the enemy's only or home land falls.
-std::optional<Meldung> siegAusfuehren(Spielstand &s, Zufall &z, int wahl);
+std::optional<Meldung> siegAusfuehren(Spielstand &s, Zufall &z, const Schlachtbefehl &befehl, int wahl);
 
 // `Result1` as the battle's "OK" opens it: the choice, then its message.
-void siegWahlFenster(Spielstand &s, Zufall &z, Dialoge &d);
+void siegWahlFenster(Spielstand &s, Zufall &z, Dialoge &d, const Schlachtbefehl &befehl);
 
 }  // namespace keltosar

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/base/zahlen.h"
+#include "engine/military/heer.h"
 #include "engine/state/bericht.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
@@ -197,12 +198,10 @@ void anleiheSchritt(Spielstand &s) {
     s.AnleiheRestjahre = -1;
 }
 
-int32_t offiziere(int32_t infanteristen) { return infanteristen / 100 + infanteristen / 1000; }
-
 void soldSchritt(Spielstand &s) {
     if (s.Infanteristen <= 0) return;
     const int32_t k = offiziere(s.Infanteristen);
-    const int64_t sold = 250LL * s.Infanteristen + 250LL * k;
+    const int64_t sold = kSold * s.Infanteristen + kSold * k;
     buchen(s.babylonien().Kasse, -sold);
     buchen(s.PalastAecker, -static_cast<int64_t>(k));
     berichtHinzufuegen(s, "Die Soldaten und Offiziere erhalten ihren Sold.\r\n" + geldFormat(sold) +
@@ -212,15 +211,15 @@ void soldSchritt(Spielstand &s) {
 
 void streitwagenMieteSchritt(Spielstand &s) {
     if (s.Streitwagen <= 0) return;
-    const int64_t miete = 2000LL * s.Streitwagen;
+    const int64_t miete = kMiete * s.Streitwagen;
     buchen(s.babylonien().Kasse, -miete);
     berichtHinzufuegen(s, "Als Miete für die Streitwagen wird bezahlt:\r\n" + geldFormat(miete) + ".");
 }
 
 void forschungSchritt(Spielstand &s, const Aufwand &a) {
     if (!(a.KulturAufwand > 26.75F)) return;
-    if (s.Jahr < 1600 && s.StreitwagenForschung.size() < 7) s.StreitwagenForschung += 'A';
-    if (s.Jahr < 1290 && s.EisenForschung.size() < 7) s.EisenForschung += 'A';
+    if (s.Jahr < kStreitwagenJahr && s.StreitwagenForschung.size() < 7) s.StreitwagenForschung += 'A';
+    if (s.Jahr < kEisenJahr && s.EisenForschung.size() < 7) s.EisenForschung += 'A';
 }
 
 }  // namespace keltosar

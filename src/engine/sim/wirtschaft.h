@@ -38,7 +38,4 @@ void soldSchritt(Spielstand &s);
 void streitwagenMieteSchritt(Spielstand &s);
 void forschungSchritt(Spielstand &s, const Aufwand &a);
 
-// Officers appointed for a number of infantrymen.
-int32_t offiziere(int32_t infanteristen);
-
 }  // namespace keltosar
