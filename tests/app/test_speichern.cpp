@@ -16,6 +16,7 @@
 #include "app/shell/form1.h"
 #include "app/startup/startsound.h"
 #include "app/views/karte.h"
+#include "engine/base/stilledialoge.h"
 #include "engine/persist/spielstandsdatei.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
@@ -495,15 +496,7 @@ void TestSpeichern::schliessen() {
         // Loading it turns the budget option off.
         Spielstand t = gespeichertesSpiel();
         t.Flag03 = kAn;
-        struct Still final : Dialoge {
-            void meldung(const Meldung &) override {}
-            bool frage(const Frage &) override { return true; }
-            void verloren(const std::string &) override {}
-            int pleite(const std::string &) override { return 0; }
-            void schlacht(const SchlachtBericht &, const Fenster &ok) override { ok(); }
-            void result2(const std::string &) override {}
-            int siegWahl(const SiegLage &) override { return 0; }
-        } still;
+        StilleDialoge still({.ja = true});
         QVERIFY(SpielLaden(t, kAutosaveDatei, still).geladen());
         QCOMPARE(t.Flag03, kAus);
     }
