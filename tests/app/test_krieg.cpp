@@ -93,6 +93,7 @@ private slots:
     void feldzugMitKlang();
     void feldzugOhneZiel();
     void feldzugVerweigert();
+    void landwahlSchliessen();
     void schlachtfenster();
     void result1_data();
     void result1();
@@ -467,6 +468,35 @@ void TestKrieg::feldzugVerweigert() {
 
 // The battle window on its own: both pictures, the empty chariot box, no
 // way out but "OK", which runs what follows once and then closes.
+// The war's list windows: the land index behind each name, and "Fenster
+// schließen", which ends a declaration window as done but a campaign window
+// as abandoned (no target chosen).
+void TestKrieg::landwahlSchliessen() {
+    Spielstand s;
+    neuesSpiel(s);
+    Kriegsver krieg(s);
+    QCOMPARE(krieg.gewaehlt(), kAegypten);  // the first by name
+    kind<QListWidget>(krieg, "List1")->setCurrentRow(3);
+    QCOMPARE(eintraege(krieg).at(3), QStringLiteral("Assyrien"));
+    QCOMPARE(krieg.gewaehlt(), kAssyrien);
+    zeigen(krieg);
+    kind<QPushButton>(krieg, "Command2")->click();
+    QVERIFY(!krieg.isVisible());
+    QCOMPARE(krieg.result(), int(QDialog::Accepted));
+
+    s.Kriege(1, 1) = kAssyrien;
+    s.Kriege(2, 1) = 1;
+    s.Infanteristen = 100;
+    Feldzug feldzug(s);
+    QCOMPARE(eintraege(feldzug), QStringList{QStringLiteral("Assyrien")});
+    QCOMPARE(feldzug.gewaehlt(), kAssyrien);
+    zeigen(feldzug);
+    kind<QPushButton>(feldzug, "Command2")->click();
+    QVERIFY(!feldzug.isVisible());
+    QCOMPARE(feldzug.result(), int(QDialog::Rejected));
+    QCOMPARE(s.Kriege(2, 1), 1);
+}
+
 void TestKrieg::schlachtfenster() {
     Spielstand s;
     neuesSpiel(s);

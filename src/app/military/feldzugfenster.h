@@ -2,26 +2,17 @@
 // names the target and closes it; the battle follows at once.
 #pragma once
 
-#include <QDialog>
-
-#include "app/shell/qtdialoge.h"
-#include "engine/state/spielstand.h"
-
-class QListWidget;
+#include "app/ui/landwahl.h"
 
 namespace keltosar {
 
-class Feldzug : public QDialog {
+class Feldzug : public Landwahl {
     Q_OBJECT
 public:
     explicit Feldzug(Spielstand &s, QWidget *parent = nullptr);
 
 private:
-    void starten();
-
-    Spielstand &s_;
-    QtDialoge dialoge_;
-    QListWidget *list1_ = nullptr;
+    void abschicken() override;
 };
 
 }  // namespace keltosar
