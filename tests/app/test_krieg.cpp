@@ -21,57 +21,22 @@
 #include "app/ui/kunst.h"
 #include "engine/base/zufall.h"
 #include "engine/military/schlacht.h"
+#include "engine/state/laender.h"
 #include "engine/state/neuesspiel.h"
 #include "engine/state/reich.h"
 #include "testhilfe.h"
 
 using namespace keltosar;
+using testhilfe::beschriftung;
+using testhilfe::eintraege;
+using testhilfe::kind;
+using testhilfe::menue;
 using testhilfe::ModalRoboter;
+using testhilfe::neuesSpiel;
 using testhilfe::pruefeMeldung;
+using testhilfe::zeigen;
 
 namespace {
-
-constexpr int kAssyrien = 3;
-constexpr int kAegypten = 6;
-
-void neuesSpiel(Spielstand &s) {
-    s.Spielername = "Tester";
-    s.Spieldauer = 100;
-    s.Flag01 = kAus;
-    s.Flag02 = kAus;
-    SkriptZufall z({0.0F});
-    NeuesSpiel(s, z);
-}
-
-template <typename T>
-T *kind(QWidget &w, const char *name) {
-    return w.findChild<T *>(QString::fromLatin1(name));
-}
-
-QString beschriftung(QWidget &w, const char *name) {
-    auto *l = kind<QLabel>(w, name);
-    return l != nullptr ? l->text() : QStringLiteral("<no label %1>").arg(QString::fromLatin1(name));
-}
-
-QStringList eintraege(QWidget &w) {
-    QStringList namen;
-    auto *liste = kind<QListWidget>(w, "List1");
-    for (int i = 0; liste != nullptr && i < liste->count(); ++i) namen << liste->item(i)->text();
-    return namen;
-}
-
-void zeigen(QWidget &w) {
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-}
-
-void menue(Form1 &form, const char *eintrag) {
-    QAction *a = form.findChild<QAction *>(QString::fromLatin1(eintrag));
-    QVERIFY(a != nullptr);
-    QVERIFY(a->isEnabled());
-    a->trigger();
-}
 
 const QString kZuGross = QStringLiteral("   Dieser Eingabewert ist zu groß für eine Berechnung...   ");
 
