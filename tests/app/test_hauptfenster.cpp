@@ -863,7 +863,7 @@ void TestHauptfenster::dokumente_data() {
                                             << "hilfe";
     QTest::newRow("hil, mit Keltosar.hlp") << "hil" << hlp << ""
                                            << "hier";
-    // The help file counts only beside the player's files, as it always did.
+    // The help file counts only beside the player's files, not among the installed ones.
     QTest::newRow("Hilfe, Keltosar.hlp nur installiert") << "UM_Hilfe"
                                                          << "" << hlp << "hilfe";
     QTest::newRow("Handbuch im Spielordner") << "UM_Handbuch" << pdf << ""
