@@ -2,7 +2,7 @@
 // writes its Top-10 file there): cd /tmp && <build>/bench/keltosar_bench
 #include <benchmark/benchmark.h>
 
-#include "engine/base/dialoge.h"
+#include "engine/base/stilledialoge.h"
 #include "engine/base/zufall.h"
 #include "engine/sim/jahreswechsel.h"
 #include "engine/state/codeliste.h"
@@ -13,22 +13,14 @@ namespace {
 
 using namespace keltosar;
 
-class StilleDialoge final : public Dialoge {
-public:
-    void meldung(const Meldung &) override {}
-    bool frage(const Frage &) override { return true; }
-    void verloren(const std::string &) override {}
-    int pleite(const std::string &) override { return 1; }
-    void schlacht(const SchlachtBericht &, const Fenster &ok) override { ok(); }
-    void result2(const std::string &) override {}
-    int siegWahl(const SiegLage &) override { return 1; }
-};
+// Every question answered Yes, the first measure and the first choice taken.
+constexpr StilleDialoge::Antworten kJa{.ja = true, .pleite = 1, .sieg = 1};
 
 // A fresh game, played forward one year at a time; a new game is set up
 // outside the timing whenever the 1000-year game runs out or is lost.
 void BM_JahreswechselNeuesSpiel(benchmark::State &state) {
     EchterZufall z(1, [] { return uint64_t{0}; });
-    StilleDialoge d;
+    StilleDialoge d(kJa);
     Spielstand s;
     s.Spielername = "Bench";
     s.Spieldauer = 1000;
@@ -68,7 +60,7 @@ Spielstand mittleresSpiel(Zufall &z) {
 
 void BM_HundertJahreMittleresSpiel(benchmark::State &state) {
     EchterZufall z(7, [] { return uint64_t{0}; });
-    StilleDialoge d;
+    StilleDialoge d(kJa);
     const Spielstand start = mittleresSpiel(z);
     for (auto _ : state) {
         Spielstand s = start;

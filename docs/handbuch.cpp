@@ -45,7 +45,7 @@
 #include "app/views/topform.h"
 #include "app/views/volksinfo.h"
 #include "app/views/wirt.h"
-#include "engine/base/dialoge.h"
+#include "engine/base/stilledialoge.h"
 #include "engine/base/zufall.h"
 #include "engine/sim/jahreswechsel.h"
 #include "engine/state/codeliste.h"
@@ -68,18 +68,6 @@ int fehler(const char *text) {
     std::fprintf(stderr, "keltosar_handbuch: %s\n", text);
     return 1;
 }
-
-// The year turns of the pictures ask nobody.
-class StilleDialoge final : public Dialoge {
-public:
-    void meldung(const Meldung &) override {}
-    bool frage(const Frage &) override { return false; }
-    void verloren(const std::string &) override {}
-    int pleite(const std::string &) override { return 1; }
-    void schlacht(const SchlachtBericht &, const Fenster &ok) override { ok(); }
-    int siegWahl(const SiegLage &) override { return 0; }
-    void result2(const std::string &) override {}
-};
 
 void warten(int ms) {
     QEventLoop schleife;
@@ -138,7 +126,8 @@ void spielAufbauen(Form1 &form) {
     s.AnteilHandel = 90;
     s.AnteilKultur = 35;
     s.Flag03 = kAn;
-    StilleDialoge dialoge;
+    // The year turns of the pictures ask nobody; a bankruptcy takes the first measure.
+    StilleDialoge dialoge({.pleite = 1});
     for (int i = 0; i < 7; ++i) Jahreswechsel(s, zufall, dialoge);
     form.anzeigenAktualisieren();
 }

@@ -78,14 +78,15 @@ void inListe(const Spielstand &s, const std::vector<int> &liste, int land, const
                          " (it offers " + (angeboten.empty() ? std::string("none") : angeboten) + ")");
 }
 
+std::optional<int> landWahl(const Json &j, const std::string &wo) {
+    if (j.is_string() && j.get<std::string>().empty()) return std::nullopt;
+    return landNachName(j, wo);
+}
+
 std::vector<std::optional<int>> landWahlen(const Json &j, const std::string &wo) {
-    const auto eine = [](const Json &e, const std::string &w) -> std::optional<int> {
-        if (e.is_string() && e.get<std::string>().empty()) return std::nullopt;
-        return landNachName(e, w);
-    };
-    if (!j.is_array()) return {eine(j, wo)};
+    if (!j.is_array()) return {landWahl(j, wo)};
     std::vector<std::optional<int>> wahlen;
-    for (std::size_t k = 0; k < j.size(); ++k) wahlen.push_back(eine(j[k], wo + "[" + std::to_string(k + 1) + "]"));
+    for (std::size_t k = 0; k < j.size(); ++k) wahlen.push_back(landWahl(j[k], wo + "[" + std::to_string(k + 1) + "]"));
     return wahlen;
 }
 

@@ -77,8 +77,10 @@ int landNachName(const Json &j, const std::string &wo);
 // Stops the scenario when a list does not offer the land it picks.
 void inListe(const Spielstand &s, const std::vector<int> &liste, int land, const char *welche);
 
-// The presses of a dialog's button, one per entry: a land name, or "" for
-// the entry the list selects on its own; one entry or an array of them.
+// One press of a dialog's button: a land name, or "" (nullopt) for the
+// entry the list selects on its own.
+std::optional<int> landWahl(const Json &j, const std::string &wo);
+// The presses of a dialog's button, one per entry: one entry or an array of them.
 std::vector<std::optional<int>> landWahlen(const Json &j, const std::string &wo);
 // The land one press acts on: the chosen land, which the list must offer,
 // or the list's own selection (its first entry, 0 when it is empty).

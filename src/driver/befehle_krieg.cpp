@@ -12,37 +12,15 @@ namespace keltosar::driver {
 
 namespace {
 
-// A land picked from a list, or nullopt for "the entry the list selects on
-// its own" (its first, or none in an empty list).
-using Auswahl = std::optional<int>;
-
-Auswahl auswahl(const Json &j, const std::string &wo) {
-    if (j.is_string() && j.get<std::string>().empty()) return std::nullopt;
-    return landNachName(j, wo);
-}
-
-// The land a press of the window's button acts on.
-int gewaehlt(const Spielstand &s, const std::vector<int> &liste, const Auswahl &wahl, const char *welche) {
-    if (!wahl) return liste.empty() ? 0 : liste.front();
-    inListe(s, liste, *wahl, welche);
-    return *wahl;
-}
-
 // "&Kriegserklärung": the window, one press of "Krieg erklären" for each
 // entry of `gegen`, then "Fenster schließen".
 Aktion kriegserklaerung(Argumente &a) {
     const Json &gegen = a.pflicht("gegen");
-    std::vector<Auswahl> laender;
-    if (gegen.is_array()) {
-        for (std::size_t k = 0; k < gegen.size(); ++k)
-            laender.push_back(auswahl(gegen[k], a.wo("gegen") + "[" + std::to_string(k + 1) + "]"));
-    } else {
-        laender.push_back(auswahl(gegen, a.wo("gegen")));
-    }
+    const std::vector<std::optional<int>> laender = landWahlen(gegen, a.wo("gegen"));
     return [laender](Lauf &l) {
         kriegserklaerungBefehl(l.s, l.d, [&] {
-            for (const Auswahl &wahl : laender) {
-                const int land = gewaehlt(l.s, kriegsKandidaten(l.s), wahl, "\"gegen:\"");
+            for (const std::optional<int> &wahl : laender) {
+                const int land = gewaehltesLand(l.s, kriegsKandidaten(l.s), wahl, "\"gegen:\"");
                 const Kriegserklaerung k = kriegErklaeren(l.s, land);
                 if (k.meldung) l.d.meldung(*k.meldung);
             }
@@ -91,11 +69,11 @@ Aktion armeeEntlassen(Argumente &) {
 // open, and "Fenster schließen" closes it. The battle follows at once, and
 // after a victory the choices take one answer.
 Aktion feldzug(Argumente &a) {
-    Auswahl nach;
-    if (const Json *j = a.optional("nach")) nach = auswahl(*j, a.wo("nach"));
+    std::optional<int> nach;
+    if (const Json *j = a.optional("nach")) nach = landWahl(*j, a.wo("nach"));
     return [nach](Lauf &l) {
         feldzugBefehl(l.s, l.z, l.d, [&] {
-            const int land = gewaehlt(l.s, feldzugZiele(l.s), nach, "\"nach:\"");
+            const int land = gewaehltesLand(l.s, feldzugZiele(l.s), nach, "\"nach:\"");
             Feldzugstart start = feldzugStarten(l.s, land);
             if (start.meldung) l.d.meldung(*start.meldung);
             return start.befehl;

@@ -50,6 +50,7 @@
 #include "app/views/topform.h"
 #include "app/views/volksinfo.h"
 #include "app/views/wirt.h"
+#include "engine/base/stilledialoge.h"
 #include "engine/base/zufall.h"
 #include "engine/diplomacy/handel.h"
 #include "engine/events/abspaltung.h"
@@ -98,18 +99,6 @@ void kunstBogen() {
     const QString datei = ziel.absoluteFilePath(QStringLiteral("kunst.png"));
     if (!bogen.save(datei)) qWarning("could not write %s", qPrintable(datei));
 }
-
-// Collects the messages the rules show, to photograph them afterwards.
-struct Sammler final : Dialoge {
-    std::vector<Meldung> meldungen;
-    void meldung(const Meldung &m) override { meldungen.push_back(m); }
-    bool frage(const Frage &) override { return false; }
-    void verloren(const std::string &) override {}
-    int pleite(const std::string &) override { return 0; }
-    void schlacht(const SchlachtBericht &, const Fenster &ok) override { ok(); }
-    int siegWahl(const SiegLage &) override { return 0; }
-    void result2(const std::string &) override {}
-};
 
 void foto(QWidget &w, const QString &name) {
     w.show();
@@ -382,7 +371,8 @@ int main(int argc, char *argv[]) {
         box(handelsInfo(welt), QStringLiteral("meldung_handelsinfo"));
 
         // The messages of the year turn's foreign steps, as the rules write them.
-        Sammler sammler;
+        // Collects the messages the rules show, to photograph them afterwards.
+        StilleDialoge sammler({.meldungenMerken = true});
         for (int k = 1; k <= 3; ++k) welt.Kriege(2, k) = 12;
         welt.Handelsabkommen(2, 1) = 11;
         SkriptZufall handel({0.1F, 0.9F, 0.5F, 0.5F, 0.5F});

@@ -14,43 +14,18 @@
 #include "app/military/result2.h"
 #include "app/shell/form1.h"
 #include "app/ui/kunst.h"
+#include "engine/state/laender.h"
 #include "testhilfe.h"
 
 using namespace keltosar;
+using testhilfe::beschriftung;
+using testhilfe::eintraege;
+using testhilfe::kind;
+using testhilfe::menue;
 using testhilfe::ModalRoboter;
 using testhilfe::pruefeMeldung;
 
 namespace {
-
-constexpr int kAssyrien = 3;
-constexpr int kAegypten = 6;
-constexpr int kMedien = 9;
-constexpr int kSyrien = 17;
-constexpr int kZypern = 18;
-
-template <typename T>
-T *kind(QWidget &w, const char *name) {
-    return w.findChild<T *>(QString::fromLatin1(name));
-}
-
-QString beschriftung(QWidget &w, const char *name) {
-    auto *l = kind<QLabel>(w, name);
-    return l != nullptr ? l->text() : QStringLiteral("<no label %1>").arg(QString::fromLatin1(name));
-}
-
-QStringList eintraege(QWidget &w) {
-    QStringList namen;
-    auto *liste = kind<QListWidget>(w, "List1");
-    for (int i = 0; liste != nullptr && i < liste->count(); ++i) namen << liste->item(i)->text();
-    return namen;
-}
-
-void menue(Form1 &form, const char *eintrag) {
-    QAction *a = form.findChild<QAction *>(QString::fromLatin1(eintrag));
-    QVERIFY(a != nullptr);
-    QVERIFY(a->isEnabled());
-    a->trigger();
-}
 
 void krieg(Spielstand &s, int platz, int feind, int16_t zustand) {
     s.Kriege(1, platz) = static_cast<int16_t>(feind);

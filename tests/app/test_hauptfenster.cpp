@@ -28,32 +28,12 @@
 
 using namespace keltosar;
 using testhilfe::Arbeitsverzeichnis;
+using testhilfe::beschriftung;
 using testhilfe::Gesehen;
+using testhilfe::kind;
 using testhilfe::ModalRoboter;
-
-namespace {
-
-// A game as the start dialog would leave it, without the dialog.
-void bereit(Form1 &form, int16_t jahr = 1700, int32_t dauer = 100) {
-    testhilfe::spielBereit(form, "Tester", jahr, dauer);
-}
-
-template <typename T>
-T *kind(QObject &eltern, const char *name) {
-    T *gefunden = eltern.findChild<T *>(QString::fromLatin1(name));
-    if (gefunden == nullptr) qWarning("no child named %s", name);
-    return gefunden;
-}
-
-QString label(Form1 &form, const char *name) { return kind<QLabel>(form, name)->text(); }
-
-void aktiv(Form1 &form) {
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-}
-
-}  // namespace
+using testhilfe::spielBereit;
+using testhilfe::zeigen;
 
 class TestHauptfenster : public QObject {
     Q_OBJECT
@@ -306,7 +286,7 @@ void TestHauptfenster::toolbarLoestAus() {
     Arbeitsverzeichnis ordner;
     testhilfe::UrlFaenger faenger({QStringLiteral("file")});
     Form1 form;
-    bereit(form);
+    spielBereit(form);
     form.show();
     auto *leiste = kind<QToolBar>(form, "Toolbar1");
     QAction *knopf = nullptr;
@@ -337,7 +317,7 @@ void TestHauptfenster::toolbarLoestAus() {
 
 void TestHauptfenster::toolbarOhneZiel() {
     Form1 form;
-    bereit(form);
+    spielBereit(form);
     int ausgeloest = 0;
     for (QAction *a : form.findChildren<QAction *>())
         connect(a, &QAction::triggered, &form, [&ausgeloest] { ++ausgeloest; });
@@ -353,7 +333,7 @@ void TestHauptfenster::toolbarOhneZiel() {
 
 void TestHauptfenster::bedienelemente() {
     Form1 form;
-    bereit(form);
+    spielBereit(form);
     QCOMPARE(form.windowTitle(), QStringLiteral("Keltosar - Version 0.1.0"));
     QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);
 
@@ -365,11 +345,11 @@ void TestHauptfenster::bedienelemente() {
     QCOMPARE(check1->text(), QStringLiteral("Abkürzungen einblenden"));
     QCOMPARE(check1->toolTip(), QStringLiteral("Landesabkürzungen in der Karte anzeigen"));
 
-    QCOMPARE(label(form, "Label1"), QStringLiteral("Jahr: 1700 v. Chr."));
+    QCOMPARE(beschriftung(form, "Label1"), QStringLiteral("Jahr: 1700 v. Chr."));
     QCOMPARE(kind<QLabel>(form, "Label1")->toolTip(), QStringLiteral("Anzeigebox Jahr"));
-    QCOMPARE(label(form, "Label2"), QStringLiteral("Der Schatzkanzler ist: Tester"));
-    QCOMPARE(label(form, "LabelB"), QStringLiteral("Score:"));
-    QCOMPARE(label(form, "Label3"), QStringLiteral("500"));
+    QCOMPARE(beschriftung(form, "Label2"), QStringLiteral("Der Schatzkanzler ist: Tester"));
+    QCOMPARE(beschriftung(form, "LabelB"), QStringLiteral("Score:"));
+    QCOMPARE(beschriftung(form, "Label3"), QStringLiteral("500"));
     QCOMPARE(kind<QLabel>(form, "Label3")->toolTip(), QStringLiteral("Anzeigebox Score"));
 
     auto *command2 = kind<QPushButton>(form, "Command2");
@@ -434,7 +414,7 @@ void TestHauptfenster::blockBleibtZentriert() {
     QFETCH(int, hoehe);
 
     Form1 form;
-    bereit(form);
+    spielBereit(form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *picture1 = kind<QWidget>(form, "Picture1");
@@ -503,7 +483,7 @@ void TestHauptfenster::optionen() {
 
     Arbeitsverzeichnis ordner;
     Form1 form;
-    bereit(form);
+    spielBereit(form);
     Spielstand &s = form.spielstand();
     s.Flag01 = static_cast<int16_t>(flag01);
     s.Flag02 = static_cast<int16_t>(flag02);
@@ -548,7 +528,7 @@ void TestHauptfenster::spielernameAendern() {
     QFETCH(bool, absatz);
 
     Form1 form;
-    bereit(form);
+    spielBereit(form);
     const std::string berichtVorher = form.spielstand().Reporter;
     QString feldInhalt;
     ModalRoboter roboter({testhilfe::folge({
@@ -566,7 +546,7 @@ void TestHauptfenster::spielernameAendern() {
     QCOMPARE(roboter.gesehen()[0].titel, QStringLiteral("Spielernamen ändern"));
     QVERIFY(!feldInhalt.contains(QLatin1Char(',')) && !feldInhalt.contains(QLatin1Char('"')));
     QCOMPARE(QString::fromStdString(form.spielstand().Spielername), name);
-    QCOMPARE(label(form, "Label2"), "Der Schatzkanzler ist: " + name);
+    QCOMPARE(beschriftung(form, "Label2"), "Der Schatzkanzler ist: " + name);
     const QString bericht = QString::fromStdString(form.spielstand().Reporter);
     if (absatz) {
         QVERIFY(bericht.startsWith(name + " wird für 100 Jahre zum Schatzkanzler von Babylonien ernannt."));
@@ -596,7 +576,7 @@ void TestHauptfenster::verweigertImVerlorenenSpiel() {
     QFETCH(QString, text);
 
     Form1 form;
-    bereit(form, 1650, 100);
+    spielBereit(form, "Tester", 1650, 100);
     form.spielstand().SpielLaeuft = kAus;
     ModalRoboter roboter({testhilfe::knopf(QMessageBox::Ok)});
     form.findChild<QAction *>(eintrag)->trigger();
@@ -630,7 +610,7 @@ void TestHauptfenster::spieldauerUeberMenue() {
     QFETCH(int, dauer);
 
     Form1 form;
-    bereit(form, 1500, 250);
+    spielBereit(form, "Tester", 1500, 250);
     const std::string berichtVorher = form.spielstand().Reporter;
     std::vector<ModalRoboter::Aktion> schritte;
     if (option > 0)
@@ -671,7 +651,7 @@ void TestHauptfenster::neuesSpiel() {
     Arbeitsverzeichnis ordner;
     ordner.schreiben(QStringLiteral("Keltosar.wav"), testhilfe::kleineWelle());
     Form1 form;
-    bereit(form, 1650, 100);
+    spielBereit(form, "Tester", 1650, 100);
     Spielstand &s = form.spielstand();
     s.Score = 1234;
     s.Flag02 = sound ? kAn : kAus;
@@ -711,9 +691,9 @@ void TestHauptfenster::neuesSpiel() {
     QCOMPARE(s.Spieldauer, 250);
     QCOMPARE(s.Spielername, std::string("Enlil"));
     QCOMPARE(s.SpielLaeuft, kAn);
-    QCOMPARE(label(form, "Label1"), QStringLiteral("Jahr: 1700 v. Chr."));
-    QCOMPARE(label(form, "Label2"), QStringLiteral("Der Schatzkanzler ist: Enlil"));
-    QCOMPARE(label(form, "Label3"), QStringLiteral("500"));
+    QCOMPARE(beschriftung(form, "Label1"), QStringLiteral("Jahr: 1700 v. Chr."));
+    QCOMPARE(beschriftung(form, "Label2"), QStringLiteral("Der Schatzkanzler ist: Enlil"));
+    QCOMPARE(beschriftung(form, "Label3"), QStringLiteral("500"));
     QVERIFY(!check1->isChecked());
     QCOMPARE(form.focusWidget(), kind<QWidget>(form, "Command2"));
     QCOMPARE(form.startSound().gestartet(), sound ? 1 : 0);
@@ -730,8 +710,8 @@ void TestHauptfenster::naechsteRunde() {
     QFETCH(QString, weg);
 
     Form1 form;
-    bereit(form);
-    aktiv(form);
+    spielBereit(form);
+    zeigen(form);
     // Whatever the year brings in message boxes is simply acknowledged.
     ModalRoboter roboter;
     if (weg == "Command2") {
@@ -744,9 +724,9 @@ void TestHauptfenster::naechsteRunde() {
 
     const Spielstand &s = form.spielstand();
     QCOMPARE(s.Jahr, int16_t{1699});
-    QCOMPARE(label(form, "Label1"), QStringLiteral("Jahr: 1699 v. Chr."));
-    QCOMPARE(label(form, "Label3"), QString::number(s.Score));
-    QCOMPARE(label(form, "Label2"), QStringLiteral("Der Schatzkanzler ist: Tester"));
+    QCOMPARE(beschriftung(form, "Label1"), QStringLiteral("Jahr: 1699 v. Chr."));
+    QCOMPARE(beschriftung(form, "Label3"), QString::number(s.Score));
+    QCOMPARE(beschriftung(form, "Label2"), QStringLiteral("Der Schatzkanzler ist: Tester"));
     QVERIFY(QString::fromStdString(s.Reporter).contains(QStringLiteral("Jahres-Report des Jahres 1699 v. Chr.")));
     // The busy pointer is gone when the turn is over.
     QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
@@ -754,7 +734,7 @@ void TestHauptfenster::naechsteRunde() {
 
 void TestHauptfenster::naechsteRundeAmSpielende() {
     Form1 form;
-    bereit(form, 1600, 100);
+    spielBereit(form, "Tester", 1600, 100);
     ModalRoboter roboter({testhilfe::knopf(QMessageBox::Ok)});
     kind<QPushButton>(form, "Command2")->click();
 
@@ -763,12 +743,12 @@ void TestHauptfenster::naechsteRundeAmSpielende() {
     QCOMPARE(roboter.gesehen()[0].symbol, QMessageBox::Information);
     QVERIFY(roboter.gesehen()[0].text.contains(QStringLiteral("   Nach 100 Jahren endet dieses Spiel.   ")));
     QCOMPARE(form.spielstand().Jahr, int16_t{1600});
-    QCOMPARE(label(form, "Label1"), QStringLiteral("Jahr: 1600 v. Chr."));
+    QCOMPARE(beschriftung(form, "Label1"), QStringLiteral("Jahr: 1600 v. Chr."));
 }
 
 void TestHauptfenster::naechsteRundeVerloren() {
     Form1 form;
-    bereit(form, 1650, 100);
+    spielBereit(form, "Tester", 1650, 100);
     Spielstand &s = form.spielstand();
     s.SpielLaeuft = kAus;
     s.BankrottZaehler = 0;
@@ -784,13 +764,13 @@ void TestHauptfenster::naechsteRundeVerloren() {
     QCOMPARE(roboter.gesehen()[0].titel, QStringLiteral("Spiel verloren"));
     QVERIFY(text.startsWith(QStringLiteral("Dreimal Staatsbankrott in nur einem Jahrhundert!\n\n")));
     QCOMPARE(s.Score, -400);
-    QCOMPARE(label(form, "Label3"), QStringLiteral("-400"));
+    QCOMPARE(beschriftung(form, "Label3"), QStringLiteral("-400"));
     QCOMPARE(s.Jahr, int16_t{1650});
 }
 
 void TestHauptfenster::beendenNein() {
     Form1 form;
-    bereit(form);
+    spielBereit(form);
     form.show();
     QSignalSpy beendet(&form, &Form1::beendet);
     ModalRoboter roboter({testhilfe::knopf(QMessageBox::No)});
@@ -830,7 +810,7 @@ void TestHauptfenster::schliessen() {
     QFETCH(int, autosaves);
 
     Form1 form;
-    bereit(form, static_cast<int16_t>(jahr), 100);
+    spielBereit(form, "Tester", static_cast<int16_t>(jahr), 100);
     form.spielstand().Flag01 = static_cast<int16_t>(flag01);
     form.show();
     if (reportOffen) form.reportOeffnen();
@@ -883,7 +863,7 @@ void TestHauptfenster::dokumente_data() {
                                             << "hilfe";
     QTest::newRow("hil, mit Keltosar.hlp") << "hil" << hlp << ""
                                            << "hier";
-    // The help file counts only beside the player's files, as it always did.
+    // The help file counts only beside the player's files, not among the installed ones.
     QTest::newRow("Hilfe, Keltosar.hlp nur installiert") << "UM_Hilfe"
                                                          << "" << hlp << "hilfe";
     QTest::newRow("Handbuch im Spielordner") << "UM_Handbuch" << pdf << ""
@@ -912,8 +892,8 @@ void TestHauptfenster::dokumente() {
     if (!daten.isEmpty()) installiert.schreiben(daten, QByteArrayLiteral("%PDF-1.4\n"));
     testhilfe::UrlFaenger faenger({QStringLiteral("file")});
     Form1 form;
-    bereit(form);
-    aktiv(form);
+    spielBereit(form);
+    zeigen(form);
     ModalRoboter roboter;
     if (weg == "F1") {
         QTest::keyClick(&form, Qt::Key_F1);
@@ -959,8 +939,8 @@ void TestHauptfenster::dokumentVerweigert() {
     ordner.schreiben(datei, QByteArrayLiteral("?"));
     testhilfe::UrlVerweigerer desktop;
     Form1 form;
-    bereit(form);
-    aktiv(form);
+    spielBereit(form);
+    zeigen(form);
     ModalRoboter roboter;
     form.findChild<QAction *>(weg)->trigger();
     QTest::qWait(30);
@@ -973,8 +953,8 @@ void TestHauptfenster::dokumentVerweigert() {
 
 void TestHauptfenster::reportNurEinmal() {
     Form1 form;
-    bereit(form);
-    aktiv(form);
+    spielBereit(form);
+    zeigen(form);
     kind<QAction>(form, "UM_Report")->trigger();
     Report *erstes = form.report();
     QVERIFY(erstes != nullptr);
@@ -998,7 +978,7 @@ void TestHauptfenster::reportNurEinmal() {
 
 void TestHauptfenster::reportWiederherstellen() {
     Form1 form;
-    bereit(form);
+    spielBereit(form);
     form.show();
     form.reportOeffnen();
     Report *report = form.report();
@@ -1025,13 +1005,13 @@ void TestHauptfenster::reportZeigtDiesesJahr_data() {
 void TestHauptfenster::reportZeigtDiesesJahr() {
     QFETCH(QString, weg);
     Form1 form;
-    bereit(form);
+    spielBereit(form);
     form.reportOeffnen();
     Report *report = form.report();
     auto *text1 = report->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
     QVERIFY(QTest::qWaitForWindowExposed(report));
     // The player goes back to the main window; the report stays open behind it.
-    aktiv(form);
+    zeigen(form);
     QVERIFY(!report->isActiveWindow());
 
     // The year turn writes while the window stands open: it keeps its text.

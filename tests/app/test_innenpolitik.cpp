@@ -22,40 +22,21 @@
 #include "app/policy/unpro.h"
 #include "app/shell/form1.h"
 #include "engine/state/codeliste.h"
+#include "engine/state/laender.h"
 #include "engine/state/neuesspiel.h"
 #include "engine/state/reich.h"
 #include "testhilfe.h"
 
 using namespace keltosar;
+using testhilfe::beschriftung;
 using testhilfe::Gesehen;
+using testhilfe::kind;
 using testhilfe::ModalRoboter;
+using testhilfe::neuesSpiel;
 using testhilfe::pruefeMeldung;
+using testhilfe::zeigen;
 
 namespace {
-
-constexpr int kAssyrien = 3;
-constexpr int kMedien = 9;
-
-// A new game with the given provinces, Landpreis 17 (the draw is 0).
-void neuesSpiel(Spielstand &s, std::initializer_list<int> provinzen = {}) {
-    s.Spielername = "Tester";
-    s.Spieldauer = 100;
-    s.Flag01 = kAus;
-    s.Flag02 = kAus;
-    SkriptZufall z({0.0F});
-    NeuesSpiel(s, z);
-    for (int p : provinzen) einzellandErobern(s, kBabylonien, p);
-}
-
-template <typename T>
-T *kind(QWidget &w, const char *name) {
-    return w.findChild<T *>(QString::fromLatin1(name));
-}
-
-QString beschriftung(QWidget &w, const char *name) {
-    auto *l = kind<QLabel>(w, name);
-    return l != nullptr ? l->text() : QStringLiteral("<no label %1>").arg(QString::fromLatin1(name));
-}
 
 // The variables the windows may change, to see that a refusal changed none.
 struct Abdruck {
@@ -74,13 +55,6 @@ Abdruck abdruck(const Spielstand &s) {
         a.reiche << QString::fromStdString(s.land(i).Machtbereich + "/" + s.land(i).Lehnsherr);
     }
     return a;
-}
-
-// Shows a window and makes it the active one, so that focus moves can be seen.
-void zeigen(QWidget &w) {
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
 }
 
 const QString kZuGross = QStringLiteral("   Dieser Eingabewert ist zu groß für eine Berechnung...   ");

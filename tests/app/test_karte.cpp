@@ -26,6 +26,7 @@ using namespace keltosar;
 using testhilfe::abbrechen;
 using testhilfe::Arbeitsverzeichnis;
 using testhilfe::ModalRoboter;
+using testhilfe::spielBereit;
 using testhilfe::waehle;
 
 namespace {
@@ -44,8 +45,6 @@ QImage bild(const QString &name) {
     return QImage(QStringLiteral(":/karte/") + name).convertToFormat(QImage::Format_RGB32);
 }
 QImage umriss(int land) { return bild(QStringLiteral("umriss%1.bmp").arg(land, 2, 10, QLatin1Char('0'))); }
-
-void bereit(Form1 &form) { testhilfe::spielBereit(form); }
 
 QRgb pixel(Form1 &form, QPoint p) { return form.karte().bild().pixel(p) & 0xFFFFFFU; }
 QRgb farbe(QRgb c) { return c & 0xFFFFFFU; }
@@ -170,7 +169,7 @@ void TestKarte::machtbereich() {
     QFETCH(QString, reich);
     QFETCH(bool, werkzeug);
     Form1 f;
-    bereit(f);
+    spielBereit(f);
     f.spielstand().babylonien().Machtbereich = reich.toStdString();
     QSignalSpy angefordert(&f, &Form1::machtbereichAngefordert);
     if (werkzeug)
@@ -221,7 +220,7 @@ void TestKarte::machtbereich() {
 
 void TestKarte::kuerzelEinUndAus() {
     Form1 f;
-    bereit(f);
+    spielBereit(f);
     auto *check1 = f.findChild<QCheckBox *>(QStringLiteral("Check1"));
     QVERIFY(check1->isEnabled());
     f.findChild<QAction *>(QStringLiteral("UM_Machtbereich"))->trigger();
@@ -258,7 +257,7 @@ void TestKarte::kuerzelEinUndAus() {
 
 void TestKarte::menueUndKastchenImGleichschritt() {
     Form1 f;
-    bereit(f);
+    spielBereit(f);
     auto *check1 = f.findChild<QCheckBox *>(QStringLiteral("Check1"));
     auto *eintrag = f.findChild<QAction *>(QStringLiteral("UM_Abkuerzungen"));
     QVERIFY(eintrag->isCheckable());
@@ -280,7 +279,7 @@ void TestKarte::menueUndKastchenImGleichschritt() {
 void TestKarte::neuesSpielZeigtGrundkarte() {
     Arbeitsverzeichnis ordner;
     Form1 f;
-    bereit(f);
+    spielBereit(f);
     f.spielstand().babylonien().Machtbereich = "BAME";
     auto *check1 = f.findChild<QCheckBox *>(QStringLiteral("Check1"));
     check1->click();
@@ -314,7 +313,7 @@ void TestKarte::landWaehlen() {
     QFETCH(int, land);
     QFETCH(QString, ueberschrift);
     Form1 f;
-    bereit(f);
+    spielBereit(f);
     QStringList gesehen;
     QRgb waehrendDessen = 0;
     const Rechteck &umriss = kartenLage(land).umriss;
@@ -409,7 +408,7 @@ void TestKarte::speichern() {
     Arbeitsverzeichnis ordner;
     const QString vorher = QDir::currentPath();
     Form1 f;
-    bereit(f);
+    spielBereit(f);
     f.spielstand().babylonien().Machtbereich = "BAMEAS";
     f.findChild<QAction *>(QStringLiteral("UM_Machtbereich"))->trigger();
 
@@ -454,7 +453,7 @@ void TestKarte::speichern() {
 void TestKarte::speichernAbbrechen() {
     Arbeitsverzeichnis ordner;
     Form1 f;
-    bereit(f);
+    spielBereit(f);
     ModalRoboter roboter({abbrechen()});
     f.findChild<QAction *>(QStringLiteral("UM_Karte"))->trigger();
     QTest::qWait(30);
@@ -470,7 +469,7 @@ void TestKarte::speichernScheitert() {
     // A plain file where the folder should be: the write must fail.
     ordner.schreiben(QStringLiteral("keinordner"), "x");
     Form1 f;
-    bereit(f);
+    spielBereit(f);
     QVERIFY(!f.karte().speichern(ordner.pfad(QStringLiteral("keinordner/karte.bmp"))));
 
     ModalRoboter roboter(

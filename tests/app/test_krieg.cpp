@@ -21,57 +21,22 @@
 #include "app/ui/kunst.h"
 #include "engine/base/zufall.h"
 #include "engine/military/schlacht.h"
+#include "engine/state/laender.h"
 #include "engine/state/neuesspiel.h"
 #include "engine/state/reich.h"
 #include "testhilfe.h"
 
 using namespace keltosar;
+using testhilfe::beschriftung;
+using testhilfe::eintraege;
+using testhilfe::kind;
+using testhilfe::menue;
 using testhilfe::ModalRoboter;
+using testhilfe::neuesSpiel;
 using testhilfe::pruefeMeldung;
+using testhilfe::zeigen;
 
 namespace {
-
-constexpr int kAssyrien = 3;
-constexpr int kAegypten = 6;
-
-void neuesSpiel(Spielstand &s) {
-    s.Spielername = "Tester";
-    s.Spieldauer = 100;
-    s.Flag01 = kAus;
-    s.Flag02 = kAus;
-    SkriptZufall z({0.0F});
-    NeuesSpiel(s, z);
-}
-
-template <typename T>
-T *kind(QWidget &w, const char *name) {
-    return w.findChild<T *>(QString::fromLatin1(name));
-}
-
-QString beschriftung(QWidget &w, const char *name) {
-    auto *l = kind<QLabel>(w, name);
-    return l != nullptr ? l->text() : QStringLiteral("<no label %1>").arg(QString::fromLatin1(name));
-}
-
-QStringList eintraege(QWidget &w) {
-    QStringList namen;
-    auto *liste = kind<QListWidget>(w, "List1");
-    for (int i = 0; liste != nullptr && i < liste->count(); ++i) namen << liste->item(i)->text();
-    return namen;
-}
-
-void zeigen(QWidget &w) {
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-}
-
-void menue(Form1 &form, const char *eintrag) {
-    QAction *a = form.findChild<QAction *>(QString::fromLatin1(eintrag));
-    QVERIFY(a != nullptr);
-    QVERIFY(a->isEnabled());
-    a->trigger();
-}
 
 const QString kZuGross = QStringLiteral("   Dieser Eingabewert ist zu groß für eine Berechnung...   ");
 
@@ -93,6 +58,7 @@ private slots:
     void feldzugMitKlang();
     void feldzugOhneZiel();
     void feldzugVerweigert();
+    void landwahlSchliessen();
     void schlachtfenster();
     void result1_data();
     void result1();
@@ -467,6 +433,35 @@ void TestKrieg::feldzugVerweigert() {
 
 // The battle window on its own: both pictures, the empty chariot box, no
 // way out but "OK", which runs what follows once and then closes.
+// The war's list windows: the land index behind each name, and "Fenster
+// schließen", which ends a declaration window as done but a campaign window
+// as abandoned (no target chosen).
+void TestKrieg::landwahlSchliessen() {
+    Spielstand s;
+    neuesSpiel(s);
+    Kriegsver krieg(s);
+    QCOMPARE(krieg.gewaehlt(), kAegypten);  // the first by name
+    kind<QListWidget>(krieg, "List1")->setCurrentRow(3);
+    QCOMPARE(eintraege(krieg).at(3), QStringLiteral("Assyrien"));
+    QCOMPARE(krieg.gewaehlt(), kAssyrien);
+    zeigen(krieg);
+    kind<QPushButton>(krieg, "Command2")->click();
+    QVERIFY(!krieg.isVisible());
+    QCOMPARE(krieg.result(), int(QDialog::Accepted));
+
+    s.Kriege(1, 1) = kAssyrien;
+    s.Kriege(2, 1) = 1;
+    s.Infanteristen = 100;
+    Feldzug feldzug(s);
+    QCOMPARE(eintraege(feldzug), QStringList{QStringLiteral("Assyrien")});
+    QCOMPARE(feldzug.gewaehlt(), kAssyrien);
+    zeigen(feldzug);
+    kind<QPushButton>(feldzug, "Command2")->click();
+    QVERIFY(!feldzug.isVisible());
+    QCOMPARE(feldzug.result(), int(QDialog::Rejected));
+    QCOMPARE(s.Kriege(2, 1), 1);
+}
+
 void TestKrieg::schlachtfenster() {
     Spielstand s;
     neuesSpiel(s);

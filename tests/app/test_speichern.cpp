@@ -18,6 +18,7 @@
 #include "app/startup/startsound.h"
 #include "app/ui/texte.h"
 #include "app/views/karte.h"
+#include "engine/base/stilledialoge.h"
 #include "engine/persist/spielstandsdatei.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
@@ -28,16 +29,12 @@
 using namespace keltosar;
 using testhilfe::abbrechen;
 using testhilfe::Arbeitsverzeichnis;
+using testhilfe::beschriftung;
 using testhilfe::ModalRoboter;
+using testhilfe::spielBereit;
 using testhilfe::waehle;
 
 namespace {
-
-void bereit(Form1 &form, const std::string &name = "Tester", int16_t jahr = 1700) {
-    testhilfe::spielBereit(form, name, jahr);
-}
-
-QString label(Form1 &form, const char *name) { return form.findChild<QLabel *>(QString::fromLatin1(name))->text(); }
 
 QByteArray dateiText(const Spielstand &s, int16_t budget) {
     const std::string t = spielstandText(s, budget).value();
@@ -68,9 +65,7 @@ void ausloesen(Form1 &form, const QString &weg) {
     if (weg.startsWith(QStringLiteral("UM_"))) {
         form.findChild<QAction *>(weg)->trigger();
     } else if (weg.startsWith(QStringLiteral("Ctrl+"))) {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        testhilfe::zeigen(form);
         QTest::keySequence(&form, QKeySequence(weg));
     } else {
         auto *leiste = form.findChild<QToolBar *>(QStringLiteral("Toolbar1"));
@@ -136,7 +131,7 @@ void TestSpeichern::dialog() {
     ordner.schreiben(QStringLiteral("letztes.kel"), "x");
     QDir().mkdir(QStringLiteral("unter"));
     Form1 form;
-    bereit(form);
+    spielBereit(form);
     form.spielstand().Spielpfad = ordner.pfad(QStringLiteral("letztes.kel")).toStdString();
     const QString vorher = QDir::currentPath();
 
@@ -211,7 +206,7 @@ void TestSpeichern::speichern() {
 
     Arbeitsverzeichnis ordner;
     Form1 form;
-    bereit(form, "Jürgen Weiß", 1650);
+    spielBereit(form, "Jürgen Weiß", 1650);
     Spielstand &s = form.spielstand();
     s.Flag03 = static_cast<int16_t>(flag03);
     s.Score = 4711;
@@ -254,7 +249,7 @@ void TestSpeichern::ueberschreibenFragtVorher() {
     Arbeitsverzeichnis ordner;
     ordner.schreiben(QStringLiteral("alt.kel"), "alter Stand");
     Form1 form;
-    bereit(form);
+    spielBereit(form);
     // No: the dialog stays open and is cancelled; then Yes overwrites.
     {
         ModalRoboter roboter(
@@ -285,7 +280,7 @@ void TestSpeichern::ueberschreibenFragtVorher() {
 void TestSpeichern::verlorenesSpielWirdNichtGespeichert() {
     Arbeitsverzeichnis ordner;
     Form1 form;
-    bereit(form);
+    spielBereit(form);
     form.spielstand().SpielLaeuft = kAus;
     ModalRoboter roboter({testhilfe::knopf(QMessageBox::Ok)});
     ausloesen(form, QStringLiteral("spe"));
@@ -311,7 +306,7 @@ void TestSpeichern::speichernScheitertOhneSchaden() {
     const QString lang = QString(250, QLatin1Char('a')) + QStringLiteral(".kel");
     ordner.schreiben(lang, "alter langer Stand");
     Form1 form;
-    bereit(form);
+    spielBereit(form);
     ModalRoboter roboter({waehle(lang), testhilfe::knopf(QMessageBox::Yes), testhilfe::knopf(QMessageBox::Ok)});
     ausloesen(form, QStringLiteral("UM_Spielspeich"));
     QTest::qWait(30);
@@ -347,7 +342,7 @@ void TestSpeichern::laden() {
     ordner.schreiben(QStringLiteral("gespeichert.kel"), dateiText(gespeichert, -1));
 
     Form1 form;
-    bereit(form, "Sargon", 1690);
+    spielBereit(form, "Sargon", 1690);
     Spielstand &s = form.spielstand();
     s.Flag02 = static_cast<int16_t>(flag02);
     s.TopEingetragen = kAn;
@@ -373,9 +368,9 @@ void TestSpeichern::laden() {
     QCOMPARE(g[2].text, QStringLiteral("  Das Spiel wurde erfolgreich geladen!    "));
     QCOMPARE(g[2].symbol, QMessageBox::Warning);
 
-    QCOMPARE(label(form, "Label1"), QStringLiteral("Jahr: 1650 v. Chr."));
-    QCOMPARE(label(form, "Label2"), QStringLiteral("Der Schatzkanzler ist: Jürgen Weiß"));
-    QCOMPARE(label(form, "Label3"), QStringLiteral("777"));
+    QCOMPARE(beschriftung(form, "Label1"), QStringLiteral("Jahr: 1650 v. Chr."));
+    QCOMPARE(beschriftung(form, "Label2"), QStringLiteral("Der Schatzkanzler ist: Jürgen Weiß"));
+    QCOMPARE(beschriftung(form, "Label3"), QStringLiteral("777"));
     QCOMPARE(s.land(4).Kasse, 1234567);
     QCOMPARE(s.Flag03, kAn);
     QCOMPARE(s.TopEingetragen, kAus);
@@ -393,7 +388,7 @@ void TestSpeichern::laden() {
 void TestSpeichern::ladenNein() {
     Arbeitsverzeichnis ordner;
     Form1 form;
-    bereit(form);
+    spielBereit(form);
     const std::string vorher = spielstandText(form.spielstand(), 0).value();
     QSignalSpy karte(&form, &Form1::machtbereichAngefordert);
     ModalRoboter roboter({testhilfe::knopf(QMessageBox::No)});
@@ -445,12 +440,12 @@ void TestSpeichern::ladenScheitert() {
     ordner.schreiben(QString::fromLatin1(kStartSoundDatei), testhilfe::kleineWelle());
     ordner.schreiben(QStringLiteral("kaputt.kel"), inhalt);
     Form1 form;
-    bereit(form, "Sargon", 1690);
+    spielBereit(form, "Sargon", 1690);
     Spielstand &s = form.spielstand();
     s.Flag02 = kAn;
     s.Reporter = "Bericht";
     const std::string vorher = spielstandText(s, 0).value();
-    const QString jahr = label(form, "Label1");
+    const QString jahr = beschriftung(form, "Label1");
     QSignalSpy karte(&form, &Form1::machtbereichAngefordert);
     const int sounds = form.startSound().gestartet();
 
@@ -467,7 +462,7 @@ void TestSpeichern::ladenScheitert() {
     QCOMPARE(g[2].symbol, QMessageBox::Information);
     QCOMPARE(spielstandText(s, 0).value(), vorher);
     QCOMPARE(s.Reporter, std::string("Bericht"));
-    QCOMPARE(label(form, "Label1"), jahr);
+    QCOMPARE(beschriftung(form, "Label1"), jahr);
     QCOMPARE(karte.count(), 0);
     QCOMPARE(form.startSound().gestartet(), sounds);
 }
@@ -493,7 +488,7 @@ void TestSpeichern::schliessen() {
 
     Arbeitsverzeichnis ordner;
     Form1 form;
-    bereit(form, "Jürgen Weiß", static_cast<int16_t>(jahr));
+    spielBereit(form, "Jürgen Weiß", static_cast<int16_t>(jahr));
     Spielstand &s = form.spielstand();
     s.Flag01 = static_cast<int16_t>(flag01);
     s.Flag03 = kAn;
@@ -510,15 +505,7 @@ void TestSpeichern::schliessen() {
         // Loading it turns the budget option off.
         Spielstand t = gespeichertesSpiel();
         t.Flag03 = kAn;
-        struct Still final : Dialoge {
-            void meldung(const Meldung &) override {}
-            bool frage(const Frage &) override { return true; }
-            void verloren(const std::string &) override {}
-            int pleite(const std::string &) override { return 0; }
-            void schlacht(const SchlachtBericht &, const Fenster &ok) override { ok(); }
-            void result2(const std::string &) override {}
-            int siegWahl(const SiegLage &) override { return 0; }
-        } still;
+        StilleDialoge still({.ja = true});
         QVERIFY(SpielLaden(t, kAutosaveDatei, still).geladen());
         QCOMPARE(t.Flag03, kAus);
     }
@@ -531,7 +518,7 @@ void TestSpeichern::autosaveScheitertOhneSchaden() {
     const QString lang = QString(250, QLatin1Char('a')) + QStringLiteral(".kel");
     ordner.schreiben(lang, "voriges Autosave");
     Form1 form;
-    bereit(form, "Tester", 1650);
+    spielBereit(form, "Tester", 1650);
     form.spielstand().Dateien.autosave = ordner.pfad(lang).toStdString();
     form.spielstand().Flag01 = kAn;
     form.show();

@@ -30,12 +30,10 @@ using testhilfe::ModalRoboter;
 
 namespace {
 
-// A new game as the start dialog leaves it.
+// A new game as the start dialog leaves it, on seeded draws.
 void neuesSpiel(Spielstand &s) {
     EchterZufall zufall(7);
-    s.Spielername = "Tester";
-    s.Spieldauer = 100;
-    NeuesSpiel(s, zufall);
+    testhilfe::neuesSpiel(s, zufall);
 }
 
 // Lands join Babylonia's realm the way a conquest adds them.

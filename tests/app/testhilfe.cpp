@@ -1,6 +1,7 @@
 #include "testhilfe.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -9,12 +10,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <algorithm>
 
 #include "app/startup/dateiorte.h"
 #include "engine/state/neuesspiel.h"
+#include "engine/state/reich.h"
 
 namespace testhilfe {
 
@@ -264,16 +268,51 @@ void pruefeMeldung(const Gesehen &g, const QString &titel, const QString &text, 
     QCOMPARE(g.symbol, symbol);
 }
 
-void spielBereit(keltosar::Form1 &form, const std::string &name, int16_t jahr, int32_t dauer) {
-    keltosar::Spielstand &s = form.spielstand();
+void neuesSpiel(keltosar::Spielstand &s, keltosar::Zufall &zufall, const std::string &name, int32_t dauer) {
     s.Spielername = name;
     s.Spieldauer = dauer;
     s.Flag01 = keltosar::kAus;
     s.Flag02 = keltosar::kAus;
-    keltosar::NeuesSpiel(s, form.zufall());
+    keltosar::NeuesSpiel(s, zufall);
+}
+
+void neuesSpiel(keltosar::Spielstand &s, std::initializer_list<int> provinzen) {
+    keltosar::SkriptZufall z({0.0F});
+    neuesSpiel(s, z);
+    for (int p : provinzen) keltosar::einzellandErobern(s, keltosar::kBabylonien, p);
+}
+
+void spielBereit(keltosar::Form1 &form, const std::string &name, int16_t jahr, int32_t dauer) {
+    keltosar::Spielstand &s = form.spielstand();
+    neuesSpiel(s, form.zufall(), name, dauer);
     s.Jahr = jahr;
     form.anzeigenAktualisieren();
     form.optionenAnzeigen();
+}
+
+QString beschriftung(QWidget &fenster, const char *name) {
+    auto *l = kind<QLabel>(fenster, name);
+    return l != nullptr ? l->text() : QStringLiteral("<no label %1>").arg(QString::fromLatin1(name));
+}
+
+QStringList eintraege(QWidget &fenster) {
+    QStringList namen;
+    auto *liste = kind<QListWidget>(fenster, "List1");
+    for (int i = 0; liste != nullptr && i < liste->count(); ++i) namen << liste->item(i)->text();
+    return namen;
+}
+
+void menue(keltosar::Form1 &form, const char *eintrag) {
+    QAction *a = form.findChild<QAction *>(QString::fromLatin1(eintrag));
+    QVERIFY(a != nullptr);
+    QVERIFY(a->isEnabled());
+    a->trigger();
+}
+
+void zeigen(QWidget &fenster) {
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
 }
 
 }  // namespace testhilfe

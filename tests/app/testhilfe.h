@@ -1,20 +1,25 @@
 // Shared pieces of the app tests: a clean environment per test program, a
-// fresh working directory per test, and a robot that answers modal windows.
+// fresh working directory per test, a robot that answers modal windows, a new
+// game, and the ways a test finds and works a window's controls.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "app/shell/form1.h"
+#include "engine/base/zufall.h"
+#include "engine/state/spielstand.h"
 
 namespace testhilfe {
 
@@ -149,9 +154,38 @@ QByteArray kleineWelle();
 // Checks that the robot saw a message box with this title, text and icon.
 void pruefeMeldung(const Gesehen &g, const QString &titel, const QString &text, QMessageBox::Icon symbol);
 
+// A new game as the start dialog leaves it, both options off (no sound, no
+// save on exit); `zufall` draws the land price.
+void neuesSpiel(keltosar::Spielstand &s, keltosar::Zufall &zufall, const std::string &name = "Tester",
+                int32_t dauer = 100);
+// The same with a land-price draw of 0 (Landpreis 17), and the given lands
+// joined to Babylonia's realm the way a conquest adds them.
+void neuesSpiel(keltosar::Spielstand &s, std::initializer_list<int> provinzen = {});
+
 // A new game in the main window, both options off (no sound, no save on
 // exit), in the given year, with the displays brought up to date.
 void spielBereit(keltosar::Form1 &form, const std::string &name = "Tester", int16_t jahr = 1700, int32_t dauer = 100);
+
+// A control of a window by the name the code and the tests know it by; warns
+// when there is none, so a renamed control is named in the test's output.
+template <typename T>
+T *kind(QObject &eltern, const char *name) {
+    T *gefunden = eltern.findChild<T *>(QString::fromLatin1(name));
+    if (gefunden == nullptr) qWarning("no child named %s", name);
+    return gefunden;
+}
+
+// The text of a label, or a text naming the missing label.
+QString beschriftung(QWidget &fenster, const char *name);
+
+// The entries of the window's land list List1, in order.
+QStringList eintraege(QWidget &fenster);
+
+// Triggers an entry of the main window's menus, which must be there and on.
+void menue(keltosar::Form1 &form, const char *eintrag);
+
+// Shows a window and makes it the active one, so that focus and keys reach it.
+void zeigen(QWidget &fenster);
 
 }  // namespace testhilfe
 

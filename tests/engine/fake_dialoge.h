@@ -1,4 +1,5 @@
 // Records every window the rules open and answers questions from a script.
+// Brings the shared fixtures along (testspiel.h).
 #pragma once
 
 #include <deque>
@@ -7,10 +8,9 @@
 #include <vector>
 
 #include "engine/base/dialoge.h"
-#include "engine/base/zufall.h"
 #include "engine/military/schlacht.h"
 #include "engine/military/sieg.h"
-#include "engine/state/neuesspiel.h"
+#include "testspiel.h"
 
 namespace keltosar::test {
 
@@ -65,28 +65,5 @@ public:
     void jahrAnzeigen(int16_t jahr) override { angezeigteJahre.push_back(jahr); }
     void beschaeftigt(bool an) override { beschaeftigtTiefe += an ? 1 : -1; }
 };
-
-// The real generator on a stopped clock: whole year turns draw many numbers
-// (and the court events redraw until a condition lets go), so tests whose
-// figures do not hinge on single draws use this, and get the same run each time.
-class FesterZufall final : public Zufall {
-public:
-    explicit FesterZufall(uint64_t seed = 1) : z_(seed, [] { return uint64_t{0}; }) {}
-    void reseed() override { z_.reseed(); }
-
-private:
-    float ziehen() override { return z_.rnd(); }
-    EchterZufall z_;
-};
-
-// A new game as the start dialog leaves it; the land price draws `landpreis`.
-inline Spielstand testSpiel(int32_t dauer = 1000, float landpreis = 0.0F, const std::string &name = "Jemand") {
-    Spielstand s;
-    s.Spielername = name;
-    s.Spieldauer = dauer;
-    SkriptZufall z({landpreis});
-    NeuesSpiel(s, z);
-    return s;
-}
 
 }  // namespace keltosar::test

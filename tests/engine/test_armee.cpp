@@ -76,7 +76,7 @@ TEST(Armee, Limits) {
 
 // The limit counts every land of the realm, people and reference alike.
 TEST(Armee, LimitOfARealmOfThreeLands) {
-    Spielstand s = neuesReich({test::kAssyrien, test::kMedien});
+    Spielstand s = neuesReich({kAssyrien, kMedien});
     // 900,000 people against a reference of 900,000: 18,000.
     EXPECT_EQ(armeeOeffnen(s).MaxInfanteristen, 18000);
 }

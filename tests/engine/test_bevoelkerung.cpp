@@ -8,6 +8,7 @@
 #include "bruch.h"
 #include "engine/sim/bevoelkerung.h"
 #include "engine/state/codeliste.h"
+#include "engine/state/laender.h"
 #include "engine/state/neuesspiel.h"
 #include "engine/state/reich.h"
 #include "fake_dialoge.h"
@@ -106,7 +107,6 @@ Zaehlung imSpiel(const Provinz &p, int32_t *einwohnerDanach = nullptr) {
     return {s.Geburten, s.Todesfaelle, s.Einwanderer, s.Auswanderer};
 }
 
-constexpr int kMedien = 9;
 }  // namespace
 
 // Figures that lie exactly half-way go to the even neighbour; a sum in double

@@ -6,6 +6,7 @@
 
 #include "engine/events/abspaltung.h"
 #include "engine/events/fremdmaechte.h"
+#include "engine/state/laender.h"
 #include "engine/state/reich.h"
 #include "fake_dialoge.h"
 
@@ -13,18 +14,6 @@ using namespace keltosar;
 using test::FakeDialoge;
 
 namespace {
-
-constexpr int kArabien = 1;
-constexpr int kAssyrien = 3;
-constexpr int kBaktrien = 5;
-constexpr int kAegypten = 6;
-constexpr int kHethitien = 7;
-constexpr int kKilikien = 8;
-constexpr int kMedien = 9;
-constexpr int kMesopotamien = 10;
-constexpr int kPalaestina = 12;
-constexpr int kParthien = 15;
-constexpr int kSyrien = 17;
 
 // The number that makes Int(Rnd x n) + 1 come out as k.
 float wahl(int k, int n) { return (static_cast<float>(k) - 0.5F) / static_cast<float>(n); }

@@ -4,6 +4,7 @@
 
 #include "engine/military/befehle.h"
 #include "engine/military/frieden.h"
+#include "engine/state/laender.h"
 #include "engine/state/reich.h"
 #include "fake_dialoge.h"
 
@@ -11,13 +12,6 @@ using namespace keltosar;
 using test::FakeDialoge;
 
 namespace {
-
-constexpr int kArmenien = 2;
-constexpr int kAssyrien = 3;
-constexpr int kAegypten = 6;
-constexpr int kMedien = 9;
-constexpr int kSyrien = 17;
-constexpr int kZypern = 18;
 
 void krieg(Spielstand &s, int platz, int feind, int16_t zustand) {
     s.Kriege(1, platz) = static_cast<int16_t>(feind);

@@ -4,6 +4,7 @@
 
 #include "engine/diplomacy/befehle.h"
 #include "engine/diplomacy/handel.h"
+#include "engine/state/laender.h"
 #include "engine/state/reich.h"
 #include "fake_dialoge.h"
 
@@ -11,14 +12,6 @@ using namespace keltosar;
 using test::FakeDialoge;
 
 namespace {
-
-constexpr int kArabien = 1;
-constexpr int kAssyrien = 3;
-constexpr int kAegypten = 6;
-constexpr int kHethitien = 7;
-constexpr int kKilikien = 8;
-constexpr int kMedien = 9;
-constexpr int kSaba = 16;
 
 // The yearly step with the five numbers of its five slots.
 void handelsjahr(Spielstand &s, FakeDialoge &d, std::vector<float> werte) {

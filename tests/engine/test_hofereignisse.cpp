@@ -17,6 +17,7 @@
 #include "engine/state/laender.h"
 #include "engine/state/neuesspiel.h"
 #include "engine/state/reich.h"
+#include "testspiel.h"
 
 using namespace keltosar;
 
@@ -33,11 +34,7 @@ float wert(int64_t v, int64_t a, int64_t b) {
 }
 
 Spielstand neuerStand() {
-    Spielstand s;
-    SkriptZufall z({0.0F});
-    s.Spielername = "Jemand";
-    s.Spieldauer = 1000;
-    NeuesSpiel(s, z);
+    Spielstand s = test::testSpiel();
     s.Reporter = "ALT";
     return s;
 }

@@ -36,7 +36,7 @@ TEST(Anleihen, LimitIsTheLowerBound) {
         {50000000, 17, 270000000},
         {std::numeric_limits<int32_t>::max(), 0, 15000000},
     };
-    const int reihe[] = {test::kMedien, test::kAssyrien, 1, 2, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+    const int reihe[] = {kMedien, kAssyrien, 1, 2, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18};
     for (const Fall &f : faelle) {
         Spielstand s = neuesReich();
         for (int k = 0; k < f.provinzen; ++k) einzellandErobern(s, kBabylonien, reihe[k]);

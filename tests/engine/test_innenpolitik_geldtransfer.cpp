@@ -6,8 +6,6 @@
 #include "test_innenpolitik_hilfe.h"
 
 using namespace keltosar;
-using test::kAssyrien;
-using test::kMedien;
 using test::neuesReich;
 
 namespace {
@@ -28,8 +26,8 @@ TEST(Geldtransfer, MenuNeedsAProvince) {
 }
 
 TEST(Geldtransfer, ListsHoldTheRealmSortedByName) {
-    const Spielstand s = neuesReich({kMedien, kAssyrien, test::kAegypten});
-    EXPECT_EQ(ueberweisungsLaender(s), (std::vector<int>{test::kAegypten, kAssyrien, kBabylonien, kMedien}));
+    const Spielstand s = neuesReich({kMedien, kAssyrien, kAegypten});
+    EXPECT_EQ(ueberweisungsLaender(s), (std::vector<int>{kAegypten, kAssyrien, kBabylonien, kMedien}));
     EXPECT_EQ(kontostandText(s, kMedien), "4.500.000 $");
     EXPECT_EQ(kontostandText(s, 0), "");
 }
@@ -138,7 +136,7 @@ TEST(Geldtransfer, WhatCannotBeBookedChangesNothing) {
     u = geldUeberweisen(s, z, kBabylonien, kMedien, "1");
     ASSERT_TRUE(u.meldung);
     EXPECT_EQ(u.meldung->text, kNichtBuchbar);
-    u = geldUeberweisen(s, z, kMedien, test::kAegypten, "1");
+    u = geldUeberweisen(s, z, kMedien, kAegypten, "1");
     EXPECT_FALSE(u.gebucht);
     u = geldUeberweisen(s, z, kMedien, 0, "1");
     EXPECT_FALSE(u.gebucht);

@@ -9,7 +9,6 @@
 #include "test_innenpolitik_hilfe.h"
 
 using namespace keltosar;
-using test::kMedien;
 using test::neuesReich;
 
 namespace {

@@ -146,7 +146,7 @@ TEST(Ausgaben, AmountsDivideTheShareFirstThenFloor) {
 
 TEST(Ausgaben, PreviewOfTheTreasure) {
     // A new game: all shares 0, nothing spent, the treasure unchanged.
-    Spielstand s = neuesReich({test::kMedien});
+    Spielstand s = neuesReich({kMedien});
     ausgabenOeffnen(s);
     EXPECT_EQ(s.SchatzSumme, 2000000 + 4500000);
     AusgabenVorschau v = ausgabenVorschau(s);
@@ -198,9 +198,9 @@ TEST(Ausgaben, SharesAndCheckBox) {
 }
 
 TEST(Ausgaben, OpeningCountsTheRealmsTreasureWithoutOverflow) {
-    Spielstand s = neuesReich({test::kMedien, test::kAegypten});
-    s.land(test::kMedien).Kasse = std::numeric_limits<int32_t>::max();
-    s.land(test::kAegypten).Kasse = std::numeric_limits<int32_t>::max();
+    Spielstand s = neuesReich({kMedien, kAegypten});
+    s.land(kMedien).Kasse = std::numeric_limits<int32_t>::max();
+    s.land(kAegypten).Kasse = std::numeric_limits<int32_t>::max();
     ausgabenOeffnen(s);
     EXPECT_EQ(s.SchatzSumme, std::numeric_limits<int32_t>::max());
 }

@@ -1,32 +1,17 @@
-// A new game for the domestic-policy tests, with provinces attached the way
-// a conquest attaches them.
+// What the domestic-policy tests look at: a print of every variable the
+// commands may touch and the report's newest paragraph. Their new game with
+// provinces is `neuesReich` (testspiel.h).
 #pragma once
 
-#include <initializer_list>
+#include <array>
+#include <string>
 
-#include "engine/base/zufall.h"
 #include "engine/state/codeliste.h"
-#include "engine/state/neuesspiel.h"
-#include "engine/state/reich.h"
+#include "engine/state/laender.h"
 #include "engine/state/spielstand.h"
+#include "testspiel.h"
 
 namespace keltosar::test {
-
-inline constexpr int kAssyrien = 3;
-inline constexpr int kAegypten = 6;
-inline constexpr int kMedien = 9;
-inline constexpr int kSyrien = 17;
-
-// Landpreis 17 (the one draw is 0).
-inline Spielstand neuesReich(std::initializer_list<int> provinzen = {}) {
-    Spielstand s;
-    s.Spielername = "Sumu-abum";
-    s.Spieldauer = 100;
-    SkriptZufall z({0.0F});
-    NeuesSpiel(s, z);
-    for (int p : provinzen) einzellandErobern(s, kBabylonien, p);
-    return s;
-}
 
 // The variables the domestic commands may touch, for "nothing changed" checks.
 struct Abdruck {

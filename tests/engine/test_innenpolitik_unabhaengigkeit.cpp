@@ -7,8 +7,6 @@
 #include "test_innenpolitik_hilfe.h"
 
 using namespace keltosar;
-using test::kAssyrien;
-using test::kMedien;
 using test::neuesReich;
 
 TEST(Unabhaengigkeit, MenuNeedsAProvince) {
@@ -22,8 +20,8 @@ TEST(Unabhaengigkeit, MenuNeedsAProvince) {
     EXPECT_FALSE(unabhaengigkeitVerweigert(s));
     EXPECT_EQ(provinzenNachName(s), std::vector<int>{kMedien});
     einzellandErobern(s, kBabylonien, kAssyrien);
-    einzellandErobern(s, kBabylonien, test::kAegypten);
-    EXPECT_EQ(provinzenNachName(s), (std::vector<int>{test::kAegypten, kAssyrien, kMedien}));
+    einzellandErobern(s, kBabylonien, kAegypten);
+    EXPECT_EQ(provinzenNachName(s), (std::vector<int>{kAegypten, kAssyrien, kMedien}));
 }
 
 TEST(Unabhaengigkeit, Releases) {
@@ -40,7 +38,7 @@ TEST(Unabhaengigkeit, Releases) {
         {{kMedien}, kMedien, 50000, "BA", nachbarnBA},
         {{kMedien, kAssyrien}, kMedien, 66667, "BAAS", nachbarnBA + nachbarnAS},  // 2 x 33,333.33
         {{kMedien, kAssyrien}, kAssyrien, 66667, "BAME", nachbarnBA + nachbarnME},
-        {{kMedien, kAssyrien, test::kSyrien}, kAssyrien, 75000, "BAMESY", nachbarnBA + nachbarnME + "KIHTARASMSNAPHZY"},
+        {{kMedien, kAssyrien, kSyrien}, kAssyrien, 75000, "BAMESY", nachbarnBA + nachbarnME + "KIHTARASMSNAPHZY"},
     };
     for (const Fall &f : faelle) {
         Spielstand s = neuesReich({});
@@ -104,7 +102,7 @@ TEST(Unabhaengigkeit, EmptyListAndLandsThatAreNoProvince) {
 
     // Babylonia itself, a foreign land, a land already released and an index
     // of no land are never offered: nothing is asked and nothing changes.
-    for (int land : {kBabylonien, test::kAegypten, kMedien, 19, -1}) {
+    for (int land : {kBabylonien, kAegypten, kMedien, 19, -1}) {
         const Freigabe f = unabhaengigkeitSchenken(s, d, land);
         EXPECT_FALSE(f.freigegeben) << land;
         EXPECT_FALSE(f.meldung) << land;
@@ -115,7 +113,7 @@ TEST(Unabhaengigkeit, EmptyListAndLandsThatAreNoProvince) {
 }
 
 TEST(Unabhaengigkeit, ReleasingOneAfterAnotherKeepsTheRealmSound) {
-    Spielstand s = neuesReich({kMedien, kAssyrien, test::kSyrien, test::kAegypten});
+    Spielstand s = neuesReich({kMedien, kAssyrien, kSyrien, kAegypten});
     test::FakeDialoge d;
     d.antworten = {true, true, true, true};
     int32_t aecker = s.PalastAecker;

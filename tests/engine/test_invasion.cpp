@@ -9,6 +9,7 @@
 #include "engine/military/frieden.h"
 #include "engine/military/invasion.h"
 #include "engine/sim/jahreswechsel.h"
+#include "engine/state/laender.h"
 #include "engine/state/reich.h"
 #include "fake_dialoge.h"
 #include "temp_ordner.h"
@@ -17,15 +18,6 @@ using namespace keltosar;
 using test::FakeDialoge;
 
 namespace {
-
-constexpr int kArabien = 1;
-constexpr int kAssyrien = 3;
-constexpr int kMedien = 9;
-constexpr int kMesopotamien = 10;
-constexpr int kNabataea = 11;
-constexpr int kSaba = 16;
-constexpr int kSyrien = 17;
-constexpr int kZypern = 18;
 
 // The number that makes Int(Rnd x n) + 1 come out as k.
 float wahl(int k, int n) { return (static_cast<float>(k) - 0.5F) / static_cast<float>(n); }

@@ -9,6 +9,7 @@
 #include "engine/military/kriege.h"
 #include "engine/military/sieg.h"
 #include "engine/sim/jahreswechsel.h"
+#include "engine/state/laender.h"
 #include "engine/state/reich.h"
 #include "fake_dialoge.h"
 #include "test_innenpolitik_hilfe.h"
@@ -17,15 +18,6 @@ using namespace keltosar;
 using test::neuesReich;
 
 namespace {
-
-constexpr int kArabien = 1;
-constexpr int kAssyrien = 3;
-constexpr int kAegypten = 6;
-constexpr int kHethitien = 7;
-constexpr int kKilikien = 8;
-constexpr int kMedien = 9;
-constexpr int kMesopotamien = 10;
-constexpr int kSyrien = 17;
 
 // Slot by slot: enemy and state.
 void kriege(Spielstand &s, std::initializer_list<std::pair<int, int16_t>> plaetze) {

@@ -8,17 +8,13 @@
 
 #include "engine/base/zahlen.h"
 #include "engine/military/schlacht.h"
+#include "engine/state/laender.h"
 #include "engine/state/reich.h"
 #include "fake_dialoge.h"
 
 using namespace keltosar;
 
 namespace {
-
-constexpr int kAssyrien = 3;
-constexpr int kHethitien = 7;
-constexpr int kKilikien = 8;
-constexpr int kMesopotamien = 10;
 
 const char *kAusgeloescht =
     "Die babylonische Armee konnte gegen die Übermacht des Gegners nichts ausrichten. Ruhmlos ausgelöscht wurde sie.";

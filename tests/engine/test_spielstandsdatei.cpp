@@ -28,13 +28,10 @@ namespace {
 
 const std::string kMarkerZeile = "\"\x14\"";
 
+// With the start sound on: a program option, which loading a game keeps.
 Spielstand neuesSpiel(const std::string &name = "Sumu-abum", int32_t dauer = 100, float landpreis = 0.5F) {
-    Spielstand s;
-    s.Spielername = name;
-    s.Spieldauer = dauer;
+    Spielstand s = test::testSpiel(dauer, landpreis, name);
     s.Flag02 = kAn;
-    SkriptZufall z({landpreis});
-    NeuesSpiel(s, z);
     return s;
 }
 

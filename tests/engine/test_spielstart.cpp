@@ -3,16 +3,13 @@
 #include "engine/base/zufall.h"
 #include "engine/startup/spielstart.h"
 #include "engine/state/neuesspiel.h"
+#include "testspiel.h"
 
 using namespace keltosar;
 
 namespace {
 Spielstand spiel(int16_t jahr, int32_t dauer) {
-    Spielstand s;
-    s.Spielername = "Ur-Nammu";
-    s.Spieldauer = dauer;
-    SkriptZufall z({0.0F});
-    NeuesSpiel(s, z);
+    Spielstand s = test::testSpiel(dauer, 0.0F, "Ur-Nammu");
     s.Jahr = jahr;
     return s;
 }

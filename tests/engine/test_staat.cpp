@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/base/zufall.h"
 #include "engine/state/bericht.h"
 #include "engine/state/codeliste.h"
@@ -7,17 +9,13 @@
 #include "engine/state/neuesspiel.h"
 #include "engine/state/reich.h"
 #include "engine/state/reichszahlen.h"
+#include "testspiel.h"
 
 using namespace keltosar;
 
 namespace {
 Spielstand neuesSpiel(float landpreisZufall = 0.0F, const std::string &name = "Sumu-abum", int dauer = 100) {
-    Spielstand s;
-    s.Spielername = name;
-    s.Spieldauer = dauer;
-    SkriptZufall z({landpreisZufall});
-    NeuesSpiel(s, z);
-    return s;
+    return test::testSpiel(dauer, landpreisZufall, name);
 }
 }  // namespace
 
@@ -104,6 +102,26 @@ TEST(Laender, LandIndexComparesExactly) {
     EXPECT_EQ(LandIndex("XX"), 0);
     EXPECT_EQ(LandIndex(""), 0);
     for (int i = 1; i <= kLaender; ++i) EXPECT_EQ(LandIndex(kLandTabelle[static_cast<std::size_t>(i - 1)].kuerzel), i);
+}
+
+// Every named land constant stands for the land of its name in the table.
+TEST(Laender, NamedConstantsMatchTheTable) {
+    const std::pair<int, const char *> namen[] = {
+        {kArabien, "Arabien"},     {kArmenien, "Armenien"},
+        {kAssyrien, "Assyrien"},   {kBabylonien, "Babylonien"},
+        {kBaktrien, "Baktrien"},   {kAegypten, "Ägypten"},
+        {kHethitien, "Hethitien"}, {kKilikien, "Kilikien"},
+        {kMedien, "Medien"},       {kMesopotamien, "Mesopotamien"},
+        {kNabataea, "Nabatäa"},    {kPalaestina, "Palästina"},
+        {kPersien, "Persien"},     {kPhoenikien, "Phönikien"},
+        {kParthien, "Parthien"},   {kSaba, "Saba"},
+        {kSyrien, "Syrien"},       {kZypern, "Zypern"},
+    };
+    for (int i = 1; i <= kLaender; ++i) {
+        const auto &[land, name] = namen[static_cast<std::size_t>(i - 1)];
+        EXPECT_EQ(land, i) << name;
+        EXPECT_EQ(kLandTabelle[static_cast<std::size_t>(land - 1)].name, name);
+    }
 }
 
 TEST(Laender, NeighboursAreSymmetric) {

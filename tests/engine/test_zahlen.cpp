@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstddef>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "engine/base/eingabe.h"
 #include "engine/base/zahlen.h"
@@ -82,6 +86,37 @@ struct EingabeFall {
     std::optional<double> wert;
 };
 
+// A case's name says what is typed, for the test list: "07_Plus7",
+// "10_leer", "17_Minus_5" (a blank is "_"); the number keeps names apart.
+std::string eingabeName(std::size_t nummer, std::string_view text) {
+    std::string name = (nummer < 10 ? "0" : "") + std::to_string(nummer) + "_";
+    if (text.empty()) return name + "leer";
+    for (char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+            name += c;
+        } else {
+            switch (c) {
+                case '.':
+                    name += "Punkt";
+                    break;
+                case ',':
+                    name += "Komma";
+                    break;
+                case '-':
+                    name += "Minus";
+                    break;
+                case '+':
+                    name += "Plus";
+                    break;
+                default:
+                    name += "_";
+                    break;
+            }
+        }
+    }
+    return name;
+}
+
 class Texteingabe : public ::testing::TestWithParam<EingabeFall> {};
 
 TEST_P(Texteingabe, ReadsTheLeadingNumberOrRefuses) {
@@ -111,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EingabeFall{"-1e999", -std::numeric_limits<double>::infinity()},
                       EingabeFall{"2147483647", std::nullopt}, EingabeFall{"2.147e9", 2.147e9},
                       EingabeFall{"1e-999", 0.0}),
-    [](const ::testing::TestParamInfo<EingabeFall> &fall) { return "Fall" + std::to_string(fall.index); });
+    [](const ::testing::TestParamInfo<EingabeFall> &fall) { return eingabeName(fall.index, fall.param.text); });
 
 TEST(Texteingabe, CountsCharactersNotBytes) {
     // Nine umlauts are eighteen bytes but nine characters: not too long, worth 0.

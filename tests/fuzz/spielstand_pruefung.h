@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/dialoge.h"
+#include "engine/base/stilledialoge.h"
 #include "engine/base/zufall.h"
 #include "engine/persist/spielstandsdatei.h"
 #include "engine/sim/jahreswechsel.h"
@@ -36,17 +36,6 @@ inline const Spielstand &laufendesSpiel() {
     return s;
 }
 
-// Every window closed at once: no measure chosen in the bankruptcy window.
-struct StilleDialoge final : Dialoge {
-    void meldung(const Meldung &) override {}
-    bool frage(const Frage &) override { return false; }
-    void verloren(const std::string &) override {}
-    int pleite(const std::string &) override { return 0; }
-    void schlacht(const SchlachtBericht &, const Fenster &ok) override { ok(); }
-    int siegWahl(const SiegLage &) override { return 0; }
-    void result2(const std::string &) override {}
-};
-
 // Returns what went wrong, or "" when everything held.
 inline std::string spielstandPruefen(std::string_view bytes) {
     const Spielstand &vorher = laufendesSpiel();
@@ -70,7 +59,7 @@ inline std::string spielstandPruefen(std::string_view bytes) {
 
     // A seeded generator on a stopped clock, so a finding repeats.
     EchterZufall z(bytes.size(), [] { return uint64_t{0}; });
-    StilleDialoge d;
+    StilleDialoge d;  // every window closed at once: no measure, no choice
     try {
         for (int jahr = 0; jahr < 3; ++jahr) Jahreswechsel(s, z, d);
     } catch (const std::exception &e) {

@@ -3,25 +3,18 @@
 #include <QMenu>
 
 #include "app/diplomacy/handelab.h"
-#include "app/shell/form1.h"
 #include "app/ui/bausteine.h"
 #include "engine/diplomacy/befehle.h"
 
 namespace keltosar {
 
-void handelMenue(Form1 &form, QMenu *aussen) {
-    Form1 *f = &form;
-    Spielstand &s = form.spielstand();
+void handelMenue(const Raumkontext &k, QMenu *aussen) {
     QAction *handel = menueEintrag(aussen, "UM_Handel", QStringLiteral("&Handelsabkommen abschließen"));
     QAction *info = menueEintrag(aussen, "UM_Handelinfo", QStringLiteral("Handelsabkommen-&Info"));
 
-    menueBefehl(handel, f, [f, &s] {
-        handelsabkommenBefehl(s, f->dialoge(), [&] {
-            Handelab fenster(s, f);
-            fenster.exec();
-        });
-    });
-    menueBefehl(info, f, [f, &s] { handelsInfoBefehl(s, f->dialoge()); });
+    menueBefehl(handel, k.fenster,
+                [k] { handelsabkommenBefehl(k.s, k.dialoge, [&] { fensterZeigen<Handelab>(k.s, k.fenster); }); });
+    menueBefehl(info, k.fenster, [k] { handelsInfoBefehl(k.s, k.dialoge); });
 }
 
 }  // namespace keltosar

@@ -1,12 +1,12 @@
 // The trade entries of the foreign policy menu.
 #pragma once
 
+#include "app/ui/raumkontext.h"
+
 class QMenu;
 
 namespace keltosar {
 
-class Form1;
-
-void handelMenue(Form1 &form, QMenu *aussen);
+void handelMenue(const Raumkontext &k, QMenu *aussen);
 
 }  // namespace keltosar

@@ -42,9 +42,7 @@ int breiteFuer(const QLabel *label, std::initializer_list<const char *> texte) {
 }  // namespace
 
 Armee::Armee(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialoge_(this), f_(armeeOeffnen(s)) {
-    setObjectName(QStringLiteral("Armee"));
-    setWindowTitle(QString::fromUtf8(kArmeeTitel));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    fensterAnlegen(this, "Armee", QString::fromUtf8(kArmeeTitel));
 
     auto *label00 = fensterUeberschrift(this, QString(), QStringLiteral("Label00"));
     label00->setText(anzeigeText(f_.Label00));
@@ -139,8 +137,7 @@ Armee::Armee(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialoge_(
     connect(command2, &QPushButton::clicked, this, &QDialog::reject);
     for (QPushButton *k : {command1, command2}) k->setMinimumWidth(100);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 18, 22, 16);
+    auto *layout = fensterSpalte(this);
     layout->setSpacing(10);
     layout->addWidget(label00);
     layout->addSpacing(4);

@@ -2,18 +2,14 @@
 // names the target and closes it; the battle follows at once.
 #pragma once
 
-#include <QDialog>
 #include <optional>
 
-#include "app/shell/qtdialoge.h"
+#include "app/ui/landwahl.h"
 #include "engine/military/schlacht.h"
-#include "engine/state/spielstand.h"
-
-class QListWidget;
 
 namespace keltosar {
 
-class Feldzug : public QDialog {
+class Feldzug : public Landwahl {
     Q_OBJECT
 public:
     explicit Feldzug(Spielstand &s, QWidget *parent = nullptr);
@@ -22,11 +18,8 @@ public:
     const std::optional<Schlachtbefehl> &befehl() const { return befehl_; }
 
 private:
-    void starten();
+    void abschicken() override;
 
-    Spielstand &s_;
-    QtDialoge dialoge_;
-    QListWidget *list1_ = nullptr;
     std::optional<Schlachtbefehl> befehl_;
 };
 

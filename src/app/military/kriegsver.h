@@ -2,26 +2,17 @@
 // many declarations as the player likes before he closes it.
 #pragma once
 
-#include <QDialog>
-
-#include "app/shell/qtdialoge.h"
-#include "engine/state/spielstand.h"
-
-class QListWidget;
+#include "app/ui/landwahl.h"
 
 namespace keltosar {
 
-class Kriegsver : public QDialog {
+class Kriegsver : public Landwahl {
     Q_OBJECT
 public:
     explicit Kriegsver(Spielstand &s, QWidget *parent = nullptr);
 
 private:
-    void erklaeren();
-
-    Spielstand &s_;
-    QtDialoge dialoge_;
-    QListWidget *list1_ = nullptr;
+    void abschicken() override;
 };
 
 }  // namespace keltosar

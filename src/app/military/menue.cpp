@@ -6,15 +6,12 @@
 #include "app/military/feldzugfenster.h"
 #include "app/military/friedensvertrag.h"
 #include "app/military/kriegsver.h"
-#include "app/shell/form1.h"
 #include "app/ui/bausteine.h"
 #include "engine/military/befehle.h"
 
 namespace keltosar {
 
-void kriegMenue(Form1 &form, QMenu *aussen) {
-    Form1 *f = &form;
-    Spielstand &s = form.spielstand();
+void kriegMenue(const Raumkontext &k, QMenu *aussen) {
     QAction *krieg = menueEintrag(aussen, "UM_Krieg", QStringLiteral("&Kriegserklärung"));
     QAction *info = menueEintrag(aussen, "UM_Kriegsinfo", QStringLiteral("Kriegs-I&nfo"));
     QAction *frieden = menueEintrag(aussen, "UM_Frieden", QStringLiteral("&Friedensvertrag"));
@@ -23,21 +20,23 @@ void kriegMenue(Form1 &form, QMenu *aussen) {
     QAction *feldzug = menueEintrag(aussen, "UM_Feldzug", QStringLiteral("Feld&zug"));
     QAction *entlassen = menueEintrag(aussen, "UM_Entlassen", QStringLiteral("Armee &entlassen"));
 
-    menueBefehl(krieg, f, [f, &s] {
-        if (kriegserklaerungBefehl(s, f->dialoge(), [&] { fensterZeigen<Kriegsver>(s, f); })) f->scoreAnzeigen();
+    menueBefehl(krieg, k.fenster, [k] {
+        if (kriegserklaerungBefehl(k.s, k.dialoge, [&] { fensterZeigen<Kriegsver>(k.s, k.fenster); }))
+            k.scoreAnzeigen();
     });
-    menueBefehl(info, f, [f, &s] { kriegsInfoBefehl(s, f->dialoge()); });
-    menueBefehl(frieden, f, [f, &s] { friedenBefehl(s, f->dialoge(), [&] { fensterZeigen<Friedensvertrag>(s, f); }); });
-    menueBefehl(armee, f, [f, &s] { armeeAufstellenBefehl(s, [&] { fensterZeigen<Armee>(s, f); }); });
-    menueBefehl(feldzug, f, [f, &s] {
+    menueBefehl(info, k.fenster, [k] { kriegsInfoBefehl(k.s, k.dialoge); });
+    menueBefehl(frieden, k.fenster,
+                [k] { friedenBefehl(k.s, k.dialoge, [&] { fensterZeigen<Friedensvertrag>(k.s, k.fenster); }); });
+    menueBefehl(armee, k.fenster, [k] { armeeAufstellenBefehl(k.s, [&] { fensterZeigen<Armee>(k.s, k.fenster); }); });
+    menueBefehl(feldzug, k.fenster, [k] {
         const auto zeigen = [&] {
-            Feldzug fenster(s, f);
+            Feldzug fenster(k.s, k.fenster);
             fenster.exec();
             return fenster.befehl();
         };
-        if (feldzugBefehl(s, f->zufall(), f->dialoge(), zeigen)) f->scoreAnzeigen();
+        if (feldzugBefehl(k.s, k.zufall, k.dialoge, zeigen)) k.scoreAnzeigen();
     });
-    menueBefehl(entlassen, f, [f, &s] { armeeEntlassenBefehl(s, f->dialoge()); });
+    menueBefehl(entlassen, k.fenster, [k] { armeeEntlassenBefehl(k.s, k.dialoge); });
 }
 
 }  // namespace keltosar

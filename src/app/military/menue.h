@@ -2,12 +2,12 @@
 // peace, the army and campaigns.
 #pragma once
 
+#include "app/ui/raumkontext.h"
+
 class QMenu;
 
 namespace keltosar {
 
-class Form1;
-
-void kriegMenue(Form1 &form, QMenu *aussen);
+void kriegMenue(const Raumkontext &k, QMenu *aussen);
 
 }  // namespace keltosar

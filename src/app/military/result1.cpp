@@ -12,17 +12,14 @@
 namespace keltosar {
 
 Result1::Result1(const SiegLage &lage, QWidget *parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Result1"));
-    setWindowTitle(QString::fromUtf8(kSiegTitel));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    fensterAnlegen(this, "Result1", QString::fromUtf8(kSiegTitel));
 
     auto *label1 = new QLabel(anzeigeText(lage.Label1), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setTextFormat(Qt::PlainText);
 
     auto *gruppe = new QButtonGroup(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 20, 24, 16);
+    auto *layout = fensterSpalte(this, {24, 20, 24, 16});
     layout->setSpacing(10);
     layout->addWidget(label1);
     layout->addSpacing(4);

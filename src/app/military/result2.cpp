@@ -13,9 +13,7 @@
 namespace keltosar {
 
 Result2::Result2(const QString &text, QWidget *parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Result2"));
-    setWindowTitle(QString::fromUtf8(kResult2Titel));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    fensterAnlegen(this, "Result2", QString::fromUtf8(kResult2Titel));
 
     auto *bild = new KunstFeld(kunst::kArmeeGegner, this);
     bild->setObjectName(QStringLiteral("Picture1"));
@@ -39,8 +37,7 @@ Result2::Result2(const QString &text, QWidget *parent) : QDialog(parent) {
     oben->addWidget(bild, 0, Qt::AlignTop);
     oben->addWidget(label1, 1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 20, 22, 16);
+    auto *layout = fensterSpalte(this, {22, 20, 22, 16});
     layout->setSpacing(16);
     layout->addLayout(oben);
     layout->addLayout(knopfZeileMitte(command1));

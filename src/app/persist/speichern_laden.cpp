@@ -14,8 +14,8 @@ QFileDialog *spielDateiDialog(QWidget *eltern, bool speichern, const std::string
     dialog->setObjectName(QStringLiteral("CDialog"));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     deutscheDateiliste(*dialog);
-    // The filter reads "*.kel (Keltosar)" as it always did; the pattern in
-    // the last brackets is Qt's and stays hidden.
+    // The filter reads "*.kel (Keltosar)"; the pattern in the last brackets
+    // is Qt's and stays hidden.
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setNameFilter(QStringLiteral("*.kel (Keltosar) (*.kel)"));
     dialog->setDirectory(QDir::currentPath());

@@ -4,36 +4,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/ui/bausteine.h"
+#include "app/ui/landliste.h"
 #include "app/ui/texte.h"
 #include "engine/policy/geldtransfer.h"
 
 namespace keltosar {
-
-namespace {
-// The list keeps the land index beside the name, so no name is ever parsed back.
-int gewaehlt(const QListWidget *liste) {
-    const QListWidgetItem *eintrag = liste->currentItem();
-    return eintrag != nullptr ? eintrag->data(Qt::UserRole).toInt() : 0;
-}
-
-QListWidget *laenderListe(const Spielstand &s, const char *name, const char *tipp, QWidget *eltern) {
-    auto *liste = new QListWidget(eltern);
-    liste->setObjectName(QString::fromLatin1(name));
-    liste->setToolTip(QString::fromUtf8(tipp));
-    for (int land : ueberweisungsLaender(s)) {
-        auto *eintrag = new QListWidgetItem(anzeigeText(s.land(land).LandName), liste);
-        eintrag->setData(Qt::UserRole, land);
-    }
-    liste->setFixedSize(170, 150);
-    if (liste->count() > 0) liste->setCurrentRow(0);
-    return liste;
-}
-}  // namespace
 
 Geldtrans::Geldtrans(Spielstand &s, Zufall &z, QWidget *parent) : QDialog(parent), s_(s), z_(z), dialoge_(this) {
     fensterAnlegen(this, "Geldtrans", QStringLiteral("Geld zwischen Provinzen überweisen"));
@@ -55,8 +34,10 @@ Geldtrans::Geldtrans(Spielstand &s, Zufall &z, QWidget *parent) : QDialog(parent
     betragZeile->addWidget(new QLabel(QStringLiteral("$"), this));
     betragZeile->addStretch();
 
-    list1_ = laenderListe(s_, "List1", "Liste der Geber-Provinzen", this);
-    list2_ = laenderListe(s_, "List2", "Liste der Empfänger-Provinzen", this);
+    list1_ = new Landliste(this, QStringLiteral("List1"), QStringLiteral("Liste der Geber-Provinzen"), {170, 150});
+    list2_ = new Landliste(this, QStringLiteral("List2"), QStringLiteral("Liste der Empfänger-Provinzen"), {170, 150});
+    list1_->fuellen(s_, ueberweisungsLaender(s_));
+    list2_->fuellen(s_, ueberweisungsLaender(s_));
     label1_ = new QLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label2_ = new QLabel(this);
@@ -106,9 +87,9 @@ Geldtrans::Geldtrans(Spielstand &s, Zufall &z, QWidget *parent) : QDialog(parent
     kontostaendeAnzeigen();
 }
 
-int Geldtrans::quelle() const { return gewaehlt(list1_); }
+int Geldtrans::quelle() const { return list1_->gewaehlt(); }
 
-int Geldtrans::ziel() const { return gewaehlt(list2_); }
+int Geldtrans::ziel() const { return list2_->gewaehlt(); }
 
 void Geldtrans::kontostaendeAnzeigen() {
     label1_->setText(anzeigeText(kontostandText(s_, quelle())));

@@ -10,9 +10,10 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 
 namespace keltosar {
+
+class Landliste;
 
 class Geldtrans : public QDialog {
     Q_OBJECT
@@ -31,8 +32,8 @@ private:
     Zufall &z_;
     QtDialoge dialoge_;
     QLineEdit *text1_ = nullptr;
-    QListWidget *list1_ = nullptr;
-    QListWidget *list2_ = nullptr;
+    Landliste *list1_ = nullptr;
+    Landliste *list2_ = nullptr;
     QLabel *label1_ = nullptr;
     QLabel *label2_ = nullptr;
 };

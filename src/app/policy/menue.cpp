@@ -8,15 +8,12 @@
 #include "app/policy/haushalt2.h"
 #include "app/policy/landver.h"
 #include "app/policy/unpro.h"
-#include "app/shell/form1.h"
 #include "app/ui/bausteine.h"
 #include "engine/policy/befehle.h"
 
 namespace keltosar {
 
-void innenpolitikMenue(Form1 &form, QMenu *innen) {
-    Form1 *f = &form;
-    Spielstand &s = form.spielstand();
+void innenpolitikMenue(const Raumkontext &k, QMenu *innen) {
     QAction *einnahmen = menueEintrag(innen, "UM_Einnahmen", QStringLiteral("&Einnahmen einstellen"));
     QAction *ausgaben = menueEintrag(innen, "UM_Ausgaben", QStringLiteral("&Ausgaben einstellen"));
     innen->addSeparator();
@@ -26,16 +23,20 @@ void innenpolitikMenue(Form1 &form, QMenu *innen) {
     innen->addSeparator();
     QAction *unabhaengigkeit = menueEintrag(innen, "UM_Unabhaengigkeit", QStringLiteral("&Unabhängigkeit für Provinz"));
 
-    menueBefehl(einnahmen, f, [f, &s] { einnahmenEinstellenBefehl(s, [&] { fensterZeigen<Haushalt1>(s, f); }); });
-    menueBefehl(ausgaben, f, [f, &s] { ausgabenEinstellenBefehl(s, [&] { fensterZeigen<Haushalt2>(s, f); }); });
-    menueBefehl(landverkauf, f, [f, &s] { landVerkaufenBefehl(s, [&] { fensterZeigen<Landver>(s, f); }); });
-    menueBefehl(ueberweisen, f, [f, &s] {
-        geldUeberweisenBefehl(s, f->dialoge(), [&] { fensterZeigen<Geldtrans>(s, f->zufall(), f); });
+    menueBefehl(einnahmen, k.fenster,
+                [k] { einnahmenEinstellenBefehl(k.s, [&] { fensterZeigen<Haushalt1>(k.s, k.fenster); }); });
+    menueBefehl(ausgaben, k.fenster,
+                [k] { ausgabenEinstellenBefehl(k.s, [&] { fensterZeigen<Haushalt2>(k.s, k.fenster); }); });
+    menueBefehl(landverkauf, k.fenster,
+                [k] { landVerkaufenBefehl(k.s, [&] { fensterZeigen<Landver>(k.s, k.fenster); }); });
+    menueBefehl(ueberweisen, k.fenster, [k] {
+        geldUeberweisenBefehl(k.s, k.dialoge, [&] { fensterZeigen<Geldtrans>(k.s, k.zufall, k.fenster); });
     });
-    menueBefehl(anleihen, f,
-                [f, &s] { anleihenAusgebenBefehl(s, f->dialoge(), [&] { fensterZeigen<Anleih>(s, f); }); });
-    menueBefehl(unabhaengigkeit, f, [f, &s] {
-        if (unabhaengigkeitSchenkenBefehl(s, f->dialoge(), [&] { fensterZeigen<Unpro>(s, f); })) f->scoreAnzeigen();
+    menueBefehl(anleihen, k.fenster,
+                [k] { anleihenAusgebenBefehl(k.s, k.dialoge, [&] { fensterZeigen<Anleih>(k.s, k.fenster); }); });
+    menueBefehl(unabhaengigkeit, k.fenster, [k] {
+        if (unabhaengigkeitSchenkenBefehl(k.s, k.dialoge, [&] { fensterZeigen<Unpro>(k.s, k.fenster); }))
+            k.scoreAnzeigen();
     });
 }
 

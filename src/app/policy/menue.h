@@ -1,12 +1,12 @@
 // The domestic policy menu: its entries and what each opens.
 #pragma once
 
+#include "app/ui/raumkontext.h"
+
 class QMenu;
 
 namespace keltosar {
 
-class Form1;
-
-void innenpolitikMenue(Form1 &form, QMenu *innen);
+void innenpolitikMenue(const Raumkontext &k, QMenu *innen);
 
 }  // namespace keltosar

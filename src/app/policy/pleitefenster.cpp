@@ -32,8 +32,7 @@ Pleite::Pleite(const QString &schatzText, QWidget *parent) : QDialog(parent) {
     label3->setObjectName(QStringLiteral("Label3"));
 
     auto *gruppe = new QButtonGroup(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 20, 22, 16);
+    auto *layout = fensterSpalte(this, {22, 20, 22, 16});
     layout->setSpacing(10);
     layout->addWidget(label1);
     layout->addWidget(label2);

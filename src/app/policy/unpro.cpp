@@ -2,12 +2,12 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/ui/bausteine.h"
+#include "app/ui/landliste.h"
 #include "app/ui/texte.h"
 #include "engine/policy/geldtransfer.h"
 #include "engine/policy/unabhaengigkeit.h"
@@ -20,10 +20,7 @@ Unpro::Unpro(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialoge_(
     auto *ueberschrift =
         fensterUeberschrift(this, QString::fromUtf8(kUnabhaengigkeitTitel), QStringLiteral("Ueberschrift"));
 
-    list1_ = new QListWidget(this);
-    list1_->setObjectName(QStringLiteral("List1"));
-    list1_->setToolTip(QStringLiteral("Liste der Provinzen"));
-    list1_->setFixedSize(190, 170);
+    list1_ = new Landliste(this, QStringLiteral("List1"), QStringLiteral("Liste der Provinzen"), {190, 170});
     connect(list1_, &QListWidget::currentRowChanged, this, &Unpro::kontostandAnzeigen);
 
     label1_ = new QLabel(this);
@@ -65,20 +62,12 @@ Unpro::Unpro(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialoge_(
     fuellen();
 }
 
-int Unpro::provinz() const {
-    const QListWidgetItem *eintrag = list1_->currentItem();
-    return eintrag != nullptr ? eintrag->data(Qt::UserRole).toInt() : 0;
-}
+int Unpro::provinz() const { return list1_->gewaehlt(); }
 
 void Unpro::fuellen() {
     {
         const QSignalBlocker still(list1_);
-        list1_->clear();
-        for (int land : provinzenNachName(s_)) {
-            auto *eintrag = new QListWidgetItem(anzeigeText(s_.land(land).LandName), list1_);
-            eintrag->setData(Qt::UserRole, land);
-        }
-        if (list1_->count() > 0) list1_->setCurrentRow(0);
+        list1_->fuellen(s_, provinzenNachName(s_));
     }
     kontostandAnzeigen();
 }

@@ -8,9 +8,10 @@
 #include "engine/state/spielstand.h"
 
 class QLabel;
-class QListWidget;
 
 namespace keltosar {
+
+class Landliste;
 
 class Unpro : public QDialog {
     Q_OBJECT
@@ -27,7 +28,7 @@ private:
 
     Spielstand &s_;
     QtDialoge dialoge_;
-    QListWidget *list1_ = nullptr;
+    Landliste *list1_ = nullptr;
     QLabel *label1_ = nullptr;
 };
 

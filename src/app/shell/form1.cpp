@@ -151,13 +151,15 @@ void Form1::menuesAnlegen() {
     spiel->addSeparator();
     QAction *beenden = menueEintrag(spiel, "UM_Beenden", QStringLiteral("&Beenden"));
 
+    // Each room wires its own entries from the little of the main window it needs.
+    const Raumkontext raum{this, s_, zufall_, dialoge_, [this] { scoreAnzeigen(); }};
     QMenu *innen = menue(leiste, "M_Innenpolitik", QStringLiteral("Innen&politik"));
-    innenpolitikMenue(*this, innen);
+    innenpolitikMenue(raum, innen);
 
     QMenu *aussen = menue(leiste, "M_Aussenpolitik", QStringLiteral("&Außenpolitik"));
-    handelMenue(*this, aussen);
+    handelMenue(raum, aussen);
     aussen->addSeparator();
-    kriegMenue(*this, aussen);
+    kriegMenue(raum, aussen);
 
     QMenu *info = menue(leiste, "M_Informationen", QStringLiteral("&Informationen"));
     QMenu *laender = info->addMenu(QStringLiteral("&Länder"));

@@ -40,7 +40,8 @@ public:
     // The Top-10 window while it is open, else nullptr.
     Topform *topform() const;
 
-    // The displays follow the state only when told to, as the game always did.
+    // The displays follow the state only when told to: a command or the year
+    // turn says when its changes are ready to be seen.
     void jahrAnzeigen();
     void spielerAnzeigen();
     void scoreAnzeigen();

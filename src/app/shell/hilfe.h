@@ -68,9 +68,9 @@ Hilfe *offeneHilfe(QWidget *hauptfenster);
 Hilfe *hilfeFenster(QWidget *hauptfenster);
 
 // The command "Hilfe" (F1, toolbar key "hil"). "Keltosar.hlp" in the working
-// directory is handed to the desktop as the game always did; without it, or
-// when the desktop cannot open it, the game's own help opens, so the command
-// never ends in nothing.
+// directory, where a player keeps his own help file, is handed to the
+// desktop; without it, or when the desktop cannot open it, the game's own
+// help opens, so the command never ends in nothing.
 void hilfeBefehl(QWidget *hauptfenster);
 
 // The command "Handbuch öffnen": "Handbuch.pdf" from the working directory,

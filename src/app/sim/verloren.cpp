@@ -29,8 +29,7 @@ Verloren::Verloren(const QString &text, QWidget *parent) : QDialog(parent) {
 
     auto *knoepfe = knopfZeileMitte(command1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 22, 24, 18);
+    auto *layout = fensterSpalte(this, {24, 22, 24, 18});
     layout->setSpacing(18);
     layout->addWidget(label1);
     layout->addLayout(knoepfe);

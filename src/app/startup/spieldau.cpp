@@ -58,8 +58,7 @@ Spieldau::Spieldau(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s) {
 
     auto *knoepfe = knopfZeileRechts({command1, command2});
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 18, 20, 14);
+    auto *layout = fensterSpalte(this, {20, 18, 20, 14});
     layout->setSpacing(10);
     layout->addWidget(label1);
     layout->addSpacing(6);

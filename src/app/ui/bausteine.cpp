@@ -51,15 +51,19 @@ QSlider *schieberegler(QWidget *eltern, const Schieberegler &spanne, int wert, c
     return regler;
 }
 
-void fensterAnlegen(QWidget *fenster, const char *name, const QString &titel) {
-    fenster->setObjectName(QString::fromLatin1(name));
+void fensterAnlegen(QWidget *fenster, const QString &name, const QString &titel) {
+    fenster->setObjectName(name);
     fenster->setWindowTitle(titel);
     fenster->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
-QVBoxLayout *fensterSpalte(QWidget *fenster) {
+void fensterAnlegen(QWidget *fenster, const char *name, const QString &titel) {
+    fensterAnlegen(fenster, QString::fromLatin1(name), titel);
+}
+
+QVBoxLayout *fensterSpalte(QWidget *fenster, const QMargins &rand) {
     auto *spalte = new QVBoxLayout(fenster);
-    spalte->setContentsMargins(22, 18, 22, 16);
+    spalte->setContentsMargins(rand);
     return spalte;
 }
 

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMargins>
 #include <QPushButton>
 #include <QSlider>
 #include <QString>
@@ -46,10 +47,15 @@ QSlider *schieberegler(QWidget *eltern, const Schieberegler &spanne, int wert, c
 
 // What every game dialog starts with: its control name, its title, and no
 // "?" button in the title bar (the game has no context help).
+void fensterAnlegen(QWidget *fenster, const QString &name, const QString &titel);
 void fensterAnlegen(QWidget *fenster, const char *name, const QString &titel);
 
-// The column most dialogs are laid out in, with the game's dialog margins.
-QVBoxLayout *fensterSpalte(QWidget *fenster);
+// The game's dialog margins.
+inline constexpr QMargins kFensterRand{22, 18, 22, 16};
+
+// The column the dialogs are laid out in, with the game's dialog margins or
+// a window's own.
+QVBoxLayout *fensterSpalte(QWidget *fenster, const QMargins &rand = kFensterRand);
 
 // Moves the window, frame and all, to the middle of the screen it is on.
 void aufBildschirmMitte(QWidget *fenster);

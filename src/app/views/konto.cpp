@@ -2,9 +2,9 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QVBoxLayout>
 
+#include "app/ui/landliste.h"
 #include "engine/base/zahlen.h"
 #include "engine/state/reichszahlen.h"
 #include "engine/views/statistik.h"
@@ -30,16 +30,8 @@ Konto::Konto(Spielstand &s, QWidget *parent)
     QGridLayout *r = raster();
     QWidget *tafel = r->parentWidget();
 
-    list1_ = new QListWidget(tafel);
-    list1_->setObjectName(QStringLiteral("List1"));
-    list1_->setToolTip(QStringLiteral("Liste der Provinzen"));
-    list1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list1_->setFixedSize(170, 190);
-    // Each entry keeps its land index, so nothing is read back from the name.
-    for (int land : reichslaenderNachName(s)) {
-        auto *eintrag = new QListWidgetItem(QString::fromStdString(s.land(land).LandName), list1_);
-        eintrag->setData(Qt::UserRole, land);
-    }
+    list1_ = new Landliste(tafel, QStringLiteral("List1"), QStringLiteral("Liste der Provinzen"), {170, 190});
+    list1_->fuellen(s, reichslaenderNachName(s));
     const int32_t schatz = schatzSummeBerechnen(s);
 
     auto *zahlen = new QVBoxLayout;
@@ -62,16 +54,13 @@ Konto::Konto(Spielstand &s, QWidget *parent)
     r->addLayout(zahlen, 0, 1);
 
     connect(list1_, &QListWidget::currentRowChanged, this, &Konto::auswahlZeigen);
-    list1_->setCurrentRow(0);
     auswahlZeigen();
     fertig();
 }
 
 void Konto::auswahlZeigen() {
-    const QListWidgetItem *eintrag = list1_->currentItem();
-    kontostand_->setText(eintrag == nullptr
-                             ? QString()
-                             : QString::fromStdString(geldFormat(s_.land(eintrag->data(Qt::UserRole).toInt()).Kasse)));
+    const int land = list1_->gewaehlt();
+    kontostand_->setText(land == 0 ? QString() : QString::fromStdString(geldFormat(s_.land(land).Kasse)));
 }
 
 }  // namespace keltosar

@@ -6,9 +6,10 @@
 #include "engine/state/spielstand.h"
 
 class QLabel;
-class QListWidget;
 
 namespace keltosar {
+
+class Landliste;
 
 class Konto : public StatistikFenster {
     Q_OBJECT
@@ -20,7 +21,7 @@ private:
     void auswahlZeigen();
 
     const Spielstand &s_;
-    QListWidget *list1_ = nullptr;
+    Landliste *list1_ = nullptr;
     QLabel *kontostand_ = nullptr;
 };
 

@@ -25,9 +25,7 @@ QLabel *neuesLabel(const char *name, const std::string &text, QWidget *eltern) {
 }  // namespace
 
 Landesinfo::Landesinfo(const Spielstand &s, int land, QWidget *parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Landesinfo"));
-    setWindowTitle(QStringLiteral("Landesinformation"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    fensterAnlegen(this, "Landesinfo", QStringLiteral("Landesinformation"));
     const Landinfo info = landinfo(s, land);
 
     QLabel *label1 = neuesLabel("Label1", info.ueberschrift, this);
@@ -72,8 +70,7 @@ Landesinfo::Landesinfo(const Spielstand &s, int land, QWidget *parent) : QDialog
         knopf(this, QStringLiteral("Fenster schließen"), QStringLiteral("Command1"), Eingabetaste::Drueckt);
     connect(command1, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 14, 18, 14);
+    auto *layout = fensterSpalte(this, {18, 14, 18, 14});
     layout->setSpacing(8);
     layout->addWidget(label1);
     layout->addSpacing(6);

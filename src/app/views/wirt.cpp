@@ -42,7 +42,7 @@ QImage balkenBild(float laenge, const QColor &farbe) {
 Wirt::Wirt(const Spielstand &s, QWidget *parent)
     : StatistikFenster("Wirt", QStringLiteral("Wirtschaft"),
                        statistikUeberschrift("Die Wirtschaft deines Machtbereichs", s), parent) {
-    // The colours of the old sixteen-colour palette: green, yellow, cyan.
+    // The bars in green, yellow and cyan of the standard sixteen-colour palette.
     const std::array<Balken, 3> balken = {{
         {"Picture1", "Ernte:", "Balkengrafik: Landwirtschaftliche Produktion", QColor(0, 128, 0)},
         {"Picture2", "Bedarfsdeckung:", "Balkengrafik: Eigenbedarf der Bevölkerung (Referenz)", QColor(255, 255, 0)},

@@ -17,7 +17,6 @@ namespace keltosar {
 
 namespace {
 
-constexpr int kAegypten = 6;
 constexpr int kAusgaenge = 27;
 
 int wuerfel(Zufall &z, int seiten) { return static_cast<int>(abrunden(static_cast<double>(z.rnd()) * seiten)) + 1; }

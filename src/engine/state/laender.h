@@ -23,6 +23,26 @@ struct LandDaten {
 // Index 1 is element 0.
 extern const std::array<LandDaten, kLaender> kLandTabelle;
 
+// The lands by their index in the table, for rules and tests that name one
+// (Babylonia, kBabylonien, is 4).
+inline constexpr int kArabien = 1;
+inline constexpr int kArmenien = 2;
+inline constexpr int kAssyrien = 3;
+inline constexpr int kBaktrien = 5;
+inline constexpr int kAegypten = 6;
+inline constexpr int kHethitien = 7;
+inline constexpr int kKilikien = 8;
+inline constexpr int kMedien = 9;
+inline constexpr int kMesopotamien = 10;
+inline constexpr int kNabataea = 11;
+inline constexpr int kPalaestina = 12;
+inline constexpr int kPersien = 13;
+inline constexpr int kPhoenikien = 14;
+inline constexpr int kParthien = 15;
+inline constexpr int kSaba = 16;
+inline constexpr int kSyrien = 17;
+inline constexpr int kZypern = 18;
+
 // The index 1..18 of a land code, compared exactly; 0 for a code of no land.
 int LandIndex(std::string_view code);
 

@@ -34,8 +34,8 @@ std::vector<int> reichZerbricht(Spielstand &s, int kopf);
 
 // How often a conqueror's border list takes the neighbours of a conquered
 // single land: a foreign conqueror writes them twice. The lists only answer
-// membership, so the repetition is harmless, and it is how the world has
-// always been recorded.
+// membership, so the repetition is harmless; it is kept because the border
+// lists are saved with the game and compared in the scenario records.
 enum class Nachbarn { einmal, zweimal };
 
 enum class Eroberungsart { Einzelland, Reichskopf, Provinz };

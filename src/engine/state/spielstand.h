@@ -110,8 +110,8 @@ public:
     int32_t ProduktionIndex = 0;
     int16_t InfoLand = 0;
 
-    // Values of the running program (the main window's members in the
-    // original design); a new game keeps the options among them.
+    // Values of the running program rather than of one game: the report,
+    // the battle's orders, the options; a new game keeps the options.
     std::string Reporter;
     float Zufrieden = 0.0F;
     int32_t Gegner = 0;
