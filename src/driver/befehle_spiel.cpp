@@ -3,6 +3,7 @@
 
 #include "driver/befehle.h"
 #include "engine/persist/befehle.h"
+#include "engine/persist/topliste.h"
 #include "engine/sim/jahreswechsel.h"
 #include "engine/startup/befehle.h"
 #include "engine/startup/spielstart.h"
@@ -17,7 +18,7 @@ Aktion neuesSpiel(Argumente &a) {
 }
 
 Aktion jahreswechsel(Argumente &) {
-    return [](Lauf &l) { Jahreswechsel(l.s, l.z, l.d); };
+    return [](Lauf &l) { Jahreswechsel(l.s, l.z, l.d, Top10Eintrag); };
 }
 
 Aktion spielernameAendern(Argumente &a) {

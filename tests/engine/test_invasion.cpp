@@ -8,6 +8,7 @@
 
 #include "engine/military/frieden.h"
 #include "engine/military/invasion.h"
+#include "engine/persist/topliste.h"
 #include "engine/sim/jahreswechsel.h"
 #include "engine/state/laender.h"
 #include "engine/state/reich.h"
@@ -296,7 +297,7 @@ TEST(Invasion, ConquestEndsTheYearTurnAsLost) {
     werte.insert(werte.end(), invasion.begin(), invasion.end());
     SkriptZufall z(werte);
     const std::string bericht = l.s.Reporter;
-    Jahreswechsel(l.s, z, l.d);
+    Jahreswechsel(l.s, z, l.d, Top10Eintrag);
     EXPECT_EQ(z.gezogen(), werte.size());
     EXPECT_EQ(l.s.Jahr, 1699);
     EXPECT_EQ(l.arten(), (std::vector<std::string>{"meldung", "schlacht", "result2", "verloren"}));

@@ -3,6 +3,8 @@
 // plunder and the three kinds of conquest.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/base/zahlen.h"
 #include "engine/military/befehle.h"
 #include "engine/military/feldzug.h"
@@ -392,6 +394,37 @@ TEST(Sieg, PlunderTakesFromDebtsToo) {
         EXPECT_EQ(m->text, absatz + "\r\n\r\n");
         EXPECT_EQ(m->symbol, Symbol::Ausrufezeichen);
         EXPECT_EQ(s.Kriege(1, 2), kAssyrien);  // plunder ends no war
+    }
+}
+
+// Near the ends of the range the plunder is what Babylonia's treasury can
+// still hold and the plundered land can still give: the same amount leaves
+// the one and reaches the other, and the message says that amount.
+TEST(Sieg, PlunderMovesWhatBothTreasuriesCanBear) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Fall {
+        int32_t kasse, schatz;
+        float zahl;
+        int32_t beute;
+    };
+    const Fall faelle[] = {
+        {kMin, kMax, 0.25F, 0},              // both at their ends: nothing moves
+        {2000000, kMax - 1000, 0.5F, 1000},  // the royal treasury is all but full
+        {kMin + 10, 0, 0.5F, 10},            // the land is as deep in debt as it can be
+        {-2000000000, 2000000000, 0.5F, kMax - 2000000000},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::to_string(f.kasse) + " / " + std::to_string(f.schatz));
+        Spielstand s = gewonnen(kAssyrien, kAssyrien);
+        s.land(kAssyrien).Kasse = f.kasse;
+        s.babylonien().Kasse = f.schatz;
+        const auto m = waehlen(s, kPluendern, {f.zahl});
+        EXPECT_EQ(int64_t{s.land(kAssyrien).Kasse}, int64_t{f.kasse} - f.beute);
+        EXPECT_EQ(int64_t{s.babylonien().Kasse}, int64_t{f.schatz} + f.beute);
+        ASSERT_TRUE(m.has_value());
+        EXPECT_EQ(m->text, "Die babylonische Armee hat Assyrien verwüstet und geplündert.   \r\nMan packt ein: " +
+                               geldFormat(f.beute) + "\r\n\r\n");
     }
 }
 

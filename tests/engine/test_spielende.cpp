@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/persist/datei.h"
 #include "engine/persist/topliste.h"
 #include "engine/policy/pleite.h"
@@ -112,9 +114,9 @@ TEST(Staatsbankrott, ThirdBankruptcyOfACenturyLosesTheGame) {
     FesterZufall z;
     FakeDialoge d;
     d.pleiteWahlen = {2, 3};
-    EXPECT_FALSE(staatsbankrottPruefen(s, z, d));
-    EXPECT_FALSE(staatsbankrottPruefen(s, z, d));
-    EXPECT_TRUE(staatsbankrottPruefen(s, z, d));
+    EXPECT_FALSE(staatsbankrottPruefen(s, z, d, Top10Eintrag));
+    EXPECT_FALSE(staatsbankrottPruefen(s, z, d, Top10Eintrag));
+    EXPECT_TRUE(staatsbankrottPruefen(s, z, d, Top10Eintrag));
     EXPECT_EQ(s.BankrottZaehler, 0);
     EXPECT_EQ(s.SpielLaeuft, kAus);
     EXPECT_EQ(s.Score, 100);
@@ -162,11 +164,44 @@ TEST(Spielende, TimeLimitEntersTheTopTenOnce) {
     s.Score = 777;
     FesterZufall z;
     FakeDialoge d;
-    Jahreswechsel(s, z, d);
+    Jahreswechsel(s, z, d, Top10Eintrag);
     EXPECT_EQ(dateiLesen(kTopDatei), std::optional<std::string>(" 1 \r\nJemand,100,777\r\n"));
     // Extended and ended again: no second entry.
     s.Spieldauer = 250;
     s.Jahr = 1450;
-    Jahreswechsel(s, z, d);
+    Jahreswechsel(s, z, d, Top10Eintrag);
     EXPECT_EQ(dateiLesen(kTopDatei), std::optional<std::string>(" 1 \r\nJemand,100,777\r\n"));
+}
+
+// The turn says when a game ends; only the port its caller hands in keeps a
+// list. Without one no file is written and the game is not marked entered.
+TEST(Spielende, TheTurnHandsTheEndOfTheGameToItsPort) {
+    test::TempOrdner ordner;
+    int eintraege = 0;
+    const TopEintragen zaehlen = [&](Spielstand &, Dialoge &) { ++eintraege; };
+    FesterZufall z;
+    FakeDialoge d;
+
+    Spielstand s = neu();
+    s.Spieldauer = 100;
+    s.Jahr = 1600;
+    Jahreswechsel(s, z, d);
+    EXPECT_FALSE(std::filesystem::exists(kTopDatei));
+    EXPECT_EQ(s.TopEingetragen, kAus);
+    Jahreswechsel(s, z, d, zaehlen);
+    EXPECT_EQ(eintraege, 1);
+
+    // A third bankruptcy of the century: the lost-game window, then the entry.
+    Spielstand t = neu();
+    t.SchatzSumme = -20000000;
+    t.BankrottZaehler = 1;
+    d.protokoll.clear();
+    EXPECT_TRUE(staatsbankrottPruefen(t, z, d, [&](Spielstand &, Dialoge &dd) {
+        ++eintraege;
+        EXPECT_EQ(&dd, &d);
+        ASSERT_FALSE(d.protokoll.empty());
+        EXPECT_EQ(d.protokoll.back().art, "verloren");
+    }));
+    EXPECT_EQ(eintraege, 2);
+    EXPECT_FALSE(std::filesystem::exists(kTopDatei));
 }

@@ -420,7 +420,7 @@ TEST(Spielstandsdatei, GameAtItsTimeLimitLoadsRunningAndEntersTheTopTenAgain) {
 
     FesterZufall z;
     d.protokoll.clear();
-    Jahreswechsel(t, z, d);
+    Jahreswechsel(t, z, d, Top10Eintrag);
     EXPECT_EQ(t.Jahr, 1600);
     ASSERT_FALSE(d.protokoll.empty());
     EXPECT_EQ(d.protokoll[0].titel, "Spielende !");
@@ -693,6 +693,105 @@ TEST(Spielstandsdatei, ValuesTheGameCannotProduceAreRefused) {
         SCOPED_TRACE(std::to_string(zeile) + ": " + inhalt);
         Spielstand s = neuesSpiel("Laufend", 500);
         const Ladebericht b = spielstandLesen(mit(zeile, inhalt), s);
+        EXPECT_TRUE(b.geladen()) << b.zeile << ": " << b.grund;
+    }
+}
+
+// The war and trade tables, the fortifications and the combat strengths of
+// a game the game itself saved, with named lines changed: what the rules can
+// never leave there is refused as a damaged file, and the running game stays
+// as it was; what they can leave there loads.
+TEST(Spielstandsdatei, TablesAndFiguresTheGameCannotProduceAreRefused) {
+    Spielstand gespeichert = neuesSpiel("Laufend", 500);
+    einzellandErobern(gespeichert, 7, 8);  // Kilikien is a province of Hethitien
+    const auto z = crlfZeilen(alsText(gespeichert));
+    using Zeilen = std::vector<std::pair<int, std::string>>;
+    const auto mit = [&](const Zeilen &aenderungen) {
+        auto k = z;
+        for (const auto &[zeile, inhalt] : aenderungen) k[static_cast<std::size_t>(zeile - 1)] = inhalt;
+        return zusammen(k);
+    };
+    // Slot k of a table: row 1 (the land) and row 2 (its state).
+    const auto handel = [](int k, int reihe) { return 236 + 4 * (k - 1) + reihe - 1; };
+    const auto krieg = [](int k, int reihe) { return 238 + 4 * (k - 1) + reihe - 1; };
+    const auto kampfkraft = [](int land) { return 3 + 13 * (land - 1); };
+    const auto befestigung = [](int land) { return 4 + 13 * (land - 1); };
+    const auto kriegMit = [&](int land, const char *zustand) {
+        return Zeilen{{krieg(1, 1), std::to_string(land)}, {krieg(1, 2), zustand}};
+    };
+    const auto handelMit = [&](int land, const char *jahre) {
+        return Zeilen{{handel(1, 1), std::to_string(land)}, {handel(1, 2), jahre}};
+    };
+    struct Fall {
+        const char *name;
+        Zeilen zeilen;
+        int zeile;  // the line the refusal names
+    };
+    const Fall abgelehnt[] = {
+        {"war state 0", kriegMit(3, "0"), krieg(1, 2)},
+        {"war state -5", kriegMit(3, "-5"), krieg(1, 2)},
+        {"war state 5", kriegMit(3, "5"), krieg(1, 2)},
+        {"war state 13", kriegMit(3, "13"), krieg(1, 2)},
+        {"a free war slot with a state", {{krieg(2, 2), "1"}}, krieg(2, 2)},
+        {"the same enemy in two war slots",
+         {{krieg(1, 1), "3"}, {krieg(1, 2), "1"}, {krieg(2, 1), "3"}, {krieg(2, 2), "1"}},
+         krieg(2, 1)},
+        {"Babylonia at war with itself", kriegMit(4, "1"), krieg(1, 1)},
+        {"a province as the enemy", kriegMit(8, "1"), krieg(1, 1)},
+        {"trade years -1", handelMit(3, "-1"), handel(1, 2)},
+        {"trade years 0", handelMit(3, "0"), handel(1, 2)},
+        {"trade years 12", handelMit(3, "12"), handel(1, 2)},
+        {"trade years 100", handelMit(3, "100"), handel(1, 2)},
+        {"trade years 32767", handelMit(3, "32767"), handel(1, 2)},
+        {"a free trade slot with years", {{handel(2, 2), "5"}}, handel(2, 2)},
+        {"the same partner in two trade slots",
+         {{handel(1, 1), "3"}, {handel(1, 2), "5"}, {handel(2, 1), "3"}, {handel(2, 2), "5"}},
+         handel(2, 1)},
+        {"Babylonia trading with itself", handelMit(4, "5"), handel(1, 1)},
+        {"a province as the partner", handelMit(8, "5"), handel(1, 1)},
+        {"a land in both tables",
+         {{handel(1, 1), "3"}, {handel(1, 2), "5"}, {krieg(1, 1), "3"}, {krieg(1, 2), "1"}},
+         krieg(1, 1)},
+        {"fortification 0", {{befestigung(3), "0"}}, befestigung(3)},
+        {"fortification -1", {{befestigung(4), "-1"}}, befestigung(4)},
+        {"fortification 7", {{befestigung(3), "7"}}, befestigung(3)},
+        {"fortification 32767", {{befestigung(18), "32767"}}, befestigung(18)},
+        {"strength 3.4E+38", {{kampfkraft(3), "3.4028235E+38"}}, kampfkraft(3)},
+        {"strength -3.4E+38", {{kampfkraft(4), "-3.4028235E+38"}}, kampfkraft(4)},
+        {"strength 16777218", {{kampfkraft(1), "16777218"}}, kampfkraft(1)},
+        {"strength -2", {{kampfkraft(18), "-2"}}, kampfkraft(18)},
+    };
+    for (const Fall &f : abgelehnt) {
+        SCOPED_TRACE(f.name);
+        Spielstand s = neuesSpiel("Laufend", 500);
+        s.Reporter = "Bericht";
+        const Schnappschuss vorher(s);
+        const Ladebericht b = spielstandLesen(mit(f.zeilen), s);
+        EXPECT_EQ(b.ergebnis, LadeErgebnis::Fehler) << b.grund;
+        EXPECT_EQ(b.zeile, f.zeile) << b.grund;
+        vorher.unveraendert(s);
+    }
+
+    // Every state the rules give a slot, and the ends of the figures: the
+    // strength ten battles below the war step's bound of 0.6.
+    std::vector<std::pair<const char *, Zeilen>> angenommen = {
+        {"a free slot", {}},
+        {"an agreement offered", handelMit(3, "11")},
+        {"an agreement in its last year", handelMit(3, "1")},
+        {"a province's overlord as the enemy", kriegMit(7, "1")},
+        {"a war and an agreement with two lands",
+         {{handel(3, 1), "5"}, {handel(3, 2), "10"}, {krieg(5, 1), "3"}, {krieg(5, 2), "11"}}},
+        {"fortification 1", {{befestigung(3), "1"}}},
+        {"fortification 6", {{befestigung(4), "6"}}},
+        {"strength 8.5, ten won battles above the war step's 6", {{kampfkraft(4), "8.5"}}},
+        {"strength 16777216", {{kampfkraft(4), "16777216"}}},
+        {"strength -1.9", {{kampfkraft(4), "-1.9"}}},
+    };
+    for (const char *zustand : {"1", "2", "11", "12", "15"}) angenommen.emplace_back(zustand, kriegMit(3, zustand));
+    for (const auto &[name, zeilen] : angenommen) {
+        SCOPED_TRACE(name);
+        Spielstand s = neuesSpiel("Laufend", 500);
+        const Ladebericht b = spielstandLesen(mit(zeilen), s);
         EXPECT_TRUE(b.geladen()) << b.zeile << ": " << b.grund;
     }
 }

@@ -58,6 +58,47 @@ TEST(Buchen, WholeAndComputedAmountsStickAtTheEnds) {
     EXPECT_EQ(k, 2147483640);
 }
 
+// A transfer moves one amount: what leaves the payer reaches the receiver,
+// however near either account stands to an end of the range.
+TEST(Umbuchen, MovesTheSameAmountOutAndIn) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Fall {
+        int32_t von, nach;
+        int64_t betrag, bewegt;
+    };
+    const Fall faelle[] = {
+        {500, 100, 300, 300},                                   // an ordinary transfer
+        {-500, 100, 300, 300},                                  // a payer in debt pays deeper into it
+        {100, kMax - 10, 300, 10},                              // the receiver takes only what it can hold
+        {kMin + 10, 0, 300, 10},                                // the payer gives only what it has before the end
+        {kMin, kMax, 537481088, 0},                             // both at their ends: nothing moves
+        {kMax, kMin, int64_t{1} << 40, -int64_t{kMin} + kMax},  // the whole range, no more
+        {500, 100, -300, 0},                                    // a negative amount moves nothing
+    };
+    for (const Fall &f : faelle) {
+        int32_t von = f.von;
+        int32_t nach = f.nach;
+        EXPECT_EQ(umbuchen(von, nach, f.betrag), f.bewegt) << f.von << " -> " << f.nach << ": " << f.betrag;
+        EXPECT_EQ(int64_t{von}, f.von - f.bewegt);
+        EXPECT_EQ(int64_t{nach}, f.nach + f.bewegt);
+    }
+}
+
+TEST(KontoSetzen, RoundsAndSticksAtTheEnds) {
+    int32_t k = 5;
+    kontoSetzen(k, int32_t{-7});
+    EXPECT_EQ(k, -7);
+    kontoSetzen(k, int64_t{1} << 40);
+    EXPECT_EQ(k, std::numeric_limits<int32_t>::max());
+    kontoSetzen(k, -(int64_t{1} << 40));
+    EXPECT_EQ(k, std::numeric_limits<int32_t>::min());
+    kontoSetzen(k, 2.5);
+    EXPECT_EQ(k, 2);
+    kontoSetzen(k, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(k, 0);
+}
+
 TEST(GeldFormat, GroupsThousandsWithPoints) {
     const std::pair<int64_t, const char *> faelle[] = {
         {0, "0 $"},

@@ -476,7 +476,7 @@ void Form1::naechsteRunde() {
     if (rundeLaeuft_) return;
     rundeLaeuft_ = true;
     const auto ende = qScopeGuard([this] { rundeLaeuft_ = false; });
-    Jahreswechsel(s_, zufall_, dialoge_);
+    Jahreswechsel(s_, zufall_, dialoge_, Top10Eintrag);
     anzeigenAktualisieren();
 }
 

@@ -48,6 +48,21 @@ void buchen(int32_t &konto, double betrag) {
     konto = in32(static_cast<double>(konto) + betrag);
 }
 
+void kontoSetzen(int32_t &konto, int32_t wert) { konto = wert; }
+
+void kontoSetzen(int32_t &konto, int64_t wert) { konto = plus32(0, wert); }
+
+void kontoSetzen(int32_t &konto, double wert) { konto = in32(wert); }
+
+int64_t umbuchen(int32_t &von, int32_t &nach, int64_t betrag) {
+    const int64_t nehmbar = int64_t{std::numeric_limits<int32_t>::max()} - nach;
+    const int64_t gebbar = int64_t{von} - std::numeric_limits<int32_t>::min();
+    const int64_t bewegt = std::clamp(betrag, int64_t{0}, std::min(nehmbar, gebbar));
+    von = static_cast<int32_t>(von - bewegt);
+    nach = static_cast<int32_t>(nach + bewegt);
+    return bewegt;
+}
+
 std::string geldFormat(int64_t betrag) {
     // Work on the magnitude as unsigned so that the most negative value has one.
     const bool negativ = betrag < 0;

@@ -31,6 +31,20 @@ void buchen(int32_t &konto, int32_t betrag);
 void buchen(int32_t &konto, int64_t betrag);
 void buchen(int32_t &konto, double betrag);
 
+// The other change of a treasury or of the palace acres: the account set to
+// a value (a new game, a break-up, what a province keeps after a transfer).
+// A computed value is rounded half to even; beyond the 32-bit range it sticks
+// at an end, and NaN sets 0.
+void kontoSetzen(int32_t &konto, int32_t wert);
+void kontoSetzen(int32_t &konto, int64_t wert);
+void kontoSetzen(int32_t &konto, double wert);
+
+// Moves up to `betrag` (0 or more) from one account to another: the same
+// amount leaves the one and reaches the other, no more than the receiver can
+// take and the payer can give before either would stick at an end of the
+// 32-bit range. Returns the amount moved; a negative amount moves nothing.
+int64_t umbuchen(int32_t &von, int32_t &nach, int64_t betrag);
+
 // Money as the game shows it: German thousands grouping, a blank and "$"
 // ("2.000.000 $", "-5.000 $", "0 $").
 std::string geldFormat(int64_t betrag);

@@ -11,6 +11,7 @@
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
 #include "engine/state/reich.h"
+#include "engine/state/reichszahlen.h"
 
 namespace keltosar {
 
@@ -37,11 +38,10 @@ void babylonienFaellt(Spielstand &s, int sieger) {
 // the window adds after "... ist erobert!", or nullopt when the realm
 // strings do not allow the change (a damaged state): then nothing happens.
 std::optional<std::string> landVerlieren(Spielstand &s, int gegner, int land) {
-    const auto n = static_cast<double>(codeAnzahl(s.babylonien().Machtbereich));
+    const int n = static_cast<int>(codeAnzahl(s.babylonien().Machtbereich));
     const auto e = erobern(s, gegner, land);
     if (!e) return std::nullopt;
-    const int32_t aecker = n <= 1.0 ? 0 : in32((n - 1.0) * (s.PalastAecker / n));
-    buchen(s.PalastAecker, static_cast<int64_t>(aecker) - s.PalastAecker);
+    kontoSetzen(s.PalastAecker, palastAeckerOhneEinLand(s.PalastAecker, n));
     s.Score = plus32(s.Score, -100);
     const std::string umbruch(kZeilenumbruch);
     switch (e->art) {

@@ -24,11 +24,11 @@ Meldung pluendern(Spielstand &s, Zufall &z, const Schlachtbefehl &befehl) {
     Land &feld = s.land(befehl.Schlachtfeld);
     // A land in debt is plundered too: what counts is how much money moves there.
     const double betrag = std::abs(static_cast<double>(feld.Kasse));
-    const auto beute = static_cast<int64_t>(abrunden(static_cast<double>(z.rnd()) * betrag));
+    const auto gewollt = static_cast<int64_t>(abrunden(static_cast<double>(z.rnd()) * betrag));
+    // The army carries off what the royal treasury can still hold.
+    const int64_t beute = umbuchen(feld.Kasse, s.babylonien().Kasse, gewollt);
     std::string p = "Die babylonische Armee hat " + feld.LandName +
                     " verwüstet und geplündert.   \r\nMan packt ein: " + geldFormat(beute) + "\r\n";
-    buchen(s.babylonien().Kasse, beute);
-    buchen(feld.Kasse, -beute);
     berichten(s, p);
     return siegMeldung(p + "\r\n");
 }

@@ -1,6 +1,7 @@
 #include "engine/persist/spielstandsdatei.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -11,12 +12,12 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/base/text.h"
 #include "engine/persist/datei.h"
 #include "engine/policy/ausgaben.h"
 #include "engine/policy/einnahmen.h"
-#include "engine/startup/spielstart.h"
 #include "engine/state/bericht.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
@@ -259,8 +260,22 @@ std::optional<std::string> umwandeln(const Item &item, std::string &ziel) {
 
 bool istMarker(const std::optional<Item> &item) { return item && item->inAnfuehrung && item->text == kMarker; }
 
-// Line of an item within a land's block of thirteen, for the realm check.
-int landZeile(int land, int item) { return 2 + 13 * (land - 1) + item; }
+// The line an item stands on, found by its name in the item list: the
+// marker holds line 1, the first item line 2. Messages name the line of the
+// value they refuse, and this way no item added to the list can shift them.
+int itemZeile(std::string_view name) {
+    static const std::vector<std::string> namen = [] {
+        std::vector<std::string> n;
+        Spielstand leer;
+        int16_t budget = 0;
+        itemsBesuchen(leer, budget, [&n](const std::string &item, const auto &) { n.push_back(item); });
+        return n;
+    }();
+    const auto it = std::find(namen.begin(), namen.end(), name);
+    return it == namen.end() ? 0 : static_cast<int>(it - namen.begin()) + 2;
+}
+
+std::string landItem(const char *name, int land) { return std::string(name) + "(" + std::to_string(land) + ")"; }
 
 // What the reader cannot leave to chance: a loaded game must not hand the
 // rules a land index or a realm they would trip over.
@@ -273,27 +288,95 @@ std::optional<std::pair<int, std::string>> unbrauchbar(const Spielstand &s) {
                 if (LandIndex(code) == 0) return false;
             return true;
         };
+        const auto fund = [](const std::string &item, const char *warum) {
+            return std::pair{itemZeile(item), item + warum};
+        };
         if (l.Lehnsherr != "0" && (l.Lehnsherr.size() != 2 || !nurLaender(l.Lehnsherr)))
-            return std::pair{landZeile(i, 3), "Lehnsherr(" + std::to_string(i) + ") is no land code"};
-        if (!nurLaender(l.Machtbereich))
-            return std::pair{landZeile(i, 5), "Machtbereich(" + std::to_string(i) + ") is no list of land codes"};
-        if (!nurLaender(l.Grenzlaender))
-            return std::pair{landZeile(i, 6), "Grenzlaender(" + std::to_string(i) + ") is no list of land codes"};
+            return fund(landItem("Lehnsherr", i), " is no land code");
+        if (!nurLaender(l.Machtbereich)) return fund(landItem("Machtbereich", i), " is no list of land codes");
+        if (!nurLaender(l.Grenzlaender)) return fund(landItem("Grenzlaender", i), " is no list of land codes");
     }
+    const std::pair<const char *, const Tabelle *> tabellen[] = {{"Handelsabkommen", &s.Handelsabkommen},
+                                                                 {"Kriege", &s.Kriege}};
     for (int k = 1; k <= kTabellenPlaetze; ++k) {
-        const int zeileH = 236 + 4 * (k - 1);
-        if (s.Handelsabkommen(1, k) < 0 || s.Handelsabkommen(1, k) > kLaender)
-            return std::pair{zeileH, "Handelsabkommen(1, " + std::to_string(k) + ") is no land index"};
-        if (s.Kriege(1, k) < 0 || s.Kriege(1, k) > kLaender)
-            return std::pair{zeileH + 2, "Kriege(1, " + std::to_string(k) + ") is no land index"};
+        for (const auto &[name, tabelle] : tabellen) {
+            const int16_t partner = (*tabelle)(1, k);
+            const std::string item = std::string(name) + "(1, " + std::to_string(k) + ")";
+            if (partner < 0 || partner > kLaender) return std::pair{itemZeile(item), item + " is no land index"};
+        }
     }
     if (std::find(kSpieldauern.begin(), kSpieldauern.end(), s.Spieldauer) == kSpieldauern.end())
-        return std::pair{282, "Spieldauer " + std::to_string(s.Spieldauer) + " is no game length"};
+        return std::pair{itemZeile("Spieldauer"), "Spieldauer " + std::to_string(s.Spieldauer) + " is no game length"};
     if (auto wert = unmoeglicherWert(s)) return wert;
     const auto realm = realmFehler(s);
     if (!realm.empty()) {
         const int land = LandIndex(realm.front().substr(0, 2));
-        return std::pair{land > 0 ? landZeile(land, 5) : 0, "the realms do not fit together: " + realm.front()};
+        return std::pair{land > 0 ? itemZeile(landItem("Machtbereich", land)) : 0,
+                         "the realms do not fit together: " + realm.front()};
+    }
+    return std::nullopt;
+}
+
+// Fortification: 3 to 6 in a new game, and the court events keep
+// Babylonia's between 3 and 5; the rules know the levels 1 to 6.
+constexpr int kBefestigungMin = 1;
+constexpr int kBefestigungMax = 6;
+
+// Combat strength: the war step keeps it at 0.6 or more at every year turn;
+// after it, each battle lowers the loser's by 0.25, and Babylonia fights at
+// most ten before the next war step (an invasion and a campaign per war
+// slot). Upwards the file may hold more than the war step leaves, up to
+// where a single still counts the whole dice and bonuses a battle adds.
+constexpr double kKampfkraftMin = static_cast<double>(0.6F) - 10 * 0.25;
+constexpr double kKampfkraftMax = 16777216.0;  // 2^24
+
+// The war and trade tables as the game fills them: a free slot holds 0 and
+// 0; an occupied one a realm head other than Babylonia that stands in no
+// other slot of either table, with a state the rules give it (a war 11 when
+// declared, 2 within the turn it arrives, 1 when open, 12 with a peace
+// offer, 15 after a campaign; an agreement 11 when offered, then 10 down
+// to 1).
+constexpr std::array<int16_t, 5> kKriegszustaende = {1, 2, 11, 12, 15};
+
+std::optional<std::pair<int, std::string>> tabellenFehler(const Spielstand &s) {
+    struct Tafel {
+        const char *name;
+        const Tabelle &tabelle;
+        bool (*zustandGueltig)(int16_t);
+    };
+    const Tafel tafeln[] = {
+        {"Handelsabkommen", s.Handelsabkommen, [](int16_t z) { return z >= 1 && z <= 11; }},
+        {"Kriege", s.Kriege,
+         [](int16_t z) {
+             return std::find(kKriegszustaende.begin(), kKriegszustaende.end(), z) != kKriegszustaende.end();
+         }},
+    };
+    std::array<bool, kLaender + 1> gesehen{};
+    // Slot by slot in the order of the file, so that the line named is the
+    // first one at which the tables stop making sense.
+    for (int k = 1; k <= kTabellenPlaetze; ++k) {
+        for (const Tafel &t : tafeln) {
+            const std::string n = std::to_string(k) + ")";
+            const std::string landItemName = std::string(t.name) + "(1, " + n;
+            const std::string zustandItem = std::string(t.name) + "(2, " + n;
+            const int16_t land = t.tabelle(1, k);
+            const int16_t zustand = t.tabelle(2, k);
+            const auto fund = [](const std::string &item, const std::string &warum) {
+                return std::pair{itemZeile(item), item + warum};
+            };
+            if (land == 0) {
+                if (zustand != 0) return fund(zustandItem, " " + std::to_string(zustand) + " in a free slot");
+                continue;
+            }
+            if (land < 0 || land > kLaender) return fund(landItemName, " is no land index");
+            if (land == kBabylonien) return fund(landItemName, " is Babylonia itself");
+            if (!s.land(land).unabhaengig()) return fund(landItemName, " " + std::to_string(land) + " heads no realm");
+            if (gesehen[static_cast<std::size_t>(land)])
+                return fund(landItemName, " " + std::to_string(land) + " stands in another slot already");
+            gesehen[static_cast<std::size_t>(land)] = true;
+            if (!t.zustandGueltig(zustand))
+                return fund(zustandItem, " " + std::to_string(zustand) + " is no state of a slot");
+        }
     }
     return std::nullopt;
 }
@@ -306,36 +389,56 @@ std::optional<std::pair<int, std::string>> unmoeglicherWert(const Spielstand &s)
     const auto bereich = [](int64_t von, int64_t bis) {
         return " is outside " + std::to_string(von) + " to " + std::to_string(bis);
     };
-    for (int i = 1; i <= kLaender; ++i)
-        if (s.land(i).Einwohner < 0) return Fund{landZeile(i, 0), "Einwohner(" + std::to_string(i) + ") is negative"};
-    const std::tuple<int, const char *, int32_t> nichtNegativ[] = {
-        {258, "Infanteristen", s.Infanteristen},
-        {259, "Streitwagen", s.Streitwagen},
-        {278, "EinwohnerVorjahr", s.EinwohnerVorjahr},
+    // A value named with the item that holds it: "Justiz 4 is ...".
+    const auto fund = [](const char *name, int64_t wert, const std::string &warum) {
+        return Fund{itemZeile(name), std::string(name) + " " + std::to_string(wert) + warum};
     };
-    for (const auto &[zeile, name, wert] : nichtNegativ)
-        if (wert < 0) return Fund{zeile, std::string(name) + " " + std::to_string(wert) + " is negative"};
+    for (int i = 1; i <= kLaender; ++i) {
+        if (s.land(i).Einwohner < 0) {
+            const std::string item = landItem("Einwohner", i);
+            return Fund{itemZeile(item), item + " is negative"};
+        }
+    }
+    for (int i = 1; i <= kLaender; ++i) {
+        const Land &l = s.land(i);
+        if (ausserhalb(l.Befestigung, kBefestigungMin, kBefestigungMax)) {
+            const std::string item = landItem("Befestigung", i);
+            return Fund{itemZeile(item),
+                        item + " " + std::to_string(l.Befestigung) + bereich(kBefestigungMin, kBefestigungMax)};
+        }
+        if (!(l.Kampfkraft >= kKampfkraftMin && l.Kampfkraft <= kKampfkraftMax)) {
+            const std::string item = landItem("Kampfkraft", i);
+            return Fund{itemZeile(item), item + " is outside what the war step and the battles leave"};
+        }
+    }
+    if (auto tabelle = tabellenFehler(s)) return tabelle;
+
+    const std::pair<const char *, int32_t> nichtNegativ[] = {
+        {"Infanteristen", s.Infanteristen},
+        {"Streitwagen", s.Streitwagen},
+        {"EinwohnerVorjahr", s.EinwohnerVorjahr},
+    };
+    for (const auto &[name, wert] : nichtNegativ)
+        if (wert < 0) return fund(name, wert, " is negative");
 
     const Schieberegler anteil = anteilRegler();
-    const std::tuple<int, const char *, int32_t, Schieberegler> regler[] = {
-        {265, "Steuersatz", s.Steuersatz, einnahmeRegler(Einnahme::Steuern)},
-        {266, "Zollsatz", s.Zollsatz, einnahmeRegler(Einnahme::Zoelle)},
-        {267, "Pachtzins", s.Pachtzins, einnahmeRegler(Einnahme::Pachtzinsen)},
-        {268, "AnteilAgrar", s.AnteilAgrar, anteil},
-        {269, "AnteilHandel", s.AnteilHandel, anteil},
-        {270, "AnteilKultur", s.AnteilKultur, anteil},
+    const std::tuple<const char *, int32_t, Schieberegler> regler[] = {
+        {"Steuersatz", s.Steuersatz, einnahmeRegler(Einnahme::Steuern)},
+        {"Zollsatz", s.Zollsatz, einnahmeRegler(Einnahme::Zoelle)},
+        {"Pachtzins", s.Pachtzins, einnahmeRegler(Einnahme::Pachtzinsen)},
+        {"AnteilAgrar", s.AnteilAgrar, anteil},
+        {"AnteilHandel", s.AnteilHandel, anteil},
+        {"AnteilKultur", s.AnteilKultur, anteil},
     };
-    for (const auto &[zeile, name, wert, r] : regler)
-        if (ausserhalb(wert, r.min, r.max))
-            return Fund{zeile, std::string(name) + " " + std::to_string(wert) + bereich(r.min, r.max)};
-    if (ausserhalb(s.Justiz, 1, 3)) return Fund{272, "Justiz " + std::to_string(s.Justiz) + " is no justice option"};
-    if (ausserhalb(s.BankrottZaehler, 0, 3))
-        return Fund{281, "BankrottZaehler " + std::to_string(s.BankrottZaehler) + bereich(0, 3)};
+    for (const auto &[name, wert, r] : regler)
+        if (ausserhalb(wert, r.min, r.max)) return fund(name, wert, bereich(r.min, r.max));
+    if (ausserhalb(s.Justiz, 1, 3)) return fund("Justiz", s.Justiz, " is no justice option");
+    if (ausserhalb(s.BankrottZaehler, 0, 3)) return fund("BankrottZaehler", s.BankrottZaehler, bereich(0, 3));
     if (zeichenAnzahl(s.Spielername) > kNamensLaenge)
-        return Fund{283, "Spielername is longer than " + std::to_string(kNamensLaenge) + " characters"};
+        return Fund{itemZeile("Spielername"),
+                    "Spielername is longer than " + std::to_string(kNamensLaenge) + " characters"};
     // A game runs from 1700 down to the end year of its length and stops there.
-    if (ausserhalb(s.Jahr, s.endjahr(), kStartjahr))
-        return Fund{287, "Jahr " + std::to_string(s.Jahr) + bereich(s.endjahr(), kStartjahr)};
+    if (ausserhalb(s.Jahr, s.endjahr(), kStartjahr)) return fund("Jahr", s.Jahr, bereich(s.endjahr(), kStartjahr));
     return std::nullopt;
 }
 

@@ -37,13 +37,13 @@ Freigabe unabhaengigkeitSchenken(Spielstand &s, Dialoge &d, int provinz) {
         return f;
 
     // The palace land is shared out by the lands of the realm as it was.
-    const double n = static_cast<double>(codeAnzahl(ba.Machtbereich));
+    const int n = static_cast<int>(codeAnzahl(ba.Machtbereich));
 
     provinzFreilassen(s, provinz);
     buchen(ba.Kasse, p.Kasse);
-    p.Kasse = 0;
+    kontoSetzen(p.Kasse, 0);
     s.Score = plus32(s.Score, -200);
-    s.PalastAecker = in32((n - 1.0) * (s.PalastAecker / n));
+    kontoSetzen(s.PalastAecker, palastAeckerOhneEinLand(s.PalastAecker, n));
     berichtHinzufuegen(s, "Der Schatzkanzler schenkt der Provinz " + p.LandName + " die Unabhängigkeit.");
     f.freigegeben = true;
     return f;

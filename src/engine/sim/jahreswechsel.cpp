@@ -10,7 +10,6 @@
 #include "engine/events/hofereignisse.h"
 #include "engine/military/frieden.h"
 #include "engine/military/invasion.h"
-#include "engine/persist/topliste.h"
 #include "engine/sim/bevoelkerung.h"
 #include "engine/sim/spielende.h"
 #include "engine/sim/wirtschaft.h"
@@ -67,14 +66,14 @@ void fremdDurchgang(Spielstand &s, Zufall &z, Erledigt &erledigt) {
 
 }  // namespace
 
-void Jahreswechsel(Spielstand &s, Zufall &z, Dialoge &d) {
+void Jahreswechsel(Spielstand &s, Zufall &z, Dialoge &d, const TopEintragen &top) {
     if (!s.laeuft()) {
         verlorenFenster(s, d);
         return;
     }
     if (zeitGrenzeErreicht(s)) {
         d.meldung(spielendeMeldung(s));
-        Top10Eintrag(s, d);
+        if (top) top(s, d);
         return;
     }
     if (s.Jahr > s.endjahr() && s.Jahr > std::numeric_limits<int16_t>::min()) {
@@ -104,7 +103,7 @@ void Jahreswechsel(Spielstand &s, Zufall &z, Dialoge &d) {
 
     if (!s.laeuft()) {
         verlorenFenster(s, d);
-        Top10Eintrag(s, d);
+        if (top) top(s, d);
         return;
     }
 
@@ -126,7 +125,7 @@ void Jahreswechsel(Spielstand &s, Zufall &z, Dialoge &d) {
     Chronik(s);
     Hofereignisse(s, z);
 
-    if (staatsbankrottPruefen(s, z, d)) return;
+    if (staatsbankrottPruefen(s, z, d, top)) return;
     stimmungSchritt(s, aufwand);
 }
 

@@ -3,10 +3,12 @@
 
 #include "engine/base/dialoge.h"
 #include "engine/base/zufall.h"
+#include "engine/sim/spielende.h"
 #include "engine/state/spielstand.h"
 
 namespace keltosar {
 
-void Jahreswechsel(Spielstand &s, Zufall &z, Dialoge &d);
+// `top` enters the game in the Top-10 list when the turn ends it.
+void Jahreswechsel(Spielstand &s, Zufall &z, Dialoge &d, const TopEintragen &top = {});
 
 }  // namespace keltosar

@@ -1,7 +1,6 @@
 #include "engine/sim/spielende.h"
 
 #include "engine/base/zahlen.h"
-#include "engine/persist/topliste.h"
 #include "engine/policy/pleite.h"
 #include "engine/sim/wirtschaft.h"
 #include "engine/state/laender.h"
@@ -38,7 +37,7 @@ void verlorenFenster(Spielstand &s, Dialoge &d) {
     d.verloren(verlorenText(s));
 }
 
-bool staatsbankrottPruefen(Spielstand &s, Zufall &z, Dialoge &d) {
+bool staatsbankrottPruefen(Spielstand &s, Zufall &z, Dialoge &d, const TopEintragen &top) {
     const double grenze = Schuldengrenze(s.EinwohnerVorjahr, provinzAnzahl(s, kBabylonien), 30000000.0);
     if (!(s.SchatzSumme < -grenze)) return false;
 
@@ -57,7 +56,7 @@ bool staatsbankrottPruefen(Spielstand &s, Zufall &z, Dialoge &d) {
         return false;
     }
     verlorenFenster(s, d);
-    Top10Eintrag(s, d);
+    if (top) top(s, d);
     return true;
 }
 

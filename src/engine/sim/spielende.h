@@ -1,6 +1,7 @@
 // How a game ends: the time limit and the lost-game window.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/dialoge.h"
@@ -8,6 +9,12 @@
 #include "engine/state/spielstand.h"
 
 namespace keltosar {
+
+// Enters a finished game in the Top-10 list. The year turn decides when (the
+// time limit, a lost game); its caller decides where, as it decides the
+// windows: the game and the driver hand in `Top10Eintrag`, which writes the
+// list file. Left empty, no list is kept (the tools and most tests).
+using TopEintragen = std::function<void(Spielstand &, Dialoge &)>;
 
 // Whether the game has reached the last year of its chosen length.
 bool zeitGrenzeErreicht(const Spielstand &s);
@@ -24,7 +31,7 @@ void verlorenFenster(Spielstand &s, Dialoge &d);
 // The state bankruptcy check after the year's payments: a realm whose
 // treasury total lies below minus its debt limit is bankrupt. The first two
 // bankruptcies of a century open the bankruptcy measures, the third loses the
-// game. Returns true when the game was lost.
-bool staatsbankrottPruefen(Spielstand &s, Zufall &z, Dialoge &d);
+// game, which `top` then enters. Returns true when the game was lost.
+bool staatsbankrottPruefen(Spielstand &s, Zufall &z, Dialoge &d, const TopEintragen &top = {});
 
 }  // namespace keltosar

@@ -130,8 +130,10 @@ void provinzWirtschaft(Spielstand &s, Zufall &z, const Aufwand &a, int p) {
     }
 
     // The lease share is divided by n once more here: the realm receives L / n in all.
-    setze(l.Kasse, static_cast<double>(l.Kasse) + l.SteuerEinnahmen - ausgaben + pachtanteil / static_cast<double>(n) +
-                       l.JustizEinnahmen + l.ZollEinnahmen);
+    // Every other amount is whole and the share's fraction is k / n, so the
+    // sum rounds as the treasury plus each amount in turn would.
+    buchen(l.Kasse,
+           l.SteuerEinnahmen - ausgaben + pachtanteil / static_cast<double>(n) + l.JustizEinnahmen + l.ZollEinnahmen);
 
     if (l.Kasse < -5) {
         const int32_t zinsen = in32(l.Kasse * -0.2);
@@ -151,7 +153,7 @@ void fremdKasse(Spielstand &s, Zufall &z, int i) {
     const int a = l.unabhaengig() ? i : LandIndex(l.Lehnsherr);
     const double e = l.Einwohner;
 
-    setze(l.Kasse, l.Kasse + abrunden(5.0 * e * z.rnd()) - 2.0 * e);
+    buchen(l.Kasse, abrunden(5.0 * e * z.rnd()) - 2.0 * e);
 
     // A province passes its surplus to its overlord and is bailed out by him;
     // for an independent land both leave the treasury as it was.
@@ -159,11 +161,11 @@ void fremdKasse(Spielstand &s, Zufall &z, int i) {
         const int64_t obergrenze = 10LL * l.StartEinwohner;
         if (l.Kasse > obergrenze) {
             buchen(s.land(a).Kasse, l.Kasse - obergrenze);
-            l.Kasse = in32(static_cast<double>(obergrenze));
+            kontoSetzen(l.Kasse, obergrenze);
         }
         if (l.Kasse < 0) {
             buchen(s.land(a).Kasse, l.Kasse);
-            l.Kasse = 0;
+            kontoSetzen(l.Kasse, 0);
         }
         return;
     }
@@ -175,7 +177,7 @@ void fremdKasse(Spielstand &s, Zufall &z, int i) {
     if (l.Kasse > obergrenze || l.Kasse > 1500000000) buchen(l.Kasse, -(l.Kasse / 2.0));
 
     if (l.Kasse < -Schuldengrenze(static_cast<double>(reich), laender, 24000000.0)) {
-        for (int j : reichZerbricht(s, i)) s.land(j).Kasse = in32(10.0 * s.land(j).StartEinwohner);
+        for (int j : reichZerbricht(s, i)) kontoSetzen(s.land(j).Kasse, 10.0 * s.land(j).StartEinwohner);
         berichtHinzufuegen(s, l.LandName +
                                   " ist nach einer schweren inneren Staatskrise zerbrochen. Alle Provinzen werden zu "
                                   "selbständigen Reichen.");

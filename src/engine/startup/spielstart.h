@@ -12,9 +12,6 @@
 
 namespace keltosar {
 
-inline constexpr std::size_t kNamensLaenge = 18;
-inline constexpr std::array<int32_t, 4> kSpieldauern = {100, 250, 500, 1000};
-
 // Whether a character may stand in a player name: the Top-10 file separates
 // its fields by commas and the saved game quotes its texts, and both files
 // are Windows-1252, so a comma, a double quote, control characters and

@@ -24,16 +24,16 @@ void NeuesSpiel(Spielstand &s, Zufall &z) {
     for (int i = 1; i <= kLaender; ++i) {
         Land &l = s.land(i);
         l.LandNr = i;
-        l.Kasse = 10 * l.Einwohner;
+        kontoSetzen(l.Kasse, 10 * l.Einwohner);
     }
     einzelreicheAnlegen(s);
     // The rich lands start with more silver than their people alone would give.
     for (int i = 1; i <= kLaender; ++i) {
         const double faktor = kLandTabelle[static_cast<std::size_t>(i - 1)].kassenFaktor;
-        if (faktor != 1.0) s.land(i).Kasse = in32(s.land(i).Kasse * faktor);
+        if (faktor != 1.0) kontoSetzen(s.land(i).Kasse, s.land(i).Kasse * faktor);
     }
 
-    s.PalastAecker = 100000;
+    kontoSetzen(s.PalastAecker, 100000);
     s.babylonien().AgrarErtrag = 300000;
     s.babylonien().Produktion = 45000;
     s.HaushaltsSumme = s.babylonien().Kasse;

@@ -40,4 +40,10 @@ int32_t Schatzobergrenze(const Spielstand &s, int64_t einwohner) {
     return static_cast<int32_t>(grenze);
 }
 
+int32_t palastAeckerOhneEinLand(int32_t aecker, int laender) {
+    if (laender <= 1) return 0;
+    const auto n = static_cast<double>(laender);
+    return in32((n - 1.0) * (aecker / n));
+}
+
 }  // namespace keltosar

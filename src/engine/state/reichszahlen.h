@@ -27,4 +27,10 @@ int32_t schatzSummeBerechnen(Spielstand &s);
 // halves its treasury; a court event lets the king reach into Babylonia's.
 int32_t Schatzobergrenze(const Spielstand &s, int64_t einwohner);
 
+// The palace acres left when Babylonia's realm of `laender` lands loses one,
+// by release, secession or conquest: every land holds an equal share, and
+// the share of the land that goes leaves with it. A realm of one land keeps
+// none.
+int32_t palastAeckerOhneEinLand(int32_t aecker, int laender);
+
 }  // namespace keltosar

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,9 @@ inline constexpr int kLaender = 18;
 inline constexpr int kBabylonien = 4;
 inline constexpr int kStartjahr = 1700;
 inline constexpr int kTabellenPlaetze = 5;
+// The game lengths the player can choose, and the longest player name.
+inline constexpr std::array<int32_t, 4> kSpieldauern = {100, 250, 500, 1000};
+inline constexpr std::size_t kNamensLaenge = 18;
 
 // Flags of the game are -1 for on and 0 for off.
 inline constexpr int16_t kAn = -1;
