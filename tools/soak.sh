@@ -86,11 +86,21 @@ EOF
 # The figures of one game, on one line: years, commands, round trips,
 # battles, victory choices, plunder, conquest attempts, conquests of a single
 # land, a realm's head and a province, secessions from Babylonia, releases,
-# and the realm rules broken at the end.
-zahlen='.realm_fehler as $r | .dialoge[-1].kennzahlen
-  | [.jahre, .befehle, .rundreisen, .schlachten, .siegwahlen, .pluenderungen, .eroberungsversuche,
-     .eroberungen.Einzelland, .eroberungen.Reichskopf, .eroberungen.Provinz, .abspaltungen, .freilassungen,
-     ($r | length)] | @tsv'
+# and 1 when realm rules are broken at the end. The driver writes one member
+# a line, so awk reads them quicker than a JSON tool would start.
+zahlen() {
+  awk '
+    /"kennzahlen": \{/ { drin = 1; next }
+    drin && /^      \}/ { drin = 0 }
+    drin { gsub(/[",]/, ""); split($1, n, ":"); wert[n[1]] = $2 }
+    /^  "realm_fehler": / { kaputt = ($0 !~ /\[\]$/) }
+    END {
+      if (!("jahre" in wert)) exit 1
+      split("jahre befehle rundreisen schlachten siegwahlen pluenderungen eroberungsversuche Einzelland Reichskopf Provinz abspaltungen freilassungen", namen, " ")
+      for (i = 1; i <= 12; i++) printf "%s\t", wert[namen[i]] + 0
+      print kaputt + 0
+    }' "$1"
+}
 
 job() {
   local nr=$1
@@ -107,7 +117,7 @@ job() {
     (cd "$arbeit" && timeout 900 "$treiber" szenario.json >ergebnis.json 2>fehler.txt) || rc=$?
     local zeile=""
     if [ "$rc" = 0 ]; then
-      zeile=$(jq -r "$zahlen" "$arbeit/ergebnis.json" 2>>"$arbeit/fehler.txt") || rc=1
+      zeile=$(zahlen "$arbeit/ergebnis.json") || rc=1
     fi
     # A realm broken at the end, or anything on standard error, is a finding too.
     if [ "$rc" = 0 ] && { [ "${zeile##*$'\t'}" != 0 ] || [ -s "$arbeit/fehler.txt" ]; }; then rc=1; fi

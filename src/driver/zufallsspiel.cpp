@@ -290,7 +290,9 @@ double uebermacht(const Spielstand &s, int kopf) {
 // otherwise into any land the window offers of it (often a province).
 std::optional<Json> feldzugWagen(const Spielstand &s, Spieler &p) {
     std::vector<int> ziele = feldzugZiele(s);
-    std::erase_if(ziele, [&](int z) { return uebermacht(s, reichVon(s, z)) < 1.5; });
+    std::erase_if(ziele, [&](int z) {
+        return uebermacht(s, reichVon(s, z)) < (provinzAnzahl(s, reichVon(s, z)) > 1 ? 0.8 : 1.5);
+    });
     if (ziele.empty() || !p.ja(0.9)) return std::nullopt;
     std::vector<int> koepfe;
     for (int z : ziele)
@@ -340,12 +342,24 @@ const std::vector<Vernunft> &siegerVernunft() {
         // A budget for the fields, the workshops and the sciences, which
         // keep the people content and the army strong.
         [](const Spielstand &s, Spieler &p) -> std::optional<Json> {
-            if (s.Flag03 == kAus) return Json{{"befehl", "SummeAutomatisch"}, {"an", true}};
             if (schatz(s) < 0) return std::nullopt;
             const std::pair<const char *, int32_t> anteile[] = {
                 {"AnteilAgrar", s.AnteilAgrar}, {"AnteilHandel", s.AnteilHandel}, {"AnteilKultur", s.AnteilKultur}};
             for (const auto &[name, wert] : anteile)
                 if (wert < 20) return Json{{"befehl", name}, {"wert", p.zahl(25, 35)}};
+            return std::nullopt;
+        },
+        // A full treasury buys content people, who stay and grow in number:
+        // an army is raised from them, and a shrinking people raises none.
+        [](const Spielstand &s, Spieler &p) -> std::optional<Json> {
+            const int64_t volk = reichsEinwohner(s, kBabylonien);
+            if (schatz(s) < 25 * volk || !p.ja(0.7)) return std::nullopt;
+            if (s.Flag03 != kAus) return Json{{"befehl", "SummeAutomatisch"}, {"an", false}};
+            if (s.HaushaltsSumme < 10 * volk)
+                return Json{{"befehl", "HaushaltsSumme"}, {"text", std::to_string(p.zahl(12 * volk, 20 * volk))}};
+            if (s.Steuersatz > 12) return Json{{"befehl", "Steuersatz"}, {"wert", p.zahl(8, 12)}};
+            if (s.Zollsatz > 5) return Json{{"befehl", "Zollsatz"}, {"wert", p.zahl(0, 5)}};
+            if (s.Justiz != 1) return Json{{"befehl", "Justiz"}, {"wert", 1}};
             return std::nullopt;
         },
         armeeAmLimit,
@@ -354,7 +368,7 @@ const std::vector<Vernunft> &siegerVernunft() {
             std::vector<int> ziele = kriegsKandidaten(s);
             // A realm of several lands is worth a closer fight.
             std::erase_if(ziele, [&](int z) {
-                return !grenztAnBabylonien(s, z) || uebermacht(s, z) < (provinzAnzahl(s, z) > 1 ? 1.6 : 2.5);
+                return !grenztAnBabylonien(s, z) || uebermacht(s, z) < (provinzAnzahl(s, z) > 1 ? 1.0 : 2.5);
             });
             if (ziele.empty()) return std::nullopt;
             // A realm of several lands first: its home land and its provinces
