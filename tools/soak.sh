@@ -105,13 +105,15 @@ zahlen() {
 job() {
   local nr=$1
   local arbeit="$ordner/arbeit.$nr"
-  mkdir -p "$arbeit"
   local k
   for ((k = nr; k < spiele; k += jobs)); do
     [ -e "$ordner/halt" ] && return
     [ "$ende" -gt 0 ] && [ "$(date +%s)" -ge "$ende" ] && return
     local seed=$((erster + k))
     local art=$(((seed / 4) % 3))
+    # Each game in an empty directory, as its replay will be: the Top-10
+    # list of the game before must not change what this one shows.
+    rm -rf "$arbeit" && mkdir -p "$arbeit"
     szenario "$seed" >"$arbeit/szenario.json"
     local rc=0
     (cd "$arbeit" && timeout 900 "$treiber" szenario.json >ergebnis.json 2>fehler.txt) || rc=$?
