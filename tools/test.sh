@@ -50,6 +50,15 @@ fi
 echo "== static analysis (engine, driver)"
 bash "$repo/tools/tidy.sh" "$repo/build"
 
+# --- Whole games at random, time-boxed ------------------------------------
+# A minute of tools/soak.sh on the normal build: every player and game
+# length, save and load round trips, every figure checked after every step.
+# The first seed moves on each day, so the runs cover new games; a finding
+# stops CI with the scenario that replays it (build/soak/befund-SEED.json).
+echo "== soak: whole random games, 60 s"
+bash "$repo/tools/soak.sh" -n 1000000 -t 60 -j "$(nproc)" -s $((($(date +%s) / 86400) % 1000 * 10000 + 1)) \
+  -b "$repo/build"
+
 # --- The readers under libFuzzer (clang), each for a short time -----------
 # A build of its own, so the gcc builds above are untouched. New findings go
 # to build-fuzz/<corpus>; the committed seeds stay read-only. The saved game

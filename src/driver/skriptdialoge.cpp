@@ -40,7 +40,10 @@ const Json &SkriptDialoge::naechsteAntwort(const std::string &fenster) {
     return antworten_[naechste_++];
 }
 
-void SkriptDialoge::zufallsspieler(Zufall *spieler) { spieler_ = spieler; }
+void SkriptDialoge::zufallsspieler(Zufall *spieler, bool erobernd) {
+    spieler_ = spieler;
+    erobernd_ = erobernd;
+}
 
 bool SkriptDialoge::jaNein(const std::string &fenster) {
     if (spieler_ != nullptr) return spieler_->rnd() < 0.5F;
@@ -128,7 +131,17 @@ void SkriptDialoge::schlacht(const SchlachtBericht &b, const Fenster &ok) {
 }
 
 int SkriptDialoge::siegWahl(const SiegLage &l) {
-    const int wahl = zahl("the victory choices", 0, 3);
+    int wahl = 0;
+    if (spieler_ != nullptr && erobernd_) {
+        // Conquest, plunder, withdrawal and the close box, from most to least often.
+        const float r = spieler_->rnd();
+        wahl = r < 0.55F   ? kEroberungsversuch
+               : r < 0.85F ? kPluendern
+               : r < 0.95F ? kAbziehen
+                           : kSiegFensterGeschlossen;
+    } else {
+        wahl = zahl("the victory choices", 0, 3);
+    }
     aufzeichnen(Json{{"art", "sieg_wahl"}, {"titel", kSiegTitel}, {"Label1", l.Label1}, {"antwort", wahl}});
     return wahl;
 }

@@ -40,8 +40,9 @@ public:
     // A whole game played at random: from now on every window that asks is
     // answered with a number from `spieler` (nullptr: from the script again),
     // and windows are counted by kind and title instead of being recorded,
-    // since a long game opens thousands of them.
-    void zufallsspieler(Zufall *spieler);
+    // since a long game opens thousands of them. A player who wages war to
+    // win (`erobernd`) picks conquest after a victory most often.
+    void zufallsspieler(Zufall *spieler, bool erobernd = false);
     const std::map<std::string, int64_t> &gezaehlt() const { return gezaehlt_; }
     // Adds an entry to the record, whoever plays.
     void protokollieren(Json eintrag) { protokoll_.push_back(std::move(eintrag)); }
@@ -58,6 +59,7 @@ private:
     std::size_t naechste_ = 0;
     Json protokoll_ = Json::array();
     Zufall *spieler_ = nullptr;
+    bool erobernd_ = false;
     std::map<std::string, int64_t> gezaehlt_;
 };
 

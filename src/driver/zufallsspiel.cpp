@@ -3,8 +3,14 @@
 // answers every question and choice at random, and presses "Nächste Runde",
 // until the game has ended. Every command runs through the scenario's own
 // command table, and the realm rules are checked after every step.
+//
+// A soak run adds the player who wages war to win, a save and load every few
+// years whose loaded game must go on exactly as the unsaved one, and checks
+// of every figure after every step.
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,11 +22,14 @@
 #include "engine/military/feldzug.h"
 #include "engine/military/frieden.h"
 #include "engine/military/kriege.h"
+#include "engine/persist/einstellungen.h"
+#include "engine/persist/spielstandsdatei.h"
 #include "engine/policy/ausgaben.h"
 #include "engine/policy/einnahmen.h"
 #include "engine/policy/geldtransfer.h"
 #include "engine/policy/unabhaengigkeit.h"
 #include "engine/sim/spielende.h"
+#include "engine/startup/befehle.h"
 #include "engine/state/beziehungen.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
@@ -33,13 +42,17 @@ namespace {
 
 constexpr uint64_t kStandardSpieler = 1;
 
+// Who plays: a chancellor who wants to last, one who keeps his wars going
+// to fight campaigns in them, and one who wages war to win.
+enum class Spielart { friedlich, kriegerisch, sieger };
+
 // The random player's own numbers, apart from the game's.
 class Spieler {
 public:
-    Spieler(uint64_t seed, bool kriegerisch) : kriegerisch_(kriegerisch), z_(seed, [] { return uint64_t{0}; }) {}
-    // A warlike player keeps its wars going to fight campaigns in them.
-    bool kriegerisch() const { return kriegerisch_; }
-    Zufall &zufall() { return z_; }
+    Spieler(uint64_t seed, Spielart art) : art_(art), z_(seed, [] { return uint64_t{0}; }) {}
+    bool kriegerisch() const { return art_ != Spielart::friedlich; }
+    bool sieger() const { return art_ == Spielart::sieger; }
+    EchterZufall &zufall() { return z_; }
     // A whole number from von to bis.
     int64_t zahl(int64_t von, int64_t bis) {
         if (bis <= von) return von;
@@ -53,7 +66,7 @@ public:
     }
 
 private:
-    bool kriegerisch_;
+    Spielart art_;
     EchterZufall z_;
 };
 
@@ -181,10 +194,25 @@ int32_t maxArmee(const Spielstand &s) { return armeeOeffnen(s).MaxInfanteristen;
 bool stark(const Spielstand &s, const Spieler &p) {
     return s.Infanteristen >= (p.kriegerisch() ? maxArmee(s) / 2 : maxArmee(s) / 5);
 }
-int64_t schatz(const Spielstand &s) {
-    int64_t summe = 0;
-    for (int l : landIndizes(s.babylonien().Machtbereich)) summe += s.land(l).Kasse;
-    return summe;
+int64_t schatz(const Spielstand &s) { return reichsSchatz(s, kBabylonien); }
+
+// An empty treasury mended, most times: higher taxes, lower spending, the
+// army sent home, or land sold.
+std::optional<Json> kasseFlicken(const Spielstand &s, Spieler &p) {
+    if (!p.ja(0.7)) return std::nullopt;
+    switch (p.zahl(0, 3)) {
+        case 0:
+            return Json{{"befehl", "Steuersatz"}, {"wert", p.zahl(20, 30)}};
+        case 1: {
+            static const char *const kAnteile[] = {"AnteilAgrar", "AnteilHandel", "AnteilKultur"};
+            return Json{{"befehl", kAnteile[p.zahl(0, 2)]}, {"wert", p.zahl(0, 15)}};
+        }
+        case 2:
+            return befehl(s.Infanteristen > 0 ? "ArmeeEntlassen" : "HandelsInfo");
+        default:
+            return Json{{"befehl", "Landverkauf"},
+                        {"text", std::to_string(p.zahl(0, std::max(s.PalastAecker, 0) / 5))}};
+    }
 }
 
 const std::vector<Vernunft> &vernunft() {
@@ -212,27 +240,160 @@ const std::vector<Vernunft> &vernunft() {
             return Json{{"befehl", "Feldzug"}, {"nach", s.land(eines(ziele, p)).LandName}};
         },
         [](const Spielstand &s, Spieler &p) -> std::optional<Json> {
-            if (schatz(s) < 0) {
-                if (!p.ja(0.7)) return std::nullopt;
-                switch (p.zahl(0, 3)) {
-                    case 0:
-                        return Json{{"befehl", "Steuersatz"}, {"wert", p.zahl(20, 30)}};
-                    case 1: {
-                        static const char *const kAnteile[] = {"AnteilAgrar", "AnteilHandel", "AnteilKultur"};
-                        return Json{{"befehl", kAnteile[p.zahl(0, 2)]}, {"wert", p.zahl(0, 15)}};
-                    }
-                    case 2:
-                        return befehl(s.Infanteristen > 0 ? "ArmeeEntlassen" : "HandelsInfo");
-                    default:
-                        return Json{{"befehl", "Landverkauf"},
-                                    {"text", std::to_string(p.zahl(0, std::max(s.PalastAecker, 0) / 5))}};
-                }
-            }
+            if (schatz(s) < 0) return kasseFlicken(s, p);
             // A warlike realm wants an army that can win a campaign.
             const int32_t soll = p.kriegerisch() ? maxArmee(s) / 2 : maxArmee(s) / 10;
             if (schatz(s) <= 1000000 || s.Infanteristen >= soll || !p.ja(0.5)) return std::nullopt;
             return Json{{"befehl", "ArmeeAufstellen"},
                         {"Infanteristen", std::to_string(p.zahl(soll, 2 * static_cast<int64_t>(soll)))}};
+        },
+    };
+    return zuege;
+}
+
+// Whether any land of the realm headed by `kopf` touches Babylonia's realm.
+bool grenztAnBabylonien(const Spielstand &s, int kopf) {
+    for (std::string_view code : codes(s.land(kopf).Machtbereich))
+        if (enthaeltCode(s.babylonien().Grenzlaender, code)) return true;
+    return false;
+}
+
+Json namen(const Spielstand &s, const std::vector<int> &laender) {
+    Json liste = Json::array();
+    for (int l : laender) liste.push_back(s.land(l).LandName);
+    return liste;
+}
+
+// How far Babylonia's army outweighs the army the realm headed by `kopf`
+// would raise against it, by the battle's own measures with average dice
+// (a battle is won above 1.25).
+double uebermacht(const Spielstand &s, int kopf) {
+    const Land &feind = s.land(kopf);
+    const auto einwohner = static_cast<double>(reichsEinwohner(s, kopf));
+    const double kraft = feind.Kampfkraft;
+    double gegner = einwohner / std::max(53.0 - kraft, 1.0);
+    double kraftGegner = 6.5 + kraft;
+    if (s.Jahr < 1600.0 - (60.0 - 10.0 * kraft)) {
+        gegner += 3.0 * einwohner * 0.003;
+        kraftGegner += 3.0;
+    }
+    if (s.Jahr < 1290.0 - (60.0 - 10.0 * kraft)) kraftGegner += 4.0;
+    double kraftBabylon = 6.5 + s.babylonien().Kampfkraft;
+    if (s.Streitwagen != 0) kraftBabylon += 3.0;
+    if (!s.EisenForschung.empty() && s.EisenForschung.front() == '1') kraftBabylon += 4.0;
+    const double v = (s.Infanteristen + 3.0 * s.Streitwagen) / std::max(gegner, 1.0);
+    return v * v * kraftBabylon / kraftGegner;
+}
+
+// A campaign against an enemy the army can beat: into a realm's home land
+// half of the time (which takes a single land, or breaks a realm up),
+// otherwise into any land the window offers of it (often a province).
+std::optional<Json> feldzugWagen(const Spielstand &s, Spieler &p) {
+    std::vector<int> ziele = feldzugZiele(s);
+    std::erase_if(ziele, [&](int z) {
+        return uebermacht(s, reichVon(s, z)) < (provinzAnzahl(s, reichVon(s, z)) > 1 ? 0.8 : 1.5);
+    });
+    if (ziele.empty() || !p.ja(0.9)) return std::nullopt;
+    std::vector<int> koepfe;
+    for (int z : ziele)
+        if (reichVon(s, z) == z) koepfe.push_back(z);
+    const int ziel = !koepfe.empty() && p.ja() ? eines(koepfe, p) : eines(ziele, p);
+    return Json{{"befehl", "Feldzug"}, {"nach", s.land(ziel).LandName}};
+}
+
+// The army at the limit the window allows (its boxes hold six and five
+// digits), while the treasury can pay for it.
+std::optional<Json> armeeAmLimit(const Spielstand &s, Spieler &p) {
+    const ArmeeFenster f = armeeOeffnen(s);
+    const int32_t soll = std::min(f.MaxInfanteristen, 999999);
+    const int32_t wagen = f.streitwagenVerfuegbar ? std::min(f.MaxStreitwagen, 99999) : 0;
+    const bool fehlt = s.Infanteristen < soll || s.Streitwagen < wagen;
+    // Two years of pay in the treasury first.
+    if (!fehlt || schatz(s) <= int64_t{1000} * soll || !p.ja(0.9)) return std::nullopt;
+    Json j = {{"befehl", "ArmeeAufstellen"}, {"Infanteristen", std::to_string(soll)}};
+    if (f.streitwagenVerfuegbar) j["Streitwagen"] = std::to_string(wagen);
+    return j;
+}
+
+// The player who wages war to win: an army at the limit, wars declared on
+// realms at the border it outweighs, a campaign against every enemy it can
+// beat each year, peace with the others and whenever the treasury is empty,
+// and now and then a province set free. Each victory choice is answered at
+// random, as every window is, so plunder, conquest and withdrawal all come.
+const std::vector<Vernunft> &siegerVernunft() {
+    static const std::vector<Vernunft> zuege = {
+        [](const Spielstand &s, Spieler &p) -> std::optional<Json> {
+            std::vector<int> feinde = friedensKandidaten(s);
+            if (schatz(s) >= 0) std::erase_if(feinde, [&](int f) { return uebermacht(s, f) >= 2.0 && !p.ja(0.05); });
+            if (feinde.empty()) return std::nullopt;
+            return Json{{"befehl", "Friedensvertrag"}, {"mit", namen(s, feinde)}};
+        },
+        // Taxes that pay for the army, higher while the treasury is empty,
+        // and land sold when they are at their height.
+        [](const Spielstand &s, Spieler &p) -> std::optional<Json> {
+            if (schatz(s) >= 0) {
+                if (s.Steuersatz >= 14 || !p.ja(0.8)) return std::nullopt;
+                return Json{{"befehl", "Steuersatz"}, {"wert", p.zahl(14, 20)}};
+            }
+            if (s.Steuersatz < 30) return Json{{"befehl", "Steuersatz"}, {"wert", std::min(s.Steuersatz + 4, 30)}};
+            return Json{{"befehl", "Landverkauf"},
+                        {"text", std::to_string(p.zahl(0, std::max(s.PalastAecker, 0) / 5))}};
+        },
+        // A budget for the fields, the workshops and the sciences, which
+        // keep the people content and the army strong.
+        [](const Spielstand &s, Spieler &p) -> std::optional<Json> {
+            if (schatz(s) < 0) return std::nullopt;
+            const std::pair<const char *, int32_t> anteile[] = {
+                {"AnteilAgrar", s.AnteilAgrar}, {"AnteilHandel", s.AnteilHandel}, {"AnteilKultur", s.AnteilKultur}};
+            for (const auto &[name, wert] : anteile)
+                if (wert < 20) return Json{{"befehl", name}, {"wert", p.zahl(25, 35)}};
+            return std::nullopt;
+        },
+        // A full treasury buys content people, who stay and grow in number:
+        // an army is raised from them, and a shrinking people raises none.
+        [](const Spielstand &s, Spieler &p) -> std::optional<Json> {
+            const int64_t volk = reichsEinwohner(s, kBabylonien);
+            if (schatz(s) < 25 * volk || !p.ja(0.7)) return std::nullopt;
+            if (s.Flag03 != kAus) return Json{{"befehl", "SummeAutomatisch"}, {"an", false}};
+            if (s.HaushaltsSumme < 10 * volk)
+                return Json{{"befehl", "HaushaltsSumme"}, {"text", std::to_string(p.zahl(12 * volk, 20 * volk))}};
+            if (s.Steuersatz > 12) return Json{{"befehl", "Steuersatz"}, {"wert", p.zahl(8, 12)}};
+            if (s.Zollsatz > 5) return Json{{"befehl", "Zollsatz"}, {"wert", p.zahl(0, 5)}};
+            if (s.Justiz != 1) return Json{{"befehl", "Justiz"}, {"wert", 1}};
+            return std::nullopt;
+        },
+        armeeAmLimit,
+        [](const Spielstand &s, Spieler &p) -> std::optional<Json> {
+            if (kriegsAnzahl(s) >= 2 || schatz(s) <= 0 || !p.ja(0.6)) return std::nullopt;
+            std::vector<int> ziele = kriegsKandidaten(s);
+            // A realm of several lands is worth a closer fight.
+            std::erase_if(ziele, [&](int z) {
+                return !grenztAnBabylonien(s, z) || uebermacht(s, z) < (provinzAnzahl(s, z) > 1 ? 1.0 : 2.5);
+            });
+            if (ziele.empty()) return std::nullopt;
+            // A realm of several lands first: its home land and its provinces
+            // are conquered in other ways than a single land.
+            std::vector<int> reiche = ziele;
+            std::erase_if(reiche, [&](int z) { return provinzAnzahl(s, z) < 2; });
+            const int ziel = !reiche.empty() && p.ja(0.7) ? eines(reiche, p) : eines(ziele, p);
+            return Json{{"befehl", "Kriegserklaerung"}, {"gegen", s.land(ziel).LandName}};
+        },
+        // One campaign per enemy and year: each looks at the war table as the
+        // one before it left it.
+        feldzugWagen,
+        feldzugWagen,
+        feldzugWagen,
+        [](const Spielstand &s, Spieler &p) -> std::optional<Json> {
+            const std::vector<int> provinzen = provinzenNachName(s);
+            if (provinzen.empty() || !p.ja(0.08)) return std::nullopt;
+            return Json{{"befehl", "Unabhaengigkeit"}, {"provinz", s.land(eines(provinzen, p)).LandName}};
+        },
+        // Trade only with realms it will not want to fight.
+        [](const Spielstand &s, Spieler &p) -> std::optional<Json> {
+            std::vector<int> fern = handelsKandidaten(s);
+            std::erase_if(fern, [&](int k) { return grenztAnBabylonien(s, k); });
+            if (fern.empty() || freierPlatz(s.Handelsabkommen) == 0 || !p.ja(0.3)) return std::nullopt;
+            return Json{{"befehl", "Handelsabkommen"}, {"mit", s.land(eines(fern, p)).LandName}};
         },
     };
     return zuege;
@@ -334,24 +495,203 @@ std::vector<std::string> neueAbsaetze(const std::string &vorher, const std::stri
 struct Zaehler {
     std::map<std::string, int64_t> befehle;
     std::map<std::string, int64_t> ereignisse;
+    // Only a soak run reports these.
+    int64_t rundreisen = 0;
+    int64_t freilassungen = 0;
+    std::map<std::string, int64_t> eroberungen = {{"Einzelland", 0}, {"Reichskopf", 0}, {"Provinz", 0}};
 };
 
-// Runs one step and checks the realm afterwards; counts what it reported.
-void schritt(Lauf &l, Zaehler &z, const Json &eintrag, const std::string &wo) {
-    const std::string vorher = l.s.Reporter;
-    const std::string name = eintrag.is_string() ? eintrag.get<std::string>() : eintrag.at("befehl").get<std::string>();
-    befehlPruefen(eintrag, wo)(l);
-    ++z.befehle[name];
-    if (const auto fehler = realmFehler(l.s); !fehler.empty())
-        throw SzenarioFehler(wo + ": the realm rules are broken after " + eintrag.dump() + ": " + fehler.front());
-    for (const std::string &absatz : neueAbsaetze(vorher, l.s.Reporter))
-        for (const Ereignisart &art : ereignisarten())
-            if (art.passt(absatz)) ++z.ereignisse[art.name];
+// The kind of conquest a campaign's victory would bring, judged before it
+// starts; nullopt when the command starts no campaign.
+std::optional<std::string> eroberungsart(const Spielstand &s, const Json &eintrag) {
+    if (!eintrag.is_object() || eintrag.at("befehl") != "Feldzug" || feldzugVerweigert(s)) return std::nullopt;
+    const std::vector<int> ziele = feldzugZiele(s);
+    int ziel = ziele.empty() ? 0 : ziele.front();
+    if (const auto nach = eintrag.find("nach"); nach != eintrag.end() && !nach->get<std::string>().empty())
+        ziel = landNachName(*nach, "nach");
+    if (std::find(ziele.begin(), ziele.end(), ziel) == ziele.end()) return std::nullopt;
+    const int reich = reichVon(s, ziel);
+    if (provinzAnzahl(s, reich) <= 1) return "Einzelland";
+    return ziel == reich ? "Reichskopf" : "Provinz";
 }
+
+// The first figure that is not finite, or nullptr.
+const char *nichtEndlich(const Spielstand &s) {
+    for (int i = 1; i <= kLaender; ++i)
+        if (!std::isfinite(s.land(i).Kampfkraft)) return "Kampfkraft";
+    const std::pair<const char *, float> werte[] = {{"AgrarNiveau", s.AgrarNiveau},
+                                                    {"HandelNiveau", s.HandelNiveau},
+                                                    {"KulturNiveau", s.KulturNiveau},
+                                                    {"Zufrieden", s.Zufrieden},
+                                                    {"Handelsfaktor", s.Handelsfaktor}};
+    for (const auto &[name, wert] : werte)
+        if (!std::isfinite(wert)) return name;
+    return std::isfinite(s.Pi) ? nullptr : "Pi";
+}
+
+std::string alsText(const Spielstand &s) {
+    return spielstandText(s, s.Flag03 != kAus ? kAn : kAus).value_or("(a figure that is not finite)");
+}
+
+// Where two saved games first differ: the line and both items.
+std::string ersterUnterschied(const std::string &a, const std::string &b) {
+    std::size_t pa = 0;
+    std::size_t pb = 0;
+    for (int zeile = 1;; ++zeile) {
+        const std::size_t ea = std::min(a.find("\r\n", pa), a.size());
+        const std::size_t eb = std::min(b.find("\r\n", pb), b.size());
+        const std::string_view la(a.data() + pa, ea - pa);
+        const std::string_view lb(b.data() + pb, eb - pb);
+        if (la != lb) return "line " + std::to_string(zeile) + ": " + std::string(la) + " against " + std::string(lb);
+        if (ea >= a.size() || eb >= b.size()) return "the length";
+        pa = ea + 2;
+        pb = eb + 2;
+    }
+}
+
+// Copies of the game's generator for the unsaved game.
+std::unique_ptr<Zufall> kopie(const Zufall &z) {
+    if (const auto *e = dynamic_cast<const EchterZufall *>(&z)) return std::make_unique<EchterZufall>(*e);
+    if (const auto *k = dynamic_cast<const SkriptZufall *>(&z)) return std::make_unique<SkriptZufall>(*k);
+    throw SzenarioFehler("a round trip cannot copy this random source");
+}
+
+// The game as it stood when it was saved, played on beside the loaded one
+// with copies of both generators: the loaded game must go the same way.
+struct Zwilling {
+    Zwilling(const Spielstand &stand, const Zufall &spiel, const EchterZufall &spieler, bool sieger)
+        : s(stand), z(kopie(spiel)), antworten(spieler), d(std::vector<Json>{}) {
+        d.zufallsspieler(&antworten, sieger);
+        // Its end of the game must not write the list the loaded game writes.
+        s.Dateien.topListe = "/keltosar-gibt-es-nicht/Top10.top";
+    }
+    Spielstand s;
+    std::unique_ptr<Zufall> z;
+    EchterZufall antworten;  // the player's answers, from the same place as the loaded game's
+    SkriptDialoge d;
+    std::string seit;  // the year of the round trip
+};
+
+constexpr const char *kRundreiseDatei = "Zufallsspiel-Rundreise.kel";
+
+// One random game: its player, its counts and, in a soak run, its checks.
+class Partie {
+public:
+    Partie(Lauf &l, Spieler &p, bool streng) : l_(l), p_(p), streng_(streng) {}
+
+    // Runs one step, checks the game afterwards and counts what it reported.
+    void schritt(const Json &eintrag, const std::string &wo) {
+        const std::string vorher = l_.s.Reporter;
+        const std::string name =
+            eintrag.is_string() ? eintrag.get<std::string>() : eintrag.at("befehl").get<std::string>();
+        const std::optional<std::string> art = streng_ ? eroberungsart(l_.s, eintrag) : std::nullopt;
+        const Aktion aktion = befehlPruefen(eintrag, wo);
+        std::string zwillingsFehler;
+        if (zwilling_) {
+            zwilling_->antworten = p_.zufall();
+            Lauf zl{zwilling_->s, *zwilling_->z, zwilling_->d};
+            try {
+                aktion(zl);
+            } catch (const std::exception &e) {
+                zwillingsFehler = e.what();
+            }
+        }
+        aktion(l_);
+        ++z_.befehle[name];
+        pruefen(eintrag, wo, zwillingsFehler);
+        for (const std::string &absatz : neueAbsaetze(vorher, l_.s.Reporter)) {
+            for (const Ereignisart &e : ereignisarten())
+                if (e.passt(absatz)) ++z_.ereignisse[e.name];
+            if (!streng_) continue;
+            if (beginntMit(absatz, "Der Schatzkanzler schenkt der Provinz ")) ++z_.freilassungen;
+            if (art && beginntMit(absatz, "Die babylonische Armee versucht ") && enthaelt(absatz, " ist erobert!"))
+                ++z_.eroberungen[*art];
+        }
+    }
+
+    // Saves the game with the player's command, starts a fresh program that
+    // loads it, and goes on with the loaded game; the unsaved one follows it
+    // until the next round trip.
+    void rundreise(const std::string &wo) {
+        zwilling_.reset();
+        schritt(Json{{"befehl", "speichern"}, {"datei", kRundreiseDatei}}, wo);
+        Spielstand neu;
+        programmstart(neu, Optionen{l_.s.Flag01, l_.s.Flag02});
+        EchterZufall startzufall(static_cast<uint64_t>(z_.rundreisen), [] { return uint64_t{0}; });
+        spielBeginnen(neu, startzufall, [&] {
+            neu.Spielername = "Rundreise";
+            neu.Spieldauer = 100;
+        });
+        neu.Dateien = l_.s.Dateien;
+        const Ladebericht b = SpielLaden(neu, kRundreiseDatei, l_.d);
+        if (!b.geladen() || b.endmarkerFalsch)
+            throw SzenarioFehler(wo + ": the game saved there does not load: line " + std::to_string(b.zeile) + ": " +
+                                 b.grund);
+        if (const std::string a = alsText(l_.s), n = alsText(neu); a != n)
+            throw SzenarioFehler(wo + ": the loaded game is not the saved one, " + ersterUnterschied(n, a));
+        zwilling_ = std::make_unique<Zwilling>(l_.s, l_.z, p_.zufall(), p_.sieger());
+        zwilling_->seit = wo;
+        l_.s = std::move(neu);
+        ++z_.rundreisen;
+    }
+
+    // The end of the game is not played twice.
+    void zwillingBeenden() { zwilling_.reset(); }
+
+    const Zaehler &zaehler() const { return z_; }
+
+private:
+    [[noreturn]] void befund(const std::string &wo, const Json &eintrag, const std::string &was) const {
+        throw SzenarioFehler(wo + ": after " + eintrag.dump() + ": " + was);
+    }
+
+    void pruefen(const Json &eintrag, const std::string &wo, const std::string &zwillingsFehler) {
+        if (const auto fehler = realmFehler(l_.s); !fehler.empty())
+            throw SzenarioFehler(wo + ": the realm rules are broken after " + eintrag.dump() + ": " + fehler.front());
+        if (!streng_) return;
+        if (const char *name = nichtEndlich(l_.s)) befund(wo, eintrag, std::string(name) + " is not finite");
+        // What the game can never hold, as the saved-game reader judges it.
+        if (l_.s.laeuft())
+            if (const auto wert = unmoeglicherWert(l_.s)) befund(wo, eintrag, "impossible value: " + wert->second);
+        const bool jahreswechsel = eintrag == Json("Jahreswechsel");
+        if (jahreswechsel && l_.s.laeuft()) {
+            const auto text = spielstandText(l_.s, l_.s.Flag03 != kAus ? kAn : kAus);
+            if (!text) befund(wo, eintrag, "the game cannot be saved");
+            Spielstand probe = l_.s;
+            if (const Ladebericht b = spielstandLesen(*text, probe); !b.geladen())
+                befund(wo, eintrag,
+                       "the saved-game reader refuses the game at line " + std::to_string(b.zeile) + ": " + b.grund);
+        }
+        if (!zwilling_) return;
+        const std::string seit = " (the game was saved and loaded in " + zwilling_->seit + ")";
+        if (!zwillingsFehler.empty())
+            befund(wo, eintrag, "the unsaved game stopped where the loaded one went on: " + zwillingsFehler + seit);
+        if (zwilling_->z->gezogen() != l_.z.gezogen())
+            befund(wo, eintrag,
+                   "the loaded game drew " + std::to_string(l_.z.gezogen()) + " random numbers, the unsaved one " +
+                       std::to_string(zwilling_->z->gezogen()) + seit);
+        if (zwilling_->antworten.gezogen() != p_.zufall().gezogen())
+            befund(wo, eintrag, "the loaded game asked other questions than the unsaved one" + seit);
+        if (jahreswechsel)
+            if (const std::string a = alsText(l_.s), u = alsText(zwilling_->s); a != u)
+                befund(wo, eintrag, "the loaded game differs from the unsaved one, " + ersterUnterschied(a, u) + seit);
+    }
+
+    Lauf &l_;
+    Spieler &p_;
+    bool streng_;
+    Zaehler z_;
+    std::unique_ptr<Zwilling> zwilling_;
+};
 
 const char *spielende(const Spielstand &s) {
     if (s.laeuft()) return zeitGrenzeErreicht(s) ? "zeitgrenze" : "offen";
     return s.BankrottZaehler == 0 ? "staatsbankrott" : "erobert";
+}
+
+int64_t anzahl(const std::map<std::string, int64_t> &m, const std::string &name) {
+    const auto it = m.find(name);
+    return it == m.end() ? 0 : it->second;
 }
 
 Aktion zufallsspiel(Argumente &a) {
@@ -359,18 +699,31 @@ Aktion zufallsspiel(Argumente &a) {
     if (const Json *j = a.optional("seed")) seed = seedWert(*j, a.wo("seed"));
     int64_t zuegeProJahr = 3;
     if (const Json *j = a.optional("befehle_pro_jahr")) zuegeProJahr = ganzzahl(*j, a.wo("befehle_pro_jahr"), 0, 100);
-    bool kriegerisch = false;
-    if (const Json *j = a.optional("kriegerisch")) kriegerisch = wahrheitswert(*j, a.wo("kriegerisch"));
+    Spielart art = Spielart::friedlich;
+    if (const Json *j = a.optional("kriegerisch"))
+        if (wahrheitswert(*j, a.wo("kriegerisch"))) art = Spielart::kriegerisch;
     int64_t jahre = -1;  // until the game ends
     if (const Json *j = a.optional("jahre")) jahre = ganzzahl(*j, a.wo("jahre"), 0, 100000);
-    return [seed, zuegeProJahr, kriegerisch, jahre](Lauf &l) {
+    // A soak run names either of these; it checks every figure and reports more.
+    bool streng = false;
+    if (const Json *j = a.optional("sieger")) {
+        streng = true;
+        if (wahrheitswert(*j, a.wo("sieger"))) art = Spielart::sieger;
+    }
+    int64_t rundreise = 0;
+    if (const Json *j = a.optional("rundreise")) {
+        streng = true;
+        rundreise = ganzzahl(*j, a.wo("rundreise"), 0, 1000);
+    }
+    return [seed, zuegeProJahr, art, jahre, streng, rundreise](Lauf &l) {
         if (const auto fehler = realmFehler(l.s); !fehler.empty())
             throw SzenarioFehler("the realm rules are broken before the random game starts: " + fehler.front());
-        Spieler spieler(seed, kriegerisch);
-        Zaehler zaehler;
+        Spieler spieler(seed, art);
+        Partie partie(l, spieler, streng);
         int gewichte = 0;
         for (const Zug &z : zuege()) gewichte += z.gewicht;
-        l.d.zufallsspieler(&spieler.zufall());
+        const std::vector<Vernunft> &vorhaben = spieler.sieger() ? siegerVernunft() : vernunft();
+        l.d.zufallsspieler(&spieler.zufall(), spieler.sieger());
         const auto start = l.d.gezaehlt();
         int64_t runden = 0;
         int16_t startjahr = l.s.Jahr;
@@ -379,9 +732,11 @@ Aktion zufallsspiel(Argumente &a) {
         while (jahre < 0 || runden < jahre) {
             const std::string jahr = "Zufallsspiel, " + std::to_string(l.s.Jahr) + " v. Chr.";
             vorbei = !l.s.laeuft() || zeitGrenzeErreicht(l.s);
+            if (vorbei) partie.zwillingBeenden();
             if (!vorbei) {
-                for (const Vernunft &zug : vernunft())
-                    if (const auto eintrag = zug(l.s, spieler)) schritt(l, zaehler, *eintrag, jahr);
+                if (rundreise > 0 && runden > 0 && runden % rundreise == 0) partie.rundreise(jahr);
+                for (const Vernunft &zug : vorhaben)
+                    if (const auto eintrag = zug(l.s, spieler)) partie.schritt(*eintrag, jahr);
                 const int64_t n = spieler.zahl(0, zuegeProJahr);
                 for (int64_t k = 0; k < n; ++k) {
                     int64_t wahl = spieler.zahl(0, gewichte - 1);
@@ -390,28 +745,46 @@ Aktion zufallsspiel(Argumente &a) {
                         zug = &z;
                         if ((wahl -= z.gewicht) < 0) break;
                     }
-                    schritt(l, zaehler, zug->befehl(l.s, spieler), jahr);
+                    partie.schritt(zug->befehl(l.s, spieler), jahr);
                 }
+                // The winner does not meet an invader with an army its own
+                // commands have just cut down.
+                if (spieler.sieger())
+                    if (const auto eintrag = armeeAmLimit(l.s, spieler)) partie.schritt(*eintrag, jahr);
             }
-            schritt(l, zaehler, "Jahreswechsel", jahr);
+            partie.schritt("Jahreswechsel", jahr);
             ++runden;
             if (vorbei) break;
         }
         l.d.zufallsspieler(nullptr);
         Json fenster = Json::object();
-        for (const auto &[art, n] : l.d.gezaehlt()) {
-            const auto alt = start.find(art);
-            fenster[art] = n - (alt == start.end() ? 0 : alt->second);
+        for (const auto &[name, n] : l.d.gezaehlt()) {
+            const auto alt = start.find(name);
+            fenster[name] = n - (alt == start.end() ? 0 : alt->second);
         }
-        l.d.protokollieren(Json{{"art", "zufallsspiel"},
-                                {"seed", seed},
-                                {"von", startjahr},
-                                {"bis", l.s.Jahr},
-                                {"jahreswechsel", runden},
-                                {"ende", spielende(l.s)},
-                                {"befehle", zaehler.befehle},
-                                {"ereignisse", zaehler.ereignisse},
-                                {"fenster", std::move(fenster)}});
+        const Zaehler &z = partie.zaehler();
+        Json eintrag = {
+            {"art", "zufallsspiel"},   {"seed", seed},           {"von", startjahr},     {"bis", l.s.Jahr},
+            {"jahreswechsel", runden}, {"ende", spielende(l.s)}, {"befehle", z.befehle}, {"ereignisse", z.ereignisse},
+            {"fenster", fenster}};
+        if (streng) {
+            int64_t befehle = 0;
+            for (const auto &[name, n] : z.befehle)
+                if (name != "Jahreswechsel") befehle += n;
+            const auto fenstern = [&](const char *name) { return fenster.value(name, int64_t{0}); };
+            eintrag["kennzahlen"] = {{"jahre", runden},
+                                     {"befehle", befehle},
+                                     {"rundreisen", z.rundreisen},
+                                     {"schlachten", fenstern("schlacht Babylonien im Krieg")},
+                                     {"siegwahlen", fenstern("sieg_wahl Eine gewonnene Schlacht")},
+                                     {"pluenderungen", anzahl(z.ereignisse, "Feldzug_gepluendert")},
+                                     {"eroberungsversuche", anzahl(z.ereignisse, "Feldzug_erobert") +
+                                                                anzahl(z.ereignisse, "Feldzug_abgewehrt")},
+                                     {"eroberungen", z.eroberungen},
+                                     {"abspaltungen", anzahl(z.ereignisse, "Abspaltung_babylonisch")},
+                                     {"freilassungen", z.freilassungen}};
+        }
+        l.d.protokollieren(std::move(eintrag));
     };
 }
 

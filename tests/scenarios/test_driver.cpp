@@ -230,8 +230,24 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"neu": {}, "rnd": [0.5], "stand": {"Kriege": [[3, 9, 0, 0, 0], [1, 11, 0, 0, 0]]},
                        "befehle": [{"befehl": "Friedensvertrag", "mit": "Medien"}]})",
                    "befehle[1] (Friedensvertrag): the list \"mit:\" does not offer Medien (it offers Assyrien)"},
-        Fehlerfall{"ZufallsspielUnbekannt", R"({"befehle": [{"befehl": "Zufallsspiel", "runden": 3}]})",
-                   "unknown argument \"runden\" (Zufallsspiel takes seed, befehle_pro_jahr, kriegerisch, jahre)"},
+        Fehlerfall{
+            "ZufallsspielUnbekannt", R"({"befehle": [{"befehl": "Zufallsspiel", "runden": 3}]})",
+            "unknown argument \"runden\" (Zufallsspiel takes seed, befehle_pro_jahr, kriegerisch, jahre, sieger, "
+            "rundreise)"},
+        Fehlerfall{"ZufallsspielRundreiseZuSelten", R"({"befehle": [{"befehl": "Zufallsspiel", "rundreise": 1001}]})",
+                   "befehle[1].rundreise: expected a whole number from 0 to 1000, got 1001"},
+        // A soak run checks the state's bounds after every step.
+        Fehlerfall{"ZufallsspielSoakPrueftGrenzen",
+                   R"({"neu": {}, "seed": 4, "stand": {"Steuersatz": 60},
+                       "befehle": [{"befehl": "Zufallsspiel", "jahre": 1, "rundreise": 0}]})",
+                   "impossible value: Steuersatz 60 is outside 0 to 50"},
+        // A value the file does not hold, which a rule reads: the program that
+        // loads the game has its own, and the round trip finds the difference.
+        Fehlerfall{
+            "ZufallsspielRundreiseFindetUngespeichertes",
+            R"({"neu": {}, "seed": 4, "stand": {"Pi": 3.0, "AnteilAgrar": 30, "AnteilHandel": 30, "AnteilKultur": 30},
+                       "befehle": [{"befehl": "Zufallsspiel", "jahre": 3, "rundreise": 1}]})",
+            "the loaded game differs from the unsaved one, line "},
         // The random player plays only a sound realm, and checks it after every step.
         Fehlerfall{"ZufallsspielKaputtesReich",
                    R"({"neu": {}, "seed": 4, "stand": {"Lehnsherr": ["0", "0", "0", "0", "0", "0", "0", "HT", "0",
@@ -406,6 +422,27 @@ TEST(Lauf, ZufallsspielZaehltSeineFensterUndEreignisse) {
     EXPECT_EQ(e["jahreswechsel"], 101);
     EXPECT_EQ(e["fenster"]["meldung Spielende !"], 1);
     EXPECT_GT(e["ereignisse"]["Handelsabkommen"].get<int>(), 0);
+    EXPECT_FALSE(e.contains("kennzahlen"));
+}
+
+// A soak run: a save and load every third year, counted with the rest.
+TEST(Lauf, ZufallsspielMitRundreisenZaehltSie) {
+    const Json aus = lauf(R"({"neu": {"Spieldauer": 100}, "seed": 5,
+                              "befehle": [{"befehl": "Zufallsspiel", "seed": 5, "jahre": 10, "sieger": true,
+                                           "rundreise": 3}]})");
+    const Json &z = aus["dialoge"][0];
+    const Json &k = z["kennzahlen"];
+    EXPECT_EQ(k["jahre"], 10);
+    EXPECT_EQ(k["rundreisen"], 3);
+    EXPECT_EQ(z["befehle"]["speichern"], 3);
+    EXPECT_EQ(z["fenster"]["meldung Spiel laden"], 3);
+    EXPECT_EQ(aus["stand"]["Spielpfad"], "Zufallsspiel-Rundreise.kel");
+    int64_t befehle = 0;
+    for (const auto &[name, n] : z["befehle"].items())
+        if (name != "Jahreswechsel") befehle += n.get<int64_t>();
+    EXPECT_EQ(k["befehle"], befehle);
+    EXPECT_EQ(k["schlachten"], z["fenster"].value("schlacht Babylonien im Krieg", 0));
+    for (const char *art : {"Einzelland", "Reichskopf", "Provinz"}) EXPECT_TRUE(k["eroberungen"].contains(art));
 }
 
 }  // namespace

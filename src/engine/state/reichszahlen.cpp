@@ -15,6 +15,12 @@ int64_t reichsEinwohner(const Spielstand &s, int i) {
     return summe;
 }
 
+int64_t reichsSchatz(const Spielstand &s, int i) {
+    int64_t summe = 0;
+    for (int p : landIndizes(s.land(i).Machtbereich)) summe += s.land(p).Kasse;
+    return summe;
+}
+
 int provinzAnzahl(const Spielstand &s, int i) { return static_cast<int>(s.land(i).Machtbereich.size() / 2); }
 
 std::vector<int> reichslaenderNachName(const Spielstand &s) {
@@ -26,9 +32,7 @@ std::vector<int> reichslaenderNachName(const Spielstand &s) {
 }
 
 int32_t schatzSummeBerechnen(Spielstand &s) {
-    int64_t summe = 0;
-    for (int p : landIndizes(s.babylonien().Machtbereich)) summe += s.land(p).Kasse;
-    s.SchatzSumme = in32(static_cast<double>(summe));
+    s.SchatzSumme = in32(static_cast<double>(reichsSchatz(s, kBabylonien)));
     return s.SchatzSumme;
 }
 

@@ -12,6 +12,9 @@ namespace keltosar {
 // Sum of Einwohner over the realm that land i heads (wide, it may exceed 32 bits).
 int64_t reichsEinwohner(const Spielstand &s, int i);
 
+// Sum of Kasse over the realm that land i heads (wide, it may exceed 32 bits).
+int64_t reichsSchatz(const Spielstand &s, int i);
+
 // Number of lands in the realm that land i heads.
 int provinzAnzahl(const Spielstand &s, int i);
 
