@@ -3,6 +3,8 @@
 #
 #   bash tools/bench.sh            everything (about ten minutes)
 #   PAARE=15 bash tools/bench.sh   more start-up pairs on a noisy machine
+#   BAUEN=0 KELTOSAR_BENCH_BAU=build bash tools/bench.sh
+#                                  measures a tree as it is, without building
 #
 # It builds its own Release tree (build-bench/, through ccache when there is
 # one) and needs valgrind, Xvfb and /usr/bin/time; what is missing it
@@ -35,13 +37,15 @@ if [ ${#fehlt[@]} -gt 0 ]; then
 fi
 
 # --- Build ----------------------------------------------------------------
-echo "== building the Release tree in $bau"
-starter=()
-if command -v ccache >/dev/null; then
-  starter=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+if [ "${BAUEN:-1}" != 0 ]; then
+  echo "== building the Release tree in $bau"
+  starter=()
+  if command -v ccache >/dev/null; then
+    starter=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  fi
+  cmake -S "$repo" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELTOSAR_WERROR=OFF "${starter[@]}" >/dev/null
+  cmake --build "$bau" -j2 --target keltosar keltosar-driver keltosar_leeres_fenster keltosar_fenster_messen
 fi
-cmake -S "$repo" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELTOSAR_WERROR=OFF "${starter[@]}" >/dev/null
-cmake --build "$bau" -j2 --target keltosar keltosar-driver keltosar_leeres_fenster keltosar_fenster_messen
 
 spiel=$bau/src/app/keltosar
 treiber=$bau/src/driver/keltosar-driver
@@ -60,7 +64,7 @@ trap aufraeumen EXIT
 kennzahlen() { sort -g | awk '{ v[NR] = $1 } END {
   if (NR == 0) { print "- - -"; exit }
   m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-  printf "%.6g %.6g %.6g\n", m, v[1], v[NR] }'; }
+  printf "%.10g %.10g %.10g\n", m, v[1], v[NR] }'; }
 
 ergebnisse=$arbeit/ergebnisse
 : >"$ergebnisse"
@@ -77,8 +81,8 @@ if [ -z "$jahreswechsel" ]; then
   echo "bench.sh: the year-turn function keltosar::Jahreswechsel is not in $treiber" >&2
   exit 1
 fi
-# seed, warlike, label
-spiele=("21 false friedlich" "7 true kriegerisch")
+# seed, warlike, label: games that last (the warlike player rarely does)
+spiele=("21 false friedlich" "1 false friedlich" "11 true kriegerisch")
 for eintrag in "${spiele[@]}"; do
   read -r seed krieg art <<<"$eintrag"
   echo "== year turns of a 1000-year game under callgrind (seed $seed, $art)"
@@ -104,7 +108,7 @@ for eintrag in "${spiele[@]}"; do
   # The worst single year of the game's second half, where the report and
   # the realms have grown. Each year is its own callgrind file above.
   spaet=$(tail -n $((gemessen / 2)) "$ordner/jahre.txt" | sort -g | tail -1)
-  zeile "Jahreswechsel, schlimmstes Jahr der zweiten Spielhälfte ($art)" "$spaet" "-" "60000" \
+  zeile "Jahreswechsel, schlimmstes Jahr der zweiten Spielhälfte ($art, seed $seed)" "$spaet" "-" "60000" \
     "$(verhaeltnis "$spaet" 60000)"
 done
 
@@ -191,8 +195,9 @@ zeile "Spiel laden, CPU (µs)" "$m" "$a-$b" "1000" "$(verhaeltnis "$m" 1000)"
 echo
 echo "Keltosar $(git -C "$repo" rev-parse --short HEAD 2>/dev/null || echo '?'), $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores"
 {
-  printf 'Messgröße\tMedian\tSpanne\tZiel\tVerhältnis\n'
+  printf 'Messgröße\tWert\tSpanne\tZiel\tVerhältnis\n'
   cat "$ergebnisse"
 } | column -t -s $'\t'
 echo
-echo "Verhältnis = gemessen / Ziel: bis 1.00 ist das Ziel erreicht."
+echo "Wert: der Median der Läufe, beim Jahreswechsel der Schnitt aller Jahre; Spanne: kleinster bis"
+echo "größter Einzelwert. Verhältnis = Wert / Ziel: bis 1.00 ist das Ziel erreicht."
