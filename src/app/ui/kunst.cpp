@@ -1,8 +1,12 @@
 #include "app/ui/kunst.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <memory>
 
 namespace keltosar {
 
@@ -11,6 +15,87 @@ const QString kWurzel = QStringLiteral(":/kunst/");
 const QString kEndung = QStringLiteral(".svg");
 
 QString pfad(const QString &name) { return kWurzel + name + kEndung; }
+
+// Each picture is parsed once and drawn from then on: the main window alone
+// draws its toolbar keys at five sizes each. What is kept goes with the
+// application object, before the windowing system it was drawn for.
+struct Vorrat {
+    QHash<QString, std::shared_ptr<QSvgRenderer>> gelesen;
+    QHash<QString, QIcon> symbole;
+    bool angemeldet = false;
+};
+
+Vorrat &vorrat() {
+    static Vorrat v;
+    if (!v.angemeldet) {
+        v.angemeldet = true;
+        qAddPostRoutine([] {
+            Vorrat &w = vorrat();
+            w.gelesen.clear();
+            w.symbole.clear();
+            w.angemeldet = false;
+        });
+    }
+    return v;
+}
+
+// A name the program does not carry is not kept, so every attempt reports it again.
+QSvgRenderer *renderer(const QString &name) {
+    auto &gelesen = vorrat().gelesen;
+    if (const auto it = gelesen.constFind(name); it != gelesen.constEnd()) return it->get();
+    auto neu = std::make_shared<QSvgRenderer>(pfad(name));
+    if (!neu->isValid()) return nullptr;
+    return gelesen.insert(name, std::move(neu))->get();
+}
+
+QIcon symbolMalen(const QString &name) {
+    QIcon symbol;
+    for (const int kante : {16, 24, 32, 48, 64}) symbol.addPixmap(kunstBild(name, QSize(kante, kante)));
+    return symbol;
+}
+
+// An icon that draws its pictures the first time anything looks at it. The
+// main window is built before the start dialog appears and shows its
+// toolbar only after it; drawn on demand, the keys cost the start nothing.
+// Once drawn it answers exactly as the icon of the five drawn sizes does.
+class SpaeterGemalt final : public QIconEngine {
+public:
+    explicit SpaeterGemalt(QString name) : name_(std::move(name)) {}
+
+    void paint(QPainter *p, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+        fertig().paint(p, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return fertig().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return fertig().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        // `size` is in device pixels here, the icon asks in logical ones.
+        if (!(scale > 1.0)) return pixmap(size, mode, state);
+        return fertig().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return fertig().availableSizes(mode, state);
+    }
+    QString key() const override { return QStringLiteral("keltosar-kunst"); }
+    QIconEngine *clone() const override { return new SpaeterGemalt(*this); }
+    bool isNull() override { return false; }
+
+private:
+    const QIcon &fertig() {
+        if (!gemalt_) {
+            bild_ = symbolMalen(name_);
+            gemalt_ = true;
+        }
+        return bild_;
+    }
+
+    QString name_;
+    QIcon bild_;
+    bool gemalt_ = false;
+};
 
 // Draws into `ziel` with the picture's proportions kept, centred.
 void zeichnen(QSvgRenderer &renderer, QPainter &p, const QRectF &ziel) {
@@ -36,8 +121,8 @@ QStringList kunstNamen() {
 
 QSize kunstGroesse(const QString &name) {
     if (name.isEmpty()) return {};
-    const QSvgRenderer renderer(pfad(name));
-    return renderer.isValid() ? renderer.defaultSize() : QSize();
+    const QSvgRenderer *r = renderer(name);
+    return r != nullptr ? r->defaultSize() : QSize();
 }
 
 QPixmap kunstBild(const QString &name, QSize groesse, qreal pixeldichte) {
@@ -47,18 +132,20 @@ QPixmap kunstBild(const QString &name, QSize groesse, qreal pixeldichte) {
     bild.setDevicePixelRatio(pixeldichte);
     bild.fill(Qt::transparent);
     if (name.isEmpty()) return bild;
-    QSvgRenderer renderer(pfad(name));
-    if (!renderer.isValid()) return bild;
+    QSvgRenderer *r = renderer(name);
+    if (r == nullptr) return bild;
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
-    zeichnen(renderer, p, QRectF(QPointF(0, 0), QSizeF(groesse)));
+    zeichnen(*r, p, QRectF(QPointF(0, 0), QSizeF(groesse)));
     return bild;
 }
 
 QIcon kunstSymbol(const QString &name) {
-    QIcon symbol;
-    for (const int kante : {16, 24, 32, 48, 64}) symbol.addPixmap(kunstBild(name, QSize(kante, kante)));
-    return symbol;
+    // One icon per picture: the program's icon, set on the application and
+    // on the main window, is drawn once.
+    auto &symbole = vorrat().symbole;
+    if (const auto it = symbole.constFind(name); it != symbole.constEnd()) return *it;
+    return *symbole.insert(name, QIcon(new SpaeterGemalt(name)));
 }
 
 KunstFeld::KunstFeld(const QString &name, QWidget *parent) : KunstFeld(name, kunstGroesse(name), parent) {}
@@ -75,11 +162,11 @@ void KunstFeld::setName(const QString &name) {
 
 void KunstFeld::paintEvent(QPaintEvent * /*event*/) {
     if (name_.isEmpty()) return;
-    QSvgRenderer renderer(pfad(name_));
-    if (!renderer.isValid()) return;
+    QSvgRenderer *r = renderer(name_);
+    if (r == nullptr) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    zeichnen(renderer, p, QRectF(rect()));
+    zeichnen(*r, p, QRectF(rect()));
 }
 
 }  // namespace keltosar

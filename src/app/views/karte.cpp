@@ -10,7 +10,7 @@ namespace keltosar {
 
 namespace {
 
-QImage laden(const QString &name) {
+QImage bildLaden(const QString &name) {
     QImage b(QStringLiteral(":/karte/") + name);
     // Without its pictures the map could only lie; a broken build must show at once.
     Q_ASSERT(!b.isNull());
@@ -23,20 +23,35 @@ Karte::Karte(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Picture1"));
     setAccessibleName(QStringLiteral("Karte der achtzehn Länder"));
     setAccessibleDescription(QStringLiteral("Politische Karte mit den Reichen und Landesabkürzungen"));
-    basis_ = laden(QStringLiteral("basiskarte.bmp"));
-    kuerzel_ = laden(QStringLiteral("kuerzel.bmp"));
-    for (int i = 1; i <= kLaender; ++i)
-        umrisse_.push_back(laden(QStringLiteral("umriss%1.bmp").arg(i, 2, 10, QLatin1Char('0'))));
     setFixedSize(kKarteBreite, kKarteHoehe);
     grundkarte();
 }
 
-void Karte::grundkarte() {
+void Karte::laden() const {
+    if (geladen_) return;
+    geladen_ = true;
+    basis_ = bildLaden(QStringLiteral("basiskarte.bmp"));
+    kuerzel_ = bildLaden(QStringLiteral("kuerzel.bmp"));
+    for (int i = 1; i <= kLaender; ++i)
+        umrisse_.push_back(bildLaden(QStringLiteral("umriss%1.bmp").arg(i, 2, 10, QLatin1Char('0'))));
     bild_ = basis_.copy();
+}
+
+const QImage &Karte::bild() const {
+    laden();
+    return bild_;
+}
+
+QSize Karte::sizeHint() const { return {kKarteBreite, kKarteHoehe}; }
+
+void Karte::grundkarte() {
+    // Unread, the map is the base picture already.
+    if (geladen_) bild_ = basis_.copy();
     update();
 }
 
 void Karte::undZeichnen(const QImage &quelle, QPoint wo, const QRect &ausschnitt) {
+    laden();
     QPainter p(&bild_);
     p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
     p.drawImage(wo, quelle, ausschnitt);
@@ -45,6 +60,7 @@ void Karte::undZeichnen(const QImage &quelle, QPoint wo, const QRect &ausschnitt
 }
 
 void Karte::landMarkieren(int land) {
+    laden();
     const KartenLage &l = kartenLage(land);
     const QRect schild(l.schild.x, l.schild.y, l.schild.breite, l.schild.hoehe);
     undZeichnen(kuerzel_, schild.topLeft(), schild);
@@ -52,12 +68,15 @@ void Karte::landMarkieren(int land) {
     undZeichnen(umriss, QPoint(l.umriss.x, l.umriss.y), umriss.rect());
 }
 
-void Karte::alleKuerzel() { undZeichnen(kuerzel_, QPoint(0, 0), kuerzel_.rect()); }
+void Karte::alleKuerzel() {
+    laden();
+    undZeichnen(kuerzel_, QPoint(0, 0), kuerzel_.rect());
+}
 
 bool Karte::speichern(const QString &datei) const {
     QSaveFile f(datei);
     if (!f.open(QIODevice::WriteOnly)) return false;
-    if (!bild_.save(&f, "BMP")) {
+    if (!bild().save(&f, "BMP")) {
         f.cancelWriting();
         return false;
     }
@@ -68,6 +87,7 @@ void Karte::paintEvent(QPaintEvent *) {
     QPainter p(this);
     // On a dense screen each map pixel becomes a whole square of device
     // pixels; a smoothed map would smear the borders and the codes.
+    laden();
     const qreal dichte = devicePixelRatioF();
     const int faktor = std::max(1, static_cast<int>(std::floor(dichte)));
     QImage zeigen =

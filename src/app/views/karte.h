@@ -14,7 +14,7 @@ public:
     explicit Karte(QWidget *parent = nullptr);
 
     // The map as drawn, marks included, at its natural size.
-    const QImage &bild() const { return bild_; }
+    const QImage &bild() const;
 
     void grundkarte();             // the plain base picture, every mark gone
     void landMarkieren(int land);  // the land's code label and its tinted outline
@@ -25,16 +25,22 @@ public:
     // failed write leaves no broken file behind.
     bool speichern(const QString &datei) const;
 
-    QSize sizeHint() const override { return bild_.size(); }
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QImage bild_;
-    QImage basis_;
-    QImage kuerzel_;
-    std::vector<QImage> umrisse_;  // land 1 is element 0
+    // The pictures are read the first time the map is drawn or asked for:
+    // the main window is built before the start dialog and shows the map
+    // only after it, so reading them never holds up the first window.
+    void laden() const;
+
+    mutable bool geladen_ = false;
+    mutable QImage bild_;
+    mutable QImage basis_;
+    mutable QImage kuerzel_;
+    mutable std::vector<QImage> umrisse_;  // land 1 is element 0
 };
 
 }  // namespace keltosar

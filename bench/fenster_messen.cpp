@@ -1,0 +1,192 @@
+// What the player waits for in a late game, measured in the real windows:
+// "Nächste Runde" from the key press to the repainted main window, drawing
+// the power map, and saving and loading the game. The late game is played
+// by the driver's random player, so its report is as long as a real one.
+// Prints one line per figure: name, median, min, max, count. It measures
+// and never judges; tools/bench.sh sets the figures against their goals.
+//
+// usage: keltosar_fenster_messen [JAHRE [SEED [RUNDEN]]]
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "app/shell/form1.h"
+#include "app/views/karte.h"
+#include "driver/szenario.h"
+#include "driver/variablen.h"
+#include "engine/persist/spielstandsdatei.h"
+
+using namespace keltosar;
+
+namespace {
+
+double cpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+void ausgeben(const char *name, std::vector<double> werte, const char *einheit) {
+    if (werte.empty()) {
+        std::printf("%s - - - 0 %s\n", name, einheit);
+        return;
+    }
+    std::sort(werte.begin(), werte.end());
+    const std::size_t n = werte.size();
+    const double median = n % 2 == 1 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2.0;
+    std::printf("%s %.3f %.3f %.3f %zu %s\n", name, median, werte.front(), werte.back(), n, einheit);
+}
+
+// A late game: a 1000-year game played by the random player for `jahre`
+// year turns, two commands a year, as the driver's output gives it back.
+Spielstand spaetesSpiel(int jahre, int seed) {
+    const std::string szenario = R"({"neu": {"Spielername": "Sargon", "Spieldauer": 1000}, "seed": )" +
+                                 std::to_string(seed) + R"(, "befehle": [{"befehl": "Zufallsspiel", "seed": )" +
+                                 std::to_string(seed) + R"(, "befehle_pro_jahr": 2, "jahre": )" +
+                                 std::to_string(jahre) + "}]}";
+    const driver::Json ergebnis = driver::szenarioAusfuehren(szenario);
+    Spielstand s;
+    driver::standSetzen(s, ergebnis.at("stand"), "stand");
+    return s;
+}
+
+// Answers whatever window the year turn opens, so that the measurement
+// never waits for a player; a turn that opened one is counted apart.
+class Antworter : public QObject {
+public:
+    Antworter() {
+        takt_.setInterval(0);
+        connect(&takt_, &QTimer::timeout, this, [this] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (w == nullptr) return;
+            ++fenster;
+            if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                QAbstractButton *k = box->defaultButton();
+                if (k == nullptr) k = box->buttons().value(0);
+                if (k != nullptr) k->click();
+            } else if (auto *d = qobject_cast<QDialog *>(w)) {
+                d->accept();
+            }
+        });
+        takt_.start();
+    }
+    int fenster = 0;
+
+private:
+    QTimer takt_;
+};
+
+// Counts the paints of one widget.
+class Maler : public QObject {
+public:
+    int gemalt = 0;
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override {
+        if (ereignis->type() == QEvent::Paint) ++gemalt;
+        return QObject::eventFilter(ziel, ereignis);
+    }
+};
+
+// Whether the widget was painted again within five seconds.
+bool warten(Maler &maler, int vorher) {
+    QElapsedTimer frist;
+    frist.start();
+    while (maler.gemalt == vorher && frist.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return maler.gemalt != vorher;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    const int jahre = argc > 1 ? std::atoi(argv[1]) : 700;
+    const int seed = argc > 2 ? std::atoi(argv[2]) : 21;
+    const int runden = argc > 3 ? std::atoi(argv[3]) : 15;
+
+    QTemporaryDir ordner;
+    if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) return 1;
+
+    QElapsedTimer uhr;
+    uhr.start();
+    const Spielstand spaet = spaetesSpiel(jahre, seed);
+    std::fprintf(stderr, "late game: year %d after %d turns (%lld ms), report %zu bytes\n", spaet.Jahr, jahre,
+                 static_cast<long long>(uhr.elapsed()), spaet.Reporter.size());
+
+    Form1 form;
+    form.spielstand() = spaet;
+    form.anzeigenAktualisieren();
+    form.show();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form)) return 1;
+    Antworter antworter;
+
+    auto *jahr = form.findChild<QLabel *>(QStringLiteral("Label1"));
+    Maler jahrMaler;
+    jahr->installEventFilter(&jahrMaler);
+    std::vector<double> ohneFenster, mitFenster;
+    int verfehlt = 0;
+    for (int i = 0; i < runden; ++i) {
+        form.spielstand() = spaet;
+        form.anzeigenAktualisieren();
+        QCoreApplication::processEvents();
+        const int fensterVorher = antworter.fenster;
+        const int vorher = jahrMaler.gemalt;
+        uhr.restart();
+        QTest::keyClick(&form, Qt::Key_F4);
+        if (!warten(jahrMaler, vorher)) {
+            ++verfehlt;
+            continue;
+        }
+        const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+        (antworter.fenster == fensterVorher ? ohneFenster : mitFenster).push_back(ms);
+    }
+    ausgeben("runde", ohneFenster, "ms");
+    ausgeben("runde_mit_fenster", mitFenster, "ms");
+    std::printf("runde_ohne_neues_bild %d\n", verfehlt);
+
+    Karte &karte = form.karte();
+    Maler karteMaler;
+    karte.installEventFilter(&karteMaler);
+    std::vector<double> karteMs;
+    for (int i = 0; i < 30; ++i) {
+        form.spielstand() = spaet;
+        QCoreApplication::processEvents();
+        const int vorher = karteMaler.gemalt;
+        uhr.restart();
+        form.machtbereichZeichnen();
+        if (!warten(karteMaler, vorher)) continue;
+        karteMs.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+    }
+    ausgeben("karte", karteMs, "ms");
+
+    std::vector<double> speichernUs, ladenUs;
+    const std::string datei = QDir(ordner.path()).filePath(QStringLiteral("spaet.kel")).toStdString();
+    for (int i = 0; i < 50; ++i) {
+        Spielstand s = spaet;
+        double t = cpuNs();
+        if (!SpielSpeichern(s, datei, form.dialoge())) return 1;
+        speichernUs.push_back((cpuNs() - t) / 1e3);
+        Spielstand geladen = spaet;
+        t = cpuNs();
+        if (!SpielLaden(geladen, datei, form.dialoge()).geladen()) return 1;
+        ladenUs.push_back((cpuNs() - t) / 1e3);
+    }
+    ausgeben("speichern_cpu", speichernUs, "us");
+    ausgeben("laden_cpu", ladenUs, "us");
+    return 0;
+}
