@@ -113,8 +113,8 @@ void fremderKrieg(Spielstand &s, Zufall &z, int x, const Ziel &ziel, double volk
         angreifer.heer.streitwagen /= 2.0;
     }
     // Both pay for their armies, whatever the outcome.
-    heerBezahlen(s.land(c).Kasse, verteidiger.heer);
-    heerBezahlen(s.land(x).Kasse, angreifer.heer);
+    heerBezahlen(s.land(c), verteidiger.heer);
+    heerBezahlen(s.land(x), angreifer.heer);
     // The iron thresholds see the strength after the chariot bonus.
     if (hatEisen(s.Jahr, verteidiger.kraft)) verteidiger.kraft += 4.0F;
     if (hatEisen(s.Jahr, angreifer.kraft)) angreifer.kraft += 4.0F;

@@ -48,10 +48,10 @@ Heer heerAusheben(Zufall &z, int16_t jahr, double volk, float staerke, Aushebung
     return h;
 }
 
-void heerBezahlen(int32_t &kasse, const Heer &h) {
-    buchen(kasse, -kAushebungSoldat * h.soldaten);
-    buchen(kasse, -kAushebungSoldat * offiziere(h.soldaten));
-    buchen(kasse, -kAushebungStreitwagen * h.streitwagen);
+void heerBezahlen(Land &land, const Heer &h) {
+    buchen(land.Kasse, -kAushebungSoldat * h.soldaten);
+    buchen(land.Kasse, -kAushebungSoldat * offiziere(h.soldaten));
+    buchen(land.Kasse, -kAushebungStreitwagen * h.streitwagen);
 }
 
 }  // namespace keltosar

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/base/zufall.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 
@@ -55,6 +56,6 @@ Heer heerAusheben(Zufall &z, int16_t jahr, double volk, float staerke, Aushebung
 
 // A foreign realm pays for the army it raised, in three bookings: 75 per
 // soldier, 75 per officer, 750 per chariot. The treasury may go negative.
-void heerBezahlen(int32_t &kasse, const Heer &h);
+void heerBezahlen(Land &land, const Heer &h);
 
 }  // namespace keltosar

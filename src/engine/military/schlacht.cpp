@@ -120,7 +120,7 @@ SchlachtBericht schlachtBerechnen(Spielstand &s, Zufall &z, const Schlachtbefehl
     b.SoldatenGegner = heer.soldaten;
     b.StreitwagenGegner = static_cast<int32_t>(heer.streitwagen);
     // The enemy pays for its army: soldiers, officers, chariots.
-    heerBezahlen(feind.Kasse, heer);
+    heerBezahlen(feind, heer);
 
     // 2. Iron and chariots strengthen either side.
     if (hatEisen(s.Jahr, staerkeGegner)) kraftGegner += 4.0F;
