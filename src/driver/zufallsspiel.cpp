@@ -183,7 +183,7 @@ bool stark(const Spielstand &s, const Spieler &p) {
 }
 int64_t schatz(const Spielstand &s) {
     int64_t summe = 0;
-    for (int l : landIndizes(s.babylonien().Machtbereich)) summe += s.land(l).Kasse;
+    for (int l : laenderIn(s.babylonien().Machtbereich)) summe += s.land(l).Kasse;
     return summe;
 }
 
@@ -338,13 +338,13 @@ struct Zaehler {
 
 // Runs one step and checks the realm afterwards; counts what it reported.
 void schritt(Lauf &l, Zaehler &z, const Json &eintrag, const std::string &wo) {
-    const std::string vorher = l.s.Reporter;
+    const std::string vorher = l.s.Reporter.anfang(300);
     const std::string name = eintrag.is_string() ? eintrag.get<std::string>() : eintrag.at("befehl").get<std::string>();
     befehlPruefen(eintrag, wo)(l);
     ++z.befehle[name];
     if (const auto fehler = realmFehler(l.s); !fehler.empty())
         throw SzenarioFehler(wo + ": the realm rules are broken after " + eintrag.dump() + ": " + fehler.front());
-    for (const std::string &absatz : neueAbsaetze(vorher, l.s.Reporter))
+    for (const std::string &absatz : neueAbsaetze(vorher, l.s.Reporter.text()))
         for (const Ereignisart &art : ereignisarten())
             if (art.passt(absatz)) ++z.ereignisse[art.name];
 }

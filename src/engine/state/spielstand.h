@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/state/bericht.h"
 #include "engine/state/dateiorte.h"
 
 namespace keltosar {
@@ -112,7 +113,7 @@ public:
 
     // Values of the running program (the main window's members in the
     // original design); a new game keeps the options among them.
-    std::string Reporter;
+    Bericht Reporter;
     float Zufrieden = 0.0F;
     int32_t Gegner = 0;
     int32_t Schlachtfeld = 0;
