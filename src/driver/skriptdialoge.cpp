@@ -59,22 +59,22 @@ int SkriptDialoge::zahl(const std::string &fenster, int von, int bis) {
         ganzzahl(antwort, "antworten[" + std::to_string(naechste_) + "] (for " + fenster + ")", von, bis));
 }
 
-void SkriptDialoge::aufzeichnen(Json eintrag) {
-    if (spieler_ == nullptr) {
-        protokoll_.push_back(std::move(eintrag));
-        return;
-    }
-    std::string art = eintrag.at("art").get<std::string>();
-    if (const auto titel = eintrag.find("titel"); titel != eintrag.end()) art += " " + titel->get<std::string>();
-    ++gezaehlt_[art];
+bool SkriptDialoge::nurGezaehlt(std::string_view art, std::optional<std::string_view> titel) {
+    if (spieler_ == nullptr) return false;
+    std::string schluessel(art);
+    if (titel) schluessel.append(" ").append(*titel);
+    ++gezaehlt_[schluessel];
+    return true;
 }
 
 void SkriptDialoge::meldung(const Meldung &m) {
+    if (nurGezaehlt("meldung", m.titel)) return;
     aufzeichnen(Json{{"art", "meldung"}, {"titel", m.titel}, {"text", m.text}, {"symbol", symbolName(m.symbol)}});
 }
 
 bool SkriptDialoge::frage(const Frage &f) {
     const bool ja = jaNein("the question \"" + f.titel + "\"");
+    if (nurGezaehlt("frage", f.titel)) return ja;
     aufzeichnen(Json{{"art", "frage"},
                      {"titel", f.titel},
                      {"text", f.text},
@@ -84,15 +84,23 @@ bool SkriptDialoge::frage(const Frage &f) {
     return ja;
 }
 
-void SkriptDialoge::verloren(const std::string &text) { aufzeichnen(Json{{"art", "verloren"}, {"text", text}}); }
+void SkriptDialoge::verloren(const std::string &text) {
+    if (nurGezaehlt("verloren")) return;
+    aufzeichnen(Json{{"art", "verloren"}, {"text", text}});
+}
 
 int SkriptDialoge::pleite(const std::string &schatzText) {
     const int wahl = zahl("the bankruptcy window", 0, 3);
+    if (nurGezaehlt("pleite")) return wahl;
     aufzeichnen(Json{{"art", "pleite"}, {"text", schatzText}, {"antwort", wahl}});
     return wahl;
 }
 
 void SkriptDialoge::schlacht(const SchlachtBericht &b, const Fenster &ok) {
+    if (nurGezaehlt("schlacht", "Babylonien im Krieg")) {
+        ok();
+        return;
+    }
     // The window as the player sees it, then the figures it was computed from.
     aufzeichnen(Json{{"art", "schlacht"},
                      {"titel", "Babylonien im Krieg"},
@@ -142,11 +150,13 @@ int SkriptDialoge::siegWahl(const SiegLage &l) {
     } else {
         wahl = zahl("the victory choices", 0, 3);
     }
+    if (nurGezaehlt("sieg_wahl", kSiegTitel)) return wahl;
     aufzeichnen(Json{{"art", "sieg_wahl"}, {"titel", kSiegTitel}, {"Label1", l.Label1}, {"antwort", wahl}});
     return wahl;
 }
 
 void SkriptDialoge::result2(const std::string &text) {
+    if (nurGezaehlt("result2", kResult2Titel)) return;
     aufzeichnen(Json{{"art", "result2"}, {"titel", kResult2Titel}, {"text", text}});
 }
 

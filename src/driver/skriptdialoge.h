@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver/werte.h"
@@ -53,7 +55,10 @@ private:
     // takes (von .. bis), from the script or from the random player.
     bool jaNein(const std::string &fenster);
     int zahl(const std::string &fenster, int von, int bis);
-    void aufzeichnen(Json eintrag);
+    // A window of the random player is only counted, by kind and title:
+    // true when it was, and then its record need not be made.
+    bool nurGezaehlt(std::string_view art, std::optional<std::string_view> titel = std::nullopt);
+    void aufzeichnen(Json eintrag) { protokoll_.push_back(std::move(eintrag)); }
 
     std::vector<Json> antworten_;
     std::size_t naechste_ = 0;

@@ -37,6 +37,12 @@ Variable proLand(std::string_view name, T Land::*feld) {
             }};
 }
 
+// The report is written and shown as its whole text.
+Variable bericht(std::string_view name, Bericht Spielstand::*feld) {
+    return {name, [feld](const Spielstand &s) { return alsJson((s.*feld).text()); },
+            [feld](Spielstand &s, const Json &j, const std::string &wo) { s.*feld = ausJson<std::string>(j, wo); }};
+}
+
 Variable tabelle(std::string_view name, Tabelle Spielstand::*feld) {
     return {name,
             [feld](const Spielstand &s) {
@@ -143,7 +149,7 @@ std::vector<Variable> tabelleAnlegen() {
         flag("TopEingetragen", &S::TopEingetragen),
         wert("Spielpfad", &S::Spielpfad),
         // Last, because it is by far the longest.
-        wert("Reporter", &S::Reporter),
+        bericht("Reporter", &S::Reporter),
     };
 }
 

@@ -581,7 +581,7 @@ public:
 
     // Runs one step, checks the game afterwards and counts what it reported.
     void schritt(const Json &eintrag, const std::string &wo) {
-        const std::string vorher = l_.s.Reporter;
+        const std::string vorher = l_.s.Reporter.anfang(300);
         const std::string name =
             eintrag.is_string() ? eintrag.get<std::string>() : eintrag.at("befehl").get<std::string>();
         const std::optional<std::string> art = streng_ ? eroberungsart(l_.s, eintrag) : std::nullopt;
@@ -599,7 +599,7 @@ public:
         aktion(l_);
         ++z_.befehle[name];
         pruefen(eintrag, wo, zwillingsFehler);
-        for (const std::string &absatz : neueAbsaetze(vorher, l_.s.Reporter)) {
+        for (const std::string &absatz : neueAbsaetze(vorher, l_.s.Reporter.text())) {
             for (const Ereignisart &e : ereignisarten())
                 if (e.passt(absatz)) ++z_.ereignisse[e.name];
             if (!streng_) continue;

@@ -195,7 +195,7 @@ void TestAussenpolitik::friedensvertrag() {
     krieg(s, 2, kSyrien, 15);  // a campaign this year: not offered
     krieg(s, 3, kAegypten, 1);
     krieg(s, 4, kMedien, 12);  // an offer already on its way
-    const std::string bericht = s.Reporter;
+    const std::string bericht = s.Reporter.text();
     QStringList vorher;
     QStringList nachher;
     ModalRoboter roboter({
@@ -221,7 +221,7 @@ void TestAussenpolitik::friedensvertrag() {
                   QStringLiteral("  Ein Gesandter macht sich auf den Weg nach Zypern.   "), QMessageBox::Information);
     QCOMPARE(s.Kriege(2, 1), 12);
     QCOMPARE(s.Kriege(2, 3), 1);
-    QCOMPARE(s.Reporter, bericht);
+    QCOMPARE(s.Reporter.text(), bericht);
     QCOMPARE(s.Score, 500);
 }
 

@@ -255,11 +255,11 @@ void TestFenster::spieldauWahl() {
     QCOMPARE(command2->text(), QStringLiteral("Abbrechen"));
     QCOMPARE(command2->toolTip(), QStringLiteral("Fenster schließen"));
 
-    const std::string berichtVorher = s.Reporter;
+    const std::string berichtVorher = s.Reporter.text();
     command1->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(s.Spieldauer, vorschlag > 0 ? vorschlag : dauer);
-    if (vorschlag == 0) QCOMPARE(s.Reporter, berichtVorher);
+    if (vorschlag == 0) QCOMPARE(s.Reporter.text(), berichtVorher);
 }
 
 void TestFenster::reportBedienelemente() {
@@ -330,7 +330,9 @@ void TestFenster::reportAktualisiertBeimOeffnenGroesseUndKlick() {
 
 void TestFenster::reportBeginntOben() {
     Spielstand s;
-    for (int i = 0; i < 300; ++i) s.Reporter += "Zeile " + std::to_string(i) + "\r\n";
+    std::string zeilen;
+    for (int i = 0; i < 300; ++i) zeilen += "Zeile " + std::to_string(i) + "\r\n";
+    s.Reporter = zeilen;
     Report report(s);
     report.setAttribute(Qt::WA_DeleteOnClose, false);
     report.oeffnen();

@@ -529,7 +529,7 @@ void TestHauptfenster::spielernameAendern() {
 
     Form1 form;
     spielBereit(form);
-    const std::string berichtVorher = form.spielstand().Reporter;
+    const std::string berichtVorher = form.spielstand().Reporter.text();
     QString feldInhalt;
     ModalRoboter roboter({testhilfe::folge({
         testhilfe::tippeInsFeld(getippt),
@@ -547,11 +547,11 @@ void TestHauptfenster::spielernameAendern() {
     QVERIFY(!feldInhalt.contains(QLatin1Char(',')) && !feldInhalt.contains(QLatin1Char('"')));
     QCOMPARE(QString::fromStdString(form.spielstand().Spielername), name);
     QCOMPARE(beschriftung(form, "Label2"), "Der Schatzkanzler ist: " + name);
-    const QString bericht = QString::fromStdString(form.spielstand().Reporter);
+    const QString bericht = QString::fromStdString(form.spielstand().Reporter.text());
     if (absatz) {
         QVERIFY(bericht.startsWith(name + " wird für 100 Jahre zum Schatzkanzler von Babylonien ernannt."));
     } else {
-        QCOMPARE(form.spielstand().Reporter, berichtVorher);
+        QCOMPARE(form.spielstand().Reporter.text(), berichtVorher);
     }
 }
 
@@ -611,7 +611,7 @@ void TestHauptfenster::spieldauerUeberMenue() {
 
     Form1 form;
     spielBereit(form, "Tester", 1500, 250);
-    const std::string berichtVorher = form.spielstand().Reporter;
+    const std::string berichtVorher = form.spielstand().Reporter.text();
     std::vector<ModalRoboter::Aktion> schritte;
     if (option > 0)
         schritte.push_back(
@@ -625,9 +625,9 @@ void TestHauptfenster::spieldauerUeberMenue() {
     QCOMPARE(roboter.gesehen()[0].titel, QStringLiteral("Spieldauer ändern"));
     QCOMPARE(form.spielstand().Spieldauer, dauer);
     if (dauer == 250) {
-        QCOMPARE(form.spielstand().Reporter, berichtVorher);
+        QCOMPARE(form.spielstand().Reporter.text(), berichtVorher);
     } else {
-        QVERIFY(QString::fromStdString(form.spielstand().Reporter)
+        QVERIFY(QString::fromStdString(form.spielstand().Reporter.text())
                     .startsWith(QStringLiteral("Tester hat die Spieldauer auf %1 Jahre geändert.\r\n\r\n").arg(dauer)));
     }
 }
@@ -727,7 +727,7 @@ void TestHauptfenster::naechsteRunde() {
     QCOMPARE(beschriftung(form, "Label1"), QStringLiteral("Jahr: 1699 v. Chr."));
     QCOMPARE(beschriftung(form, "Label3"), QString::number(s.Score));
     QCOMPARE(beschriftung(form, "Label2"), QStringLiteral("Der Schatzkanzler ist: Tester"));
-    QVERIFY(QString::fromStdString(s.Reporter).contains(QStringLiteral("Jahres-Report des Jahres 1699 v. Chr.")));
+    QVERIFY(QString::fromStdString(s.Reporter.text()).contains(QStringLiteral("Jahres-Report des Jahres 1699 v. Chr.")));
     // The busy pointer is gone when the turn is over.
     QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
 }
@@ -966,7 +966,8 @@ void TestHauptfenster::reportNurEinmal() {
     QCOMPARE(form.report(), erstes);
     QCOMPARE(form.findChildren<Report *>().size(), 1);
     QCOMPARE(erstes->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->toPlainText(),
-             QString::fromStdString(form.spielstand().Reporter).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+             QString::fromStdString(form.spielstand().Reporter.text())
+                 .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     // Closed and opened again: a new window.
     erstes->close();
@@ -1017,7 +1018,7 @@ void TestHauptfenster::reportZeigtDiesesJahr() {
     // The year turn writes while the window stands open: it keeps its text.
     berichtHinzufuegen(form.spielstand(), "Neues aus diesem Jahr.");
     const QString neu =
-        QString::fromStdString(form.spielstand().Reporter).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QString::fromStdString(form.spielstand().Reporter.text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QTest::qWait(20);
     QVERIFY(text1->toPlainText() != neu);
 

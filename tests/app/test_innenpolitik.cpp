@@ -47,9 +47,15 @@ struct Abdruck {
     bool operator==(const Abdruck &) const = default;
 };
 Abdruck abdruck(const Spielstand &s) {
-    Abdruck a{
-        {},        {}, s.Score, s.PalastAecker, s.Landpreis, s.HaushaltsSumme, s.AnleiheBetrag, s.AnleiheRestjahre,
-        s.Reporter};
+    Abdruck a{{},
+              {},
+              s.Score,
+              s.PalastAecker,
+              s.Landpreis,
+              s.HaushaltsSumme,
+              s.AnleiheBetrag,
+              s.AnleiheRestjahre,
+              s.Reporter.text()};
     for (int i = 1; i <= kLaender; ++i) {
         a.kassen << s.land(i).Kasse;
         a.reiche << QString::fromStdString(s.land(i).Machtbereich + "/" + s.land(i).Lehnsherr);
@@ -480,8 +486,8 @@ void TestInnenpolitik::anleihe() {
     QCOMPARE(s.AnleiheRueckzahlung, 2593743);
     QCOMPARE(s.babylonien().Kasse, kasse + 1000000);
     QVERIFY(
-        s.Reporter.starts_with("Der Palast hat Anleihen ausgegeben in Höhe von:\r\n1.000.000 $. Laufzeit: 10 "
-                               "Jahre.\r\nAm Fälligkeitstermin sind zurückzuzahlen: 2.593.743 $.\r\n\r\n"));
+        s.Reporter.text().starts_with("Der Palast hat Anleihen ausgegeben in Höhe von:\r\n1.000.000 $. Laufzeit: 10 "
+                                      "Jahre.\r\nAm Fälligkeitstermin sind zurückzuzahlen: 2.593.743 $.\r\n\r\n"));
 }
 
 void TestInnenpolitik::anleiheAbgelehnt() {

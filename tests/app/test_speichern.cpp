@@ -381,7 +381,7 @@ void TestSpeichern::laden() {
     QCOMPARE(form.karte().bild().pixel(schildEcke(9)) & 0xFFFFFFU, 0xFCA214U);   // orange
     QCOMPARE(form.karte().bild().pixel(schildEcke(13)) & 0xFFFFFFU, 0xFCE65CU);  // yellow
     QCOMPARE(form.startSound().gestartet() - sounds, flag02 == -1 ? 1 : 0);
-    QVERIFY(QString::fromStdString(s.Reporter)
+    QVERIFY(QString::fromStdString(s.Reporter.text())
                 .startsWith(QStringLiteral("Jürgen Weiß setzt seine Amtszeit über 250 Jahre als Schatzkanzler")));
 }
 
@@ -461,7 +461,7 @@ void TestSpeichern::ladenScheitert() {
     QCOMPARE(g[2].text, text);
     QCOMPARE(g[2].symbol, QMessageBox::Information);
     QCOMPARE(spielstandText(s, 0).value(), vorher);
-    QCOMPARE(s.Reporter, std::string("Bericht"));
+    QCOMPARE(s.Reporter.text(), std::string("Bericht"));
     QCOMPARE(beschriftung(form, "Label1"), jahr);
     QCOMPARE(karte.count(), 0);
     QCOMPARE(form.startSound().gestartet(), sounds);

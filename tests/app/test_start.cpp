@@ -98,7 +98,7 @@ void TestStart::programmStart() {
     QCOMPARE(s.Pi, std::numbers::pi);
     QCOMPARE(s.Supersav, kAus);
     QCOMPARE(s.Score, 500);
-    QVERIFY(QString::fromStdString(s.Reporter).startsWith(QStringLiteral("Die Bürger verfolgen")));
+    QVERIFY(QString::fromStdString(s.Reporter.text()).startsWith(QStringLiteral("Die Bürger verfolgen")));
 
     QVERIFY(form.isVisible());
     QCOMPARE(form.windowTitle(), QStringLiteral("Keltosar - Version 0.1.0"));

@@ -25,7 +25,7 @@ struct Heer {
     bool operator==(const Heer &) const = default;
 };
 Heer heer(const Spielstand &s) {
-    return {s.Infanteristen, s.Streitwagen, s.babylonien().Kasse, s.PalastAecker, s.Reporter};
+    return {s.Infanteristen, s.Streitwagen, s.babylonien().Kasse, s.PalastAecker, s.Reporter.text()};
 }
 
 }  // namespace
@@ -250,7 +250,7 @@ TEST(Armee, RaisingPaysForTheNew) {
         s.StreitwagenForschung = "1AAAAAA";
         s.Infanteristen = f.vorher;
         s.Streitwagen = f.wagenVorher;
-        const std::string bericht = s.Reporter;
+        const std::string bericht = s.Reporter.text();
         ArmeeFenster fenster = armeeOeffnen(s);
         infanterieEingeben(fenster, std::to_string(f.soll));
         streitwagenEingeben(fenster, std::to_string(f.wagenSoll));
@@ -264,7 +264,7 @@ TEST(Armee, RaisingPaysForTheNew) {
         if (f.absatz != nullptr) {
             EXPECT_EQ(test::ersterAbsatz(s), f.absatz);
         } else {
-            EXPECT_EQ(s.Reporter, bericht);
+            EXPECT_EQ(s.Reporter.text(), bericht);
         }
     }
 }
@@ -277,7 +277,7 @@ TEST(Armee, SoldiersAndChariotsTogetherWriteTwoParagraphs) {
     streitwagenEingeben(f, "10");
     ASSERT_TRUE(armeeAufstellen(s, f).aufgestellt);
     EXPECT_EQ(s.babylonien().Kasse, 2000000 - 252750 - 20000);
-    EXPECT_EQ(s.Reporter.substr(0, s.Reporter.find("Hoffnung")),
+    EXPECT_EQ(s.Reporter.text().substr(0, s.Reporter.text().find("Hoffnung")),
               "Als Miete für die neuen Streitwagen wird bezahlt:\r\n20.000 $.\r\n\r\n"
               "Die frisch aufgestellten Soldaten und Offiziere erhalten ihren Sold.\r\n252.750 $ werden "
               "ausgezahlt.\r\n11 Äcker Land werden den Offizieren überlassen.\r\n\r\n"

@@ -337,11 +337,12 @@ TEST(Bevoelkerung, PlagueInsideAndOutsideTheRealm) {
     // Only Babylonia's dead count for the realm.
     EXPECT_EQ(s.Todesfaelle, 50000);
     EXPECT_EQ(s.Zufrieden, -2.0F);
-    EXPECT_NE(s.Reporter.find("Eine Pest wird aus Ägypten gemeldet.\r\n25% der Bevölkerung wurden dahingerafft."),
-              std::string::npos);
     EXPECT_NE(
-        s.Reporter.find("Eine schwere Pest wird aus Armenien gemeldet.\r\n30% der Bevölkerung wurden dahingerafft."),
+        s.Reporter.text().find("Eine Pest wird aus Ägypten gemeldet.\r\n25% der Bevölkerung wurden dahingerafft."),
         std::string::npos);
+    EXPECT_NE(s.Reporter.text().find(
+                  "Eine schwere Pest wird aus Armenien gemeldet.\r\n30% der Bevölkerung wurden dahingerafft."),
+              std::string::npos);
 
     Spielstand t = neu();
     std::vector<float> nurAegypten(18, 0.5F);
@@ -402,6 +403,6 @@ TEST(Stimmung, TreasuryMeasuresAndTaxesMakeTheMood) {
         stimmungSchritt(s, Aufwand{f.aufwand, f.aufwand, f.aufwand});
         EXPECT_NEAR(s.Zufrieden, f.zufrieden, 1e-4F) << f.schatz;
         EXPECT_EQ(s.Score, f.score) << f.schatz;
-        EXPECT_EQ(s.Reporter.substr(0, s.Reporter.find("\r\n\r\n")), f.satz);
+        EXPECT_EQ(s.Reporter.text().substr(0, s.Reporter.text().find("\r\n\r\n")), f.satz);
     }
 }

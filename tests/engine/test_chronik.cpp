@@ -15,7 +15,7 @@ std::string berichtIm(int16_t jahr) {
     s.Jahr = jahr;
     s.Reporter = "ALT";
     Chronik(s);
-    return s.Reporter;
+    return s.Reporter.text();
 }
 
 }  // namespace
@@ -68,9 +68,9 @@ TEST(Chronik, LongestGameSeesEveryRowOnceAndAShortOneTheFirstFive) {
     std::vector<int> jahreMitNachricht;
     for (int16_t jahr = 1699; jahr >= 700; --jahr) {
         s.Jahr = jahr;
-        const std::size_t vorher = s.Reporter.size();
+        const std::size_t vorher = s.Reporter.text().size();
         Chronik(s);
-        if (s.Reporter.size() != vorher) jahreMitNachricht.push_back(jahr);
+        if (s.Reporter.text().size() != vorher) jahreMitNachricht.push_back(jahr);
     }
     ASSERT_EQ(jahreMitNachricht.size(), 51u);
     EXPECT_EQ(std::vector<int>(jahreMitNachricht.begin(), jahreMitNachricht.begin() + 5),

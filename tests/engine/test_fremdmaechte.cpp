@@ -38,7 +38,7 @@ struct Jahr {
         gezogen = z.gezogen();
         EXPECT_TRUE(realmFehler(s).empty());
     }
-    std::string absatz() const { return s.Reporter.substr(0, s.Reporter.find("\r\n\r\n")); }
+    std::string absatz() const { return s.Reporter.text().substr(0, s.Reporter.text().find("\r\n\r\n")); }
 };
 
 // What a year without an event leaves as it was.
@@ -51,7 +51,7 @@ struct Abdruck {
     bool operator==(const Abdruck &) const = default;
 };
 Abdruck abdruck(const Spielstand &s) {
-    Abdruck a{{}, {}, s.Kriege, s.Handelsabkommen, s.Score, s.Reporter};
+    Abdruck a{{}, {}, s.Kriege, s.Handelsabkommen, s.Score, s.Reporter.text()};
     for (int i = 1; i <= kLaender; ++i) {
         a.kassen.push_back(s.land(i).Kasse);
         a.reiche.push_back(s.land(i).Machtbereich + "/" + s.land(i).Grenzlaender + "/" + s.land(i).Lehnsherr);
@@ -278,14 +278,14 @@ TEST(Fremdmaechte, ChariotsAreDrawnAfterEachArmy) {
 TEST(Fremdmaechte, DefenderHoldsAfterBothHavePaid) {
     Jahr j;
     j.s.land(kPalaestina).Einwohner = 2000000;
-    const std::string bericht = j.s.Reporter;
+    const std::string bericht = j.s.Reporter.text();
     j.fremdmaechte({roll(11), wahl(3, 4), 0.0F, 0.99F, 0.99F, 0.0F});
     EXPECT_EQ(j.gezogen, 6u);
     EXPECT_EQ(j.s.land(kAegypten).Kasse, 17250000 - 75 * 34884 - 75 * (348 + 34));
     EXPECT_EQ(j.s.land(kPalaestina).Kasse, -1732375);
     EXPECT_EQ(j.s.land(kAegypten).Machtbereich, "EG");
     EXPECT_EQ(j.s.land(kPalaestina).Machtbereich, "PA");
-    EXPECT_EQ(j.s.Reporter, bericht);
+    EXPECT_EQ(j.s.Reporter.text(), bericht);
     EXPECT_TRUE(j.d.protokoll.empty());
 }
 

@@ -61,7 +61,7 @@ TEST(Frieden, OnlyOpenWarsAreOfferedSortedByName) {
     krieg(s, 5, kArmenien, 12);  // an offer on its way
     EXPECT_EQ(namen(s, friedensKandidaten(s)), (std::vector<std::string>{"Ägypten", "Zypern"}));
 
-    const std::string bericht = s.Reporter;
+    const std::string bericht = s.Reporter.text();
     const int32_t score = s.Score;
     const Friedensangebot a = friedenAnbieten(s, kZypern);
     EXPECT_TRUE(a.gesendet);
@@ -70,7 +70,7 @@ TEST(Frieden, OnlyOpenWarsAreOfferedSortedByName) {
     EXPECT_EQ(a.meldung->text, "  Ein Gesandter macht sich auf den Weg nach Zypern.   ");
     EXPECT_EQ(s.Kriege(2, 1), 12);
     EXPECT_EQ(namen(s, friedensKandidaten(s)), (std::vector<std::string>{"Ägypten"}));
-    EXPECT_EQ(s.Reporter, bericht);
+    EXPECT_EQ(s.Reporter.text(), bericht);
     EXPECT_EQ(s.Score, score);
 
     // Not in the list: a campaign enemy, a pending offer, a land at peace.
@@ -111,7 +111,7 @@ TEST(Frieden, AnswersComeInSlotOrder) {
     EXPECT_EQ(d.protokoll[0].text, "  Der Herrscher von Medien nimmt den Friedensvertrag an.  ");
     EXPECT_EQ(d.protokoll[1].text,
               "  Der Herrscher von Ägypten lehnt einen Frieden ab.   \r\n  Der Krieg geht weiter.");
-    EXPECT_EQ(s.Reporter.substr(0, s.Reporter.find("\r\n\r\n")),
+    EXPECT_EQ(s.Reporter.text().substr(0, s.Reporter.text().find("\r\n\r\n")),
               "Zwischen Babylonien und Medien wird ein Friedensvertrag geschlossen.");
     EXPECT_EQ(s.Kriege(1, 1), 0);
     EXPECT_EQ(s.Kriege(2, 1), 0);

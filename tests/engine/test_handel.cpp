@@ -21,7 +21,9 @@ void handelsjahr(Spielstand &s, FakeDialoge &d, std::vector<float> werte) {
     EXPECT_TRUE(realmFehler(s).empty());
 }
 
-std::string ersterAbsatz(const Spielstand &s) { return s.Reporter.substr(0, s.Reporter.find("\r\n\r\n")); }
+std::string ersterAbsatz(const Spielstand &s) {
+    return s.Reporter.text().substr(0, s.Reporter.text().find("\r\n\r\n"));
+}
 
 std::vector<std::string> namen(const Spielstand &s, const std::vector<int> &laender) {
     std::vector<std::string> n;
@@ -61,7 +63,7 @@ TEST(Handel, ListLeavesOutProvincesEnemiesAndPartners) {
 TEST(Handel, SlotLifecycleFromOfferToExpiryAndANewOffer) {
     Spielstand s = test::testSpiel();
     FakeDialoge d;
-    const std::string berichtVorher = s.Reporter;
+    const std::string berichtVorher = s.Reporter.text();
     const Handelsangebot a = handelAnbieten(s, kAegypten);
     ASSERT_TRUE(a.meldung);
     EXPECT_TRUE(a.gesendet);
@@ -71,7 +73,7 @@ TEST(Handel, SlotLifecycleFromOfferToExpiryAndANewOffer) {
     EXPECT_EQ(s.Handelsabkommen(1, 1), kAegypten);
     EXPECT_EQ(s.Handelsabkommen(2, 1), 11);
     EXPECT_EQ(handelsKandidaten(s).size(), 16u);
-    EXPECT_EQ(s.Reporter, berichtVorher);  // offering writes nothing
+    EXPECT_EQ(s.Reporter.text(), berichtVorher);  // offering writes nothing
     // A pending offer takes a slot but is no agreement yet.
     EXPECT_EQ(handelsInfo(s).text, "  Es existieren keine Handelsabkommen.   ");
     EXPECT_EQ(handelsInfo(s).symbol, Symbol::Information);
@@ -130,7 +132,7 @@ TEST(Handel, RefusalFreesTheSlot) {
     EXPECT_EQ(s.Handelsabkommen(2, 1), 0);
     EXPECT_FLOAT_EQ(s.Handelsfaktor, 1.0F);
     EXPECT_EQ(s.Score, 500);
-    EXPECT_EQ(s.Reporter.find("Medien"), std::string::npos);
+    EXPECT_EQ(s.Reporter.text().find("Medien"), std::string::npos);
 }
 
 // Slot k answers with the k-th number, whatever the other slots hold.

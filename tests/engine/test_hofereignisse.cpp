@@ -40,14 +40,16 @@ Spielstand neuerStand() {
 }
 
 // The paragraph added last (the report starts with it).
-std::string neuesterAbsatz(const Spielstand &s) { return s.Reporter.substr(0, s.Reporter.find("\r\n\r\n")); }
+std::string neuesterAbsatz(const Spielstand &s) {
+    return s.Reporter.text().substr(0, s.Reporter.text().find("\r\n\r\n"));
+}
 
 std::vector<std::string> neueAbsaetze(const Spielstand &s) {
     std::vector<std::string> absaetze;
     std::size_t pos = 0;
-    for (std::size_t ende; (ende = s.Reporter.find("\r\n\r\n", pos)) != std::string::npos; pos = ende + 4)
-        absaetze.push_back(s.Reporter.substr(pos, ende - pos));
-    EXPECT_EQ(s.Reporter.substr(pos), "ALT");
+    for (std::size_t ende; (ende = s.Reporter.text().find("\r\n\r\n", pos)) != std::string::npos; pos = ende + 4)
+        absaetze.push_back(s.Reporter.text().substr(pos, ende - pos));
+    EXPECT_EQ(s.Reporter.text().substr(pos), "ALT");
     return absaetze;
 }
 
@@ -90,7 +92,7 @@ void pruefen(const Fall &f) {
     Spielstand s = standIn(f.lage);
     EXPECT_EQ(ereignisMit(s, f.zufall), f.erwartet);
     EXPECT_EQ(s.babylonien().Kasse - int64_t{f.lage.kasse}, f.kassenAenderung);
-    EXPECT_EQ(s.Reporter, f.absatz + "\r\n\r\nALT");
+    EXPECT_EQ(s.Reporter.text(), f.absatz + "\r\n\r\nALT");
 }
 
 const std::string kRuhig = "Das Jahr verläuft ruhig ohne großen Klatsch.";
@@ -682,13 +684,13 @@ TEST(HofereignisseSoak, DISABLED_CountsEventsOverManySeededYears) {
             s.Jahr = jahr;
             s.EinwohnerVorjahr = 200'000 + (1699 - jahr) * 300;
             s.SchatzSumme = s.babylonien().Kasse;
-            const std::size_t vorher = s.Reporter.size();
+            const std::size_t vorher = s.Reporter.text().size();
             const int e = ereignisDesJahres(s, z);
-            ASSERT_GT(s.Reporter.size(), vorher);
+            ASSERT_GT(s.Reporter.text().size(), vorher);
             ASSERT_TRUE((e >= 1 && e <= kEreignisse) || e == kRuhigesJahr);
             ++haeufigkeit[e];
             ++jahre;
-            s.Reporter.clear();
+            s.Reporter = "";
             // Keep the treasury in a plausible band so that every condition gets its turn.
             if (s.babylonien().Kasse < 0 || s.babylonien().Kasse > 60'000'000) s.babylonien().Kasse = 2'000'000;
             s.babylonien().Kasse = plus32(s.babylonien().Kasse, 150'000);

@@ -98,7 +98,7 @@ TEST(Anleihen, Cases) {
         EXPECT_EQ(s.AnleiheRueckzahlung, f.rueckzahlung);
         EXPECT_EQ(s.babylonien().Kasse, vorher.kassen[kBabylonien - 1] + f.betrag);
         // The report waits for the window to close.
-        EXPECT_EQ(s.Reporter, vorher.bericht);
+        EXPECT_EQ(s.Reporter.text(), vorher.bericht);
     }
 }
 
@@ -136,9 +136,9 @@ TEST(Anleihen, RunningLoanRefusesMenuAndIssue) {
 
 TEST(Anleihen, ReportParagraphOnlyForAnIssuedLoan) {
     Spielstand s = neuesReich();
-    const std::string bericht = s.Reporter;
+    const std::string bericht = s.Reporter.text();
     anleiheBerichten(s);  // closed without a loan
-    EXPECT_EQ(s.Reporter, bericht);
+    EXPECT_EQ(s.Reporter.text(), bericht);
 
     ASSERT_TRUE(anleiheAusgeben(s, "1000000", 10).ausgegeben);
     anleiheBerichten(s);
@@ -159,7 +159,7 @@ TEST(Anleihen, FiveYearLoanIsRepaidInTheFifthTurn) {
     const std::string repaid = "Die Laufzeit der Anleihen ist abgelaufen.\r\n2.011.357 $ werden zurückgezahlt.";
     for (int jahr = 1; jahr <= 5; ++jahr) {
         Jahreswechsel(s, z, d);
-        EXPECT_EQ(s.Reporter.find(repaid) != std::string::npos, jahr == 5) << jahr;
+        EXPECT_EQ(s.Reporter.text().find(repaid) != std::string::npos, jahr == 5) << jahr;
     }
     EXPECT_EQ(s.AnleiheRestjahre, -1);
     EXPECT_FALSE(anleiheVerweigert(s));

@@ -149,7 +149,7 @@ TEST(Geldtransfer, WhatCannotBeBookedChangesNothing) {
 TEST(Geldtransfer, ReportStaysUntouched) {
     Spielstand s = neuesReich({kMedien});
     SkriptZufall z({0.05F});
-    const std::string bericht = s.Reporter;
+    const std::string bericht = s.Reporter.text();
     ASSERT_TRUE(geldUeberweisen(s, z, kMedien, kBabylonien, "1000").gebucht);
-    EXPECT_EQ(s.Reporter, bericht);
+    EXPECT_EQ(s.Reporter.text(), bericht);
 }

@@ -23,7 +23,9 @@ struct Abdruck {
 };
 
 // The newest paragraph of the report.
-inline std::string ersterAbsatz(const Spielstand &s) { return s.Reporter.substr(0, s.Reporter.find("\r\n\r\n")); }
+inline std::string ersterAbsatz(const Spielstand &s) {
+    return s.Reporter.text().substr(0, s.Reporter.text().find("\r\n\r\n"));
+}
 
 inline Abdruck abdruck(const Spielstand &s) {
     Abdruck a{};
@@ -41,7 +43,7 @@ inline Abdruck abdruck(const Spielstand &s) {
     a.anleihe = s.AnleiheBetrag;
     a.restjahre = s.AnleiheRestjahre;
     a.rueckzahlung = s.AnleiheRueckzahlung;
-    a.bericht = s.Reporter;
+    a.bericht = s.Reporter.text();
     return a;
 }
 

@@ -51,7 +51,7 @@ TEST(Landverkauf, Cases) {
         s.Landpreis = f.preis;
         s.PalastAecker = f.aecker;
         const int32_t kasse = s.babylonien().Kasse;
-        const std::string bericht = s.Reporter;
+        const std::string bericht = s.Reporter.text();
         const Verkauf v = landVerkaufen(s, f.text);
         SCOPED_TRACE(f.text);
         ASSERT_EQ(v.meldung.has_value(), f.meldung != nullptr);
@@ -65,7 +65,7 @@ TEST(Landverkauf, Cases) {
         EXPECT_EQ(s.PalastAecker, f.aeckerNachher);
         EXPECT_EQ(s.Landpreis, f.preisNachher);
         EXPECT_EQ(v.gebucht, f.aeckerNachher != f.aecker);
-        EXPECT_EQ(s.Reporter == bericht, !v.gebucht);
+        EXPECT_EQ(s.Reporter.text() == bericht, !v.gebucht);
     }
 }
 

@@ -43,7 +43,7 @@ struct Lage {
         gezogen = z.gezogen();
         EXPECT_TRUE(realmFehler(s).empty());
     }
-    std::string absatz() const { return s.Reporter.substr(0, s.Reporter.find("\r\n\r\n")); }
+    std::string absatz() const { return s.Reporter.text().substr(0, s.Reporter.text().find("\r\n\r\n")); }
     std::vector<std::string> arten() const {
         std::vector<std::string> a;
         for (const auto &p : d.protokoll) a.push_back(p.art);
@@ -296,7 +296,7 @@ TEST(Invasion, ConquestEndsTheYearTurnAsLost) {
     const auto invasion = zahlen({kEinfall}, 0, {kSchlacht, wahl(8, 8), wahl(6, 6)});
     werte.insert(werte.end(), invasion.begin(), invasion.end());
     SkriptZufall z(werte);
-    const std::string bericht = l.s.Reporter;
+    const std::string bericht = l.s.Reporter.text();
     Jahreswechsel(l.s, z, l.d, Top10Eintrag);
     EXPECT_EQ(z.gezogen(), werte.size());
     EXPECT_EQ(l.s.Jahr, 1699);
@@ -306,7 +306,7 @@ TEST(Invasion, ConquestEndsTheYearTurnAsLost) {
     EXPECT_EQ(l.s.TopEingetragen, kAn);
     EXPECT_TRUE(std::filesystem::exists("Top10.top"));
     // The year's report is the header and the invasion, no mood paragraph.
-    EXPECT_EQ(l.s.Reporter,
+    EXPECT_EQ(l.s.Reporter.text(),
               "Das fremde Heer aus Assyrien versucht Babylonien zu erobern...\r\nBabylonien ist erobert!"
               "\r\nBabylonien wurde zerschlagen.\r\n\r\n======   Jahres-Report des Jahres 1699 v. Chr.   "
               "======\r\n\r\n" +

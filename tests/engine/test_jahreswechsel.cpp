@@ -30,12 +30,12 @@ struct Runde {
 
 TEST(Jahreswechsel, FirstTurnPutsTheNewHeaderAboveTheStartOfTheReport) {
     Runde r;
-    const std::string start = r.s.Reporter;
+    const std::string start = r.s.Reporter.text();
     r.weiter();
     EXPECT_EQ(r.s.Jahr, 1699);
     const std::string kopf = "======   Jahres-Report des Jahres 1699 v. Chr.   ======\r\n\r\n" + start;
-    ASSERT_GE(r.s.Reporter.size(), kopf.size());
-    EXPECT_EQ(r.s.Reporter.substr(r.s.Reporter.size() - kopf.size()), kopf);
+    ASSERT_GE(r.s.Reporter.text().size(), kopf.size());
+    EXPECT_EQ(r.s.Reporter.text().substr(r.s.Reporter.text().size() - kopf.size()), kopf);
     EXPECT_EQ(r.d.angezeigteJahre, (std::vector<int16_t>{1699}));
     EXPECT_EQ(r.d.beschaeftigtTiefe, 0);
     EXPECT_TRUE(r.d.protokoll.empty());
@@ -52,7 +52,7 @@ TEST(Jahreswechsel, CountsTheRealmAndResetsTheYearlyFigures) {
     EXPECT_EQ(r.s.EinwohnerVorjahr, 400000);
     EXPECT_EQ(r.s.HaushaltsSumme, 4000000);
     // Mesopotamien went through the realm pass: its debt cost interest.
-    EXPECT_NE(r.s.Reporter.find("Die Kasse in Mesopotamien ist in den Miesen."), std::string::npos);
+    EXPECT_NE(r.s.Reporter.text().find("Die Kasse in Mesopotamien ist in den Miesen."), std::string::npos);
 }
 
 TEST(Jahreswechsel, BudgetStaysWhenItDoesNotFollowThePopulation) {
@@ -79,10 +79,10 @@ TEST(Jahreswechsel, CenturyResetsTheBankruptcyCounterThenTheTimeLimitStops) {
     EXPECT_EQ(r.s.BankrottZaehler, 3);
 
     r.s.BankrottZaehler = 2;
-    const std::string bericht = r.s.Reporter;
+    const std::string bericht = r.s.Reporter.text();
     r.weiter();
     EXPECT_EQ(r.s.Jahr, 1600);
-    EXPECT_EQ(r.s.Reporter, bericht);
+    EXPECT_EQ(r.s.Reporter.text(), bericht);
     EXPECT_EQ(r.s.BankrottZaehler, 2);
     ASSERT_EQ(r.d.protokoll.size(), 1u);
     EXPECT_EQ(r.d.protokoll[0].titel, "Spielende !");
@@ -128,12 +128,12 @@ TEST(Jahreswechsel, LostGameOnlyShowsTheLostWindowAndCostsPointsEveryTime) {
         r.s.SpielLaeuft = kAus;
         r.s.BankrottZaehler = f.bankrott;
         r.s.babylonien().Lehnsherr = f.lehnsherr;
-        const std::string bericht = r.s.Reporter;
+        const std::string bericht = r.s.Reporter.text();
         r.weiter();
         r.weiter();
         EXPECT_EQ(r.s.Score, 500 - 2 * 900);
         EXPECT_EQ(r.s.Jahr, 1700);
-        EXPECT_EQ(r.s.Reporter, bericht);
+        EXPECT_EQ(r.s.Reporter.text(), bericht);
         ASSERT_EQ(r.d.protokoll.size(), 2u);
         EXPECT_EQ(r.d.protokoll[0].art, "verloren");
         EXPECT_EQ(r.d.protokoll[0].text.rfind(f.anfang, 0), 0u) << r.d.protokoll[0].text;
@@ -148,8 +148,8 @@ TEST(Jahreswechsel, ReportIsCutRightAfterTheHeader) {
     r.s.Reporter = std::string(18601 - kopf, 'x');  // with the header and its breaks: 18,601
     r.weiter();
     // The year's later paragraphs stand in front of the cut report.
-    const auto kopfStelle = r.s.Reporter.find("======   Jahres-Report des Jahres 1699");
+    const auto kopfStelle = r.s.Reporter.text().find("======   Jahres-Report des Jahres 1699");
     ASSERT_NE(kopfStelle, std::string::npos);
-    EXPECT_EQ(r.s.Reporter.size() - kopfStelle, 17600u);
-    EXPECT_EQ(r.s.Reporter.substr(r.s.Reporter.size() - 6), "  ....");
+    EXPECT_EQ(r.s.Reporter.text().size() - kopfStelle, 17600u);
+    EXPECT_EQ(r.s.Reporter.text().substr(r.s.Reporter.text().size() - 6), "  ....");
 }

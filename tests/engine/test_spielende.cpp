@@ -64,18 +64,18 @@ TEST(Staatsbankrott, MeasureBringsMoneyAndClosingBringsNothing) {
     EXPECT_EQ(d.protokoll[1].titel, "Pleite im Staatshaushalt");
     EXPECT_EQ(d.protokoll[1].text, "Die einmalige Vermögens-Sondersteuer erbrachte:\r\n6.000.000 $");
     EXPECT_EQ(s.babylonien().Kasse, 8000000);
-    EXPECT_EQ(s.Reporter.substr(0, s.Reporter.find("\r\n\r\n")), d.protokoll[1].text);
+    EXPECT_EQ(s.Reporter.text().substr(0, s.Reporter.text().find("\r\n\r\n")), d.protokoll[1].text);
 
     // The close box: no money, no message, no paragraph, but the count is used.
     Spielstand t = neu();
     t.SchatzSumme = -12000000;
-    const std::string bericht = t.Reporter;
+    const std::string bericht = t.Reporter.text();
     FakeDialoge d2;
     d2.pleiteWahlen = {0};
     staatsbankrottPruefen(t, z, d2);
     EXPECT_EQ(t.BankrottZaehler, 2);
     EXPECT_EQ(t.babylonien().Kasse, 2000000);
-    EXPECT_EQ(t.Reporter, bericht);
+    EXPECT_EQ(t.Reporter.text(), bericht);
     EXPECT_EQ(d2.protokoll.size(), 1u);
 }
 
@@ -146,7 +146,7 @@ TEST(Staatsbankrott, CenturyResetComesBeforeTheCheckOfTheSameTurn) {
     d.pleiteWahlen.clear();
     Jahreswechsel(s, z, d);
     EXPECT_FALSE(s.laeuft());
-    const std::string jahr1499 = s.Reporter.substr(0, s.Reporter.find("Jahres-Report des Jahres 1499"));
+    const std::string jahr1499 = s.Reporter.text().substr(0, s.Reporter.text().find("Jahres-Report des Jahres 1499"));
     EXPECT_EQ(jahr1499.find("Die Bürger verfolgen"), std::string::npos);
 
     // From now on every turn only shows the lost-game window again.

@@ -154,13 +154,13 @@ struct Schnappschuss {
     int16_t flag03, spielLaeuft, topEingetragen;
     explicit Schnappschuss(const Spielstand &s)
         : items(alsText(s)),
-          reporter(s.Reporter),
+          reporter(s.Reporter.text()),
           flag03(s.Flag03),
           spielLaeuft(s.SpielLaeuft),
           topEingetragen(s.TopEingetragen) {}
     void unveraendert(const Spielstand &s) const {
         EXPECT_EQ(alsText(s), items);
-        EXPECT_EQ(s.Reporter, reporter);
+        EXPECT_EQ(s.Reporter.text(), reporter);
         EXPECT_EQ(s.Flag03, flag03);
         EXPECT_EQ(s.SpielLaeuft, spielLaeuft);
         EXPECT_EQ(s.TopEingetragen, topEingetragen);
@@ -376,7 +376,7 @@ TEST(Spielstandsdatei, MidGameRoundTripReproducesEveryItemAndTheSameBytes) {
     EXPECT_EQ(neu.TopEingetragen, kAus);
     EXPECT_EQ(neu.SpielLaeuft, kAn);
     EXPECT_EQ(neu.Spielpfad, "mitte.kel");
-    EXPECT_EQ(neu.Reporter,
+    EXPECT_EQ(neu.Reporter.text(),
               "Jürgen Weiß setzt seine Amtszeit über 250 Jahre als Schatzkanzler von Babylonien "
               "fort. König Keltosar ist erfreut!\r\n\r\n" +
                   jahresKopf(alt.Jahr));

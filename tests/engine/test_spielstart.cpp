@@ -35,18 +35,18 @@ TEST(Spielername, RefusesCharactersTheFilesCannotHold) {
 
 TEST(Spielername, ChangeWritesTheAppointmentAndEmptyAnswerChangesNothing) {
     Spielstand s = spiel(1650, 250);
-    const std::string vorher = s.Reporter;
+    const std::string vorher = s.Reporter.text();
     spielernameAendern(s, "");
     EXPECT_EQ(s.Spielername, "Ur-Nammu");
-    EXPECT_EQ(s.Reporter, vorher);
+    EXPECT_EQ(s.Reporter.text(), vorher);
 
     spielernameAendern(s, "  Sargon");
     EXPECT_EQ(s.Spielername, "Sargon");
-    EXPECT_EQ(s.Reporter.substr(0, 40), "Sargon wird für 250 Jahre zum Schatzkan");
+    EXPECT_EQ(s.Reporter.text().substr(0, 40), "Sargon wird für 250 Jahre zum Schatzkan");
 
     spielernameAendern(s, "   ");  // blanks only: an empty name, still reported
     EXPECT_EQ(s.Spielername, "");
-    EXPECT_EQ(s.Reporter.substr(0, 12), " wird für 2");
+    EXPECT_EQ(s.Reporter.text().substr(0, 12), " wird für 2");
 }
 
 TEST(Spielstart, LostGameRefusesNameAndLengthChanges) {
@@ -89,15 +89,15 @@ TEST(Spieldauer, OffersLengthsWhoseEndYearLiesAhead) {
 
 TEST(Spieldauer, ChangeWritesItsParagraphAndRefusesLengthsNotOffered) {
     Spielstand s = spiel(1500, 250);
-    const std::string vorher = s.Reporter;
+    const std::string vorher = s.Reporter.text();
     EXPECT_FALSE(spieldauerAendern(s, 0));
     EXPECT_FALSE(spieldauerAendern(s, 100));  // 1500 is not above 1600
     EXPECT_FALSE(spieldauerAendern(s, 250));  // the current length
     EXPECT_FALSE(spieldauerAendern(s, 37));
-    EXPECT_EQ(s.Reporter, vorher);
+    EXPECT_EQ(s.Reporter.text(), vorher);
     EXPECT_TRUE(spieldauerAendern(s, 1000));
     EXPECT_EQ(s.Spieldauer, 1000);
-    EXPECT_EQ(s.Reporter, "Ur-Nammu hat die Spieldauer auf 1000 Jahre geändert.\r\n\r\n" + vorher);
+    EXPECT_EQ(s.Reporter.text(), "Ur-Nammu hat die Spieldauer auf 1000 Jahre geändert.\r\n\r\n" + vorher);
     EXPECT_EQ(jetzigeSpieldauerText(s), "Jetzige Spieldauer: 1000 Jahre");
 }
 

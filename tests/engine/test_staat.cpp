@@ -60,7 +60,7 @@ TEST(NeuesSpiel, LandPriceFollowsTheDraw) {
 
 TEST(NeuesSpiel, StartsTheReportWithTwoParagraphsAboveTheHeader) {
     const Spielstand s = neuesSpiel(0.0F, "Enki", 250);
-    EXPECT_EQ(s.Reporter,
+    EXPECT_EQ(s.Reporter.text(),
               "Die Bürger verfolgen die Politik des Schatzkanzlers mit großer Hoffnung.\r\n\r\n"
               "Enki wird für 250 Jahre zum Schatzkanzler von Babylonien ernannt. König Keltosar wünscht eine "
               "erfolgreiche Amtszeit! Möge der Ruhm des Königs und der Glanz von Babylon vermehrt werden, um den "

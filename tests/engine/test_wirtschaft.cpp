@@ -22,7 +22,7 @@ Spielstand neu() {
 }
 
 bool berichtEnthaelt(const Spielstand &s, const std::string &text) {
-    return s.Reporter.find(text) != std::string::npos;
+    return s.Reporter.text().find(text) != std::string::npos;
 }
 }  // namespace
 
@@ -51,7 +51,8 @@ TEST(Wirtschaft, FirstTurnOfANewGame) {
     EXPECT_EQ(s.Score, 494);
 
     // Read from the top: the mood first; of the complaints only the farmers'.
-    EXPECT_EQ(s.Reporter.rfind("Die Bürger verfolgen die Politik des Schatzmeisters mit großer Wut.\r\n\r\n", 0), 0u);
+    EXPECT_EQ(s.Reporter.text().rfind("Die Bürger verfolgen die Politik des Schatzmeisters mit großer Wut.\r\n\r\n", 0),
+              0u);
     EXPECT_TRUE(berichtEnthaelt(s, "Die Bauern beklagen sich im Palast"));
     EXPECT_FALSE(berichtEnthaelt(s, "Die Beamten, Händler"));
     EXPECT_FALSE(berichtEnthaelt(s, "Die Wissenschaftler"));
@@ -61,7 +62,7 @@ TEST(Wirtschaft, FirstTurnOfANewGame) {
     EXPECT_NEAR(s.AgrarNiveau, 14.67F, 0.01F);
     EXPECT_NEAR(s.HandelNiveau, 18.56F, 0.01F);
     EXPECT_NEAR(s.KulturNiveau, 21.12F, 0.01F);
-    const auto jahr1698 = s.Reporter.substr(0, s.Reporter.find("Jahres-Report des Jahres 1698"));
+    const auto jahr1698 = s.Reporter.text().substr(0, s.Reporter.text().find("Jahres-Report des Jahres 1698"));
     EXPECT_NE(jahr1698.find("Die Beamten, Händler"), std::string::npos);
     EXPECT_NE(jahr1698.find("Die Wissenschaftler"), std::string::npos);
     EXPECT_TRUE(realmFehler(s).empty());
@@ -131,7 +132,7 @@ TEST(Wirtschaft, DebtCostsTwentyPercentInterest) {
     provinzWirtschaft(s, z, Aufwand{}, kBabylonien);
     // -1,000,000 + lease 100,000 + justice 69,768 = -830,232; interest 166,046.
     EXPECT_EQ(s.babylonien().Kasse, -830232 - 166046);
-    EXPECT_EQ(s.Reporter.substr(0, s.Reporter.find("\r\n\r\n")),
+    EXPECT_EQ(s.Reporter.text().substr(0, s.Reporter.text().find("\r\n\r\n")),
               "Die Kasse in Babylonien ist in den Miesen.\r\nDas kostet 166.046 $ an Zinsen für den Wucherer.");
 }
 
@@ -209,7 +210,7 @@ TEST(Wirtschaft, OverIndebtedForeignRealmBreaksUp) {
     EXPECT_EQ(s.land(7).Kasse, 8000000);
     EXPECT_EQ(s.land(8).Kasse, 1450000);
     EXPECT_EQ(
-        s.Reporter.substr(0, 110),
+        s.Reporter.text().substr(0, 110),
         "Hethitien ist nach einer schweren inneren Staatskrise zerbrochen. Alle Provinzen werden zu selbständigen "
         "Reic");
     EXPECT_TRUE(realmFehler(s).empty());
@@ -238,7 +239,7 @@ TEST(Wirtschaft, YearlyPayments) {
     soldSchritt(s);
     EXPECT_EQ(s.babylonien().Kasse, 2000000 - 63000);
     EXPECT_EQ(s.PalastAecker, 99998);
-    EXPECT_EQ(s.Reporter.substr(0, s.Reporter.find("\r\n\r\n")),
+    EXPECT_EQ(s.Reporter.text().substr(0, s.Reporter.text().find("\r\n\r\n")),
               "Die Soldaten und Offiziere erhalten ihren Sold.\r\n63.000 $ werden ausgezahlt.\r\n2 Äcker Land werden "
               "den Offizieren überlassen.");
     EXPECT_EQ(offiziere(1000), 11);
@@ -247,7 +248,7 @@ TEST(Wirtschaft, YearlyPayments) {
     s.Streitwagen = 3;
     streitwagenMieteSchritt(s);
     EXPECT_EQ(s.babylonien().Kasse, 2000000 - 63000 - 6000);
-    EXPECT_EQ(s.Reporter.substr(0, s.Reporter.find("\r\n\r\n")),
+    EXPECT_EQ(s.Reporter.text().substr(0, s.Reporter.text().find("\r\n\r\n")),
               "Als Miete für die Streitwagen wird bezahlt:\r\n6.000 $.");
 }
 
@@ -261,7 +262,7 @@ TEST(Wirtschaft, LoanCountsDownAndIsRepaidInItsLastYear) {
     anleiheSchritt(s);
     EXPECT_EQ(s.AnleiheRestjahre, -1);
     EXPECT_EQ(s.babylonien().Kasse, 2000000 - 2011357);
-    EXPECT_EQ(s.Reporter.substr(0, s.Reporter.find("\r\n\r\n")),
+    EXPECT_EQ(s.Reporter.text().substr(0, s.Reporter.text().find("\r\n\r\n")),
               "Die Laufzeit der Anleihen ist abgelaufen.\r\n2.011.357 $ werden zurückgezahlt.");
     anleiheSchritt(s);
     anleiheSchritt(s);

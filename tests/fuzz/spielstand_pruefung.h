@@ -44,7 +44,7 @@ inline std::string spielstandPruefen(std::string_view bytes) {
     const Ladebericht b = spielstandLesen(bytes, s);
     if (!b.geladen()) {
         if (b.grund.empty()) return "a refused file without a reason";
-        if (*spielstandText(s, 0) != vorherText || s.Reporter != vorher.Reporter)
+        if (*spielstandText(s, 0) != vorherText || s.Reporter.text() != vorher.Reporter.text())
             return "a refused file changed the game";
         return "";
     }

@@ -100,7 +100,7 @@ void Report::oeffnen() {
 }
 
 void Report::aktualisieren() {
-    text1_->setPlainText(anzeigeText(s_.Reporter));
+    text1_->setPlainText(anzeigeText(s_.Reporter.text()));
     text1_->moveCursor(QTextCursor::Start);
     text1_->verticalScrollBar()->setValue(0);
 }

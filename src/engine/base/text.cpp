@@ -1,6 +1,8 @@
 #include "engine/base/text.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace keltosar {
 
@@ -86,9 +88,17 @@ std::string alsUtf8(std::u32string_view zeichen) {
 }
 
 std::size_t zeichenAnzahl(std::string_view utf8) {
+    constexpr uint64_t kHoheBits = 0x8080808080808080ULL;
     std::size_t n = 0;
     std::size_t i = 0;
     while (i < utf8.size()) {
+        // Plain ASCII, most of every text, is one character a byte: counted
+        // eight bytes at a time up to the next byte above 0x7F.
+        for (uint64_t acht = 0; i + sizeof acht <= utf8.size(); i += sizeof acht, n += sizeof acht) {
+            std::memcpy(&acht, utf8.data() + i, sizeof acht);
+            if ((acht & kHoheBits) != 0) break;
+        }
+        if (i >= utf8.size()) break;
         naechstesZeichen(utf8, i);
         ++n;
     }

@@ -1,5 +1,7 @@
 #include "engine/events/ereignistabelle.h"
 
+#include <map>
+
 namespace keltosar {
 
 namespace {
@@ -408,10 +410,15 @@ const std::vector<Ereignis> &ereignisTabelle() {
 }
 
 const Ereignis *ereignisZu(int nummer) {
-    for (const Ereignis &e : ereignisTabelle())
-        for (int n : e.nummern)
-            if (n == nummer) return &e;
-    return nullptr;
+    // Every year looks up a few rows: each number finds its row in one step.
+    static const std::map<int, const Ereignis *> zeilen = [] {
+        std::map<int, const Ereignis *> z;
+        for (const Ereignis &e : ereignisTabelle())
+            for (int n : e.nummern) z.emplace(n, &e);
+        return z;
+    }();
+    const auto it = zeilen.find(nummer);
+    return it == zeilen.end() ? nullptr : it->second;
 }
 
 }  // namespace keltosar

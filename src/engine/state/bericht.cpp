@@ -1,30 +1,84 @@
 #include "engine/state/bericht.h"
 
 #include "engine/base/text.h"
+#include "engine/state/spielstand.h"
 
 namespace keltosar {
 
 namespace {
 constexpr std::size_t kBerichtGrenze = 18600;
 constexpr std::size_t kBerichtRest = 17594;
+constexpr std::string_view kAbsatzEnde = "\r\n\r\n";
+constexpr std::string_view kGekuerzt = "  ....";
 }  // namespace
+
+Bericht::Bericht(std::string text) { vorne(std::move(text)); }
+
+Bericht &Bericht::operator=(std::string text) {
+    stuecke_.clear();
+    zeichen_ = 0;
+    bytes_ = 0;
+    vorne(std::move(text));
+    return *this;
+}
+
+void Bericht::vorne(std::string text) {
+    if (text.empty()) return;
+    const std::size_t n = zeichenAnzahl(text);
+    zeichen_ += n;
+    bytes_ += text.size();
+    stuecke_.push_front({std::move(text), n});
+}
+
+void Bericht::voranstellen(std::string_view absatz) {
+    std::string stueck;
+    stueck.reserve(absatz.size() + kAbsatzEnde.size());
+    stueck.append(absatz).append(kAbsatzEnde);
+    vorne(std::move(stueck));
+}
+
+void Bericht::kuerzen() {
+    if (zeichen_ <= kBerichtGrenze) return;
+    // The piece in which the 17,594th character falls keeps its part of them
+    // and the dots; every older piece goes.
+    std::size_t davor = 0;
+    auto it = stuecke_.begin();
+    while (davor + it->zeichen < kBerichtRest) davor += (it++)->zeichen;
+    const std::size_t rest = kBerichtRest - davor;
+    std::string gekuerzt = ersteZeichen(it->text, rest);
+    gekuerzt.append(kGekuerzt);
+    bytes_ -= it->text.size();
+    it->text = std::move(gekuerzt);
+    it->zeichen = rest + kGekuerzt.size();
+    bytes_ += it->text.size();
+    for (auto alt = std::next(it); alt != stuecke_.end(); ++alt) bytes_ -= alt->text.size();
+    stuecke_.erase(std::next(it), stuecke_.end());
+    zeichen_ = kBerichtRest + kGekuerzt.size();
+}
+
+std::string Bericht::text() const {
+    std::string ganz;
+    ganz.reserve(bytes_);
+    for (const Stueck &st : stuecke_) ganz += st.text;
+    return ganz;
+}
+
+std::string Bericht::anfang(std::size_t n) const {
+    std::string ergebnis;
+    for (const Stueck &st : stuecke_) {
+        if (ergebnis.size() >= n) break;
+        ergebnis.append(st.text, 0, n - ergebnis.size());
+    }
+    return ergebnis;
+}
 
 std::string jahresKopf(int jahr) {
     return "======   Jahres-Report des Jahres " + std::to_string(jahr) + " v. Chr.   ======";
 }
 
-void berichtHinzufuegen(Spielstand &s, std::string_view absatz) {
-    std::string neu;
-    neu.reserve(absatz.size() + 4 + s.Reporter.size());
-    neu.append(absatz).append("\r\n\r\n").append(s.Reporter);
-    s.Reporter = std::move(neu);
-}
+void berichtHinzufuegen(Spielstand &s, std::string_view absatz) { s.Reporter.voranstellen(absatz); }
 
-void berichtKuerzen(std::string &bericht) {
-    // Byte length bounds the character count from above, so short reports skip the count.
-    if (bericht.size() <= kBerichtGrenze || zeichenAnzahl(bericht) <= kBerichtGrenze) return;
-    bericht = ersteZeichen(bericht, kBerichtRest) + "  ....";
-}
+void berichtKuerzen(Bericht &bericht) { bericht.kuerzen(); }
 
 std::string ernennungsAbsatz(const Spielstand &s) {
     return s.Spielername + " wird für " + std::to_string(s.Spieldauer) +

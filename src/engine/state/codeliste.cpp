@@ -1,23 +1,14 @@
 #include "engine/state/codeliste.h"
 
-#include "engine/state/laender.h"
-
 namespace keltosar {
 
-std::vector<std::string_view> codes(std::string_view liste) {
-    std::vector<std::string_view> ergebnis;
-    ergebnis.reserve(liste.size() / 2);
-    // A trailing odd character belongs to no code.
-    for (std::size_t k = 0; k + 1 < liste.size(); k += 2) ergebnis.push_back(liste.substr(k, 2));
-    return ergebnis;
-}
+Codes codes(std::string_view liste) { return Codes(liste); }
+
+Laender laenderIn(std::string_view liste) { return Laender(liste); }
 
 std::vector<int> landIndizes(std::string_view liste) {
-    std::vector<int> ergebnis;
-    ergebnis.reserve(liste.size() / 2);
-    for (auto code : codes(liste))
-        if (const int i = LandIndex(code); i != 0) ergebnis.push_back(i);
-    return ergebnis;
+    const Laender laender(liste);
+    return {laender.begin(), laender.end()};
 }
 
 std::size_t codeAnzahl(std::string_view liste) { return liste.size() / 2; }

@@ -7,7 +7,7 @@
 
 namespace keltosar {
 
-const std::array<LandDaten, kLaender> kLandTabelle = {{
+constexpr std::array<LandDaten, kLaender> kLandTabelle = {{
     {"Arabien", "AB", "keine vorhanden", "NAMSBASA", 25000, 1.0, 5.0F, 6},
     {"Armenien", "AR", "Tuschpa", "HTSYASME", 150000, 1.0, 2.0F, 4},
     {"Assyrien", "AS", "Assur", "ARMEBAMSSY", 250000, 1.0, 3.0F, 4},
@@ -28,14 +28,41 @@ const std::array<LandDaten, kLaender> kLandTabelle = {{
     {"Zypern", "ZY", "Alasia", "HTKIPASYPHEG", 100000, 1.0, 1.0F, 3},
 }};
 
+namespace {
+
+// Codes are read in every rule, so a code finds its land in one step: the
+// index of each pair of capital letters, 0 for a pair that names no land.
+constexpr int kBuchstaben = 26;
+
+constexpr std::size_t codeStelle(char a, char b) {
+    return static_cast<std::size_t>(a - 'A') * kBuchstaben + static_cast<std::size_t>(b - 'A');
+}
+
+constexpr auto kLandNachCode = [] {
+    std::array<int8_t, kBuchstaben * kBuchstaben> tabelle{};
+    for (std::size_t k = 0; k < kLandTabelle.size(); ++k)
+        tabelle[codeStelle(kLandTabelle[k].kuerzel[0], kLandTabelle[k].kuerzel[1])] = static_cast<int8_t>(k + 1);
+    return tabelle;
+}();
+
+bool grossbuchstabe(char c) { return c >= 'A' && c <= 'Z'; }
+
+}  // namespace
+
 int LandIndex(std::string_view code) {
-    for (int i = 1; i <= kLaender; ++i)
-        if (kLandTabelle[static_cast<std::size_t>(i - 1)].kuerzel == code) return i;
-    return 0;
+    if (code.size() != 2 || !grossbuchstabe(code[0]) || !grossbuchstabe(code[1])) return 0;
+    return kLandNachCode[codeStelle(code[0], code[1])];
 }
 
 int32_t Tragfaehigkeit(const Spielstand &s, int i) {
-    return in32(static_cast<double>(s.land(i).StartEinwohner) * std::pow(1.0014, kStartjahr - s.Jahr));
+    // Every land asks in the same year; the power is the same for all of them.
+    thread_local int jahre = 0;
+    thread_local double faktor = 1.0;
+    if (const int n = kStartjahr - s.Jahr; n != jahre) {
+        jahre = n;
+        faktor = std::pow(1.0014, n);
+    }
+    return in32(static_cast<double>(s.land(i).StartEinwohner) * faktor);
 }
 
 }  // namespace keltosar

@@ -44,7 +44,7 @@ void ohneLand(Spielstand &s, int kopf, int land) {
     Land &k = s.land(kopf);
     std::string machtbereich;
     std::string grenzlaender;
-    for (int p : landIndizes(k.Machtbereich)) {
+    for (int p : laenderIn(k.Machtbereich)) {
         if (p == land) continue;
         machtbereich += s.land(p).LandKuerzel;
         grenzlaender += s.land(p).Nachbarn;
@@ -163,7 +163,7 @@ std::vector<std::string> realmFehler(const Spielstand &s) {
             // Conquests may append a neighbour list twice, so only the set of
             // codes is fixed: the neighbours of all lands of the realm.
             std::set<std::string_view> erwartet;
-            for (int p : landIndizes(l.Machtbereich)) {
+            for (int p : laenderIn(l.Machtbereich)) {
                 for (auto c : codes(s.land(p).Nachbarn)) erwartet.insert(c);
                 if (p != i && s.land(p).Lehnsherr != l.LandKuerzel)
                     melde(s.land(p), "in the realm of " + l.LandKuerzel + " but its overlord differs");

@@ -11,13 +11,13 @@ namespace keltosar {
 
 int64_t reichsEinwohner(const Spielstand &s, int i) {
     int64_t summe = 0;
-    for (int p : landIndizes(s.land(i).Machtbereich)) summe += s.land(p).Einwohner;
+    for (int p : laenderIn(s.land(i).Machtbereich)) summe += s.land(p).Einwohner;
     return summe;
 }
 
 int64_t reichsSchatz(const Spielstand &s, int i) {
     int64_t summe = 0;
-    for (int p : landIndizes(s.land(i).Machtbereich)) summe += s.land(p).Kasse;
+    for (int p : laenderIn(s.land(i).Machtbereich)) summe += s.land(p).Kasse;
     return summe;
 }
 
@@ -37,9 +37,18 @@ int32_t schatzSummeBerechnen(Spielstand &s) {
 }
 
 int32_t Schatzobergrenze(const Spielstand &s, int64_t einwohner) {
-    const double jahre = kStartjahr - s.Jahr;
-    const double grenze =
-        runde((126.0 - jahre / 100.0) * std::pow(1.0068, (1600.0 - s.Jahr) / 2.0) * static_cast<double>(einwohner));
+    auto faktorDes = [](int16_t jahr) {
+        const double jahre = kStartjahr - jahr;
+        return (126.0 - jahre / 100.0) * std::pow(1.0068, (1600.0 - jahr) / 2.0);
+    };
+    // Every realm asks in the same year; the factor of the year is the same for all of them.
+    thread_local int16_t jahr = kStartjahr;
+    thread_local double faktor = faktorDes(jahr);
+    if (s.Jahr != jahr) {
+        jahr = s.Jahr;
+        faktor = faktorDes(jahr);
+    }
+    const double grenze = runde(faktor * static_cast<double>(einwohner));
     if (!(grenze >= -2147483648.0 && grenze <= 2147483647.0)) return 1500000000;
     return static_cast<int32_t>(grenze);
 }

@@ -6,10 +6,14 @@
 namespace keltosar {
 
 namespace {
-void pruefeIndex(int i, int bis, const char *was) {
-    if (i < 1 || i > bis)
-        throw std::out_of_range(std::string(was) + " index " + std::to_string(i) + " outside 1.." +
-                                std::to_string(bis));
+// Out of the way of the check, which every rule passes thousands of times a year.
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] void ausserhalb(int i, int bis, const char *was) {
+    throw std::out_of_range(std::string(was) + " index " + std::to_string(i) + " outside 1.." + std::to_string(bis));
+}
+
+inline void pruefeIndex(int i, int bis, const char *was) {
+    if (i < 1 || i > bis) [[unlikely]]
+        ausserhalb(i, bis, was);
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/state/bericht.h"
 #include "engine/state/dateiorte.h"
 
 namespace keltosar {
@@ -116,7 +117,7 @@ public:
 
     // Values of the running program rather than of one game: the report,
     // the battle's orders, the options; a new game keeps the options.
-    std::string Reporter;
+    Bericht Reporter;
     float Zufrieden = 0.0F;
     int32_t Gegner = 0;
     int32_t Schlachtfeld = 0;
