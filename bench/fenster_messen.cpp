@@ -125,7 +125,7 @@ int main(int argc, char *argv[]) {
     uhr.start();
     const Spielstand spaet = spaetesSpiel(jahre, seed);
     std::fprintf(stderr, "late game: year %d after %d turns (%lld ms), report %zu bytes\n", spaet.Jahr, jahre,
-                 static_cast<long long>(uhr.elapsed()), spaet.Reporter.size());
+                 static_cast<long long>(uhr.elapsed()), spaet.Reporter.bytes());
 
     Form1 form;
     form.spielstand() = spaet;

@@ -54,8 +54,9 @@ TEST(Heer, RaisedAtTheThresholds) {
         EXPECT_EQ(h.mitStreitwagen, f.zahlen.size() == 2);
         EXPECT_EQ(hatStreitwagen(f.jahr, f.staerke), h.mitStreitwagen);
         EXPECT_EQ(hatEisen(f.jahr, f.staerke), f.eisen);
-        int32_t kasse = 0;
-        heerBezahlen(kasse, h);
-        EXPECT_EQ(kasse, f.kasse);
+        Land land;
+        land.Kasse = 0;
+        heerBezahlen(land, h);
+        EXPECT_EQ(land.Kasse, f.kasse);
     }
 }

@@ -61,7 +61,7 @@ TEST(Variablen, JedeVariableKommtUnterIhremNamenZurueck) {
     std::set<std::string_view> namen;
     for (const Variable &v : variablen()) EXPECT_TRUE(namen.insert(v.name).second) << v.name;
     EXPECT_EQ(namen.size(), leer.size());
-    EXPECT_TRUE(namen.contains("Kasse") && namen.contains("Kriege") && namen.contains("Reporter.text()"));
+    EXPECT_TRUE(namen.contains("Kasse") && namen.contains("Kriege") && namen.contains("Reporter"));
 
     const Json aus = lauf(Json{{"stand", eingabe}}.dump())["stand"];
     for (const auto &[name, wert] : eingabe.items()) EXPECT_EQ(aus[name], wert) << name;
