@@ -27,6 +27,14 @@
 #include <cstdio>
 #include <functional>
 
+#include "app/diplomacy/handelab.h"
+#include "app/military/armeefenster.h"
+#include "app/military/feldzugfenster.h"
+#include "app/military/friedensvertrag.h"
+#include "app/military/kriegsver.h"
+#include "app/military/result1.h"
+#include "app/military/result2.h"
+#include "app/military/schlachtfenster.h"
 #include "app/policy/anleih.h"
 #include "app/policy/haushalt1.h"
 #include "app/policy/haushalt2.h"
@@ -47,6 +55,9 @@
 #include "app/views/wirt.h"
 #include "engine/base/stilledialoge.h"
 #include "engine/base/zufall.h"
+#include "engine/military/invasion.h"
+#include "engine/military/schlacht.h"
+#include "engine/military/sieg.h"
 #include "engine/sim/jahreswechsel.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
@@ -184,6 +195,61 @@ int bilderMachen(const QString &ordner, int skala) {
     {
         Wirt fenster(s);
         f.foto(fenster, QStringLiteral("wirt"));
+    }
+    {
+        // The war and the outer world of the same game: an army of 1,200, an
+        // open war with Syrien on the realm's border, an agreement with
+        // Ägypten running and an offer to Zypern on its way.
+        Spielstand welt = s;
+        welt.Infanteristen = 1200;
+        const int syrien = LandIndex("SY");
+        welt.Kriege(1, 1) = static_cast<int16_t>(syrien);
+        welt.Kriege(2, 1) = 1;
+        welt.Handelsabkommen(1, 1) = static_cast<int16_t>(LandIndex("EG"));
+        welt.Handelsabkommen(2, 1) = 7;
+        welt.Handelsabkommen(1, 2) = static_cast<int16_t>(LandIndex("ZY"));
+        welt.Handelsabkommen(2, 2) = 11;
+        {
+            Armee fenster(welt);
+            f.foto(fenster, QStringLiteral("armee"));
+        }
+        {
+            Kriegsver fenster(welt);
+            f.foto(fenster, QStringLiteral("kriegsver"));
+        }
+        {
+            Feldzug fenster(welt);
+            f.foto(fenster, QStringLiteral("feldzug"));
+        }
+        {
+            Friedensvertrag fenster(welt);
+            f.foto(fenster, QStringLiteral("friedensvertrag"));
+        }
+        {
+            Handelab fenster(welt);
+            f.foto(fenster, QStringLiteral("handelab"));
+        }
+        // A won campaign into Syrien, and an army from Syrien in Mesopotamien
+        // that plunders it; the random numbers are fixed, so are the pictures.
+        const Schlachtbefehl feldzug{syrien, syrien, kAus};
+        Spielstand kampf = welt;
+        kampf.Infanteristen = 12000;
+        SkriptZufall wuerfel({0.5F, 0.95F, 0.05F, 0.5F, 0.5F});
+        const SchlachtBericht bericht = schlachtBerechnen(kampf, wuerfel, feldzug);
+        {
+            Schlacht fenster(bericht, {});
+            f.foto(fenster, QStringLiteral("schlacht"));
+        }
+        {
+            Result1 fenster(siegLage(kampf, feldzug));
+            f.foto(fenster, QStringLiteral("result1"));
+        }
+        {
+            Spielstand einfall = welt;
+            SkriptZufall z({0.5F, 0.37F});
+            Result2 fenster(anzeigeText(result2Oeffnen(einfall, z, {syrien, LandIndex("MS"), kAn})));
+            f.foto(fenster, QStringLiteral("result2"));
+        }
     }
     // The toolbar keys, for the table of the main window's chapter.
     for (const char *schluessel :
