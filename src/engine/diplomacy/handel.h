@@ -8,13 +8,12 @@
 
 #include "engine/base/dialoge.h"
 #include "engine/base/zufall.h"
+#include "engine/state/beziehungen.h"
 #include "engine/state/spielstand.h"
 
 namespace keltosar {
 
 inline constexpr const char *kHandelTitel = "Handelsabkommen";
-// Row 2 of a slot whose offer waits for the answer of the next year turn.
-inline constexpr int16_t kHandelsangebot = 11;
 
 // The menu entry opens no window while all five slots are taken (pending
 // offers count); nullopt when the window may open.

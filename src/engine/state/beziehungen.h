@@ -4,11 +4,16 @@
 // above 0; both tables are filled lowest-free-slot first.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/state/spielstand.h"
 
 namespace keltosar {
+
+// Row 2 of a trade slot whose offer waits for the answer of the next year
+// turn; running agreements count their years left below it.
+inline constexpr int16_t kHandelsangebot = 11;
 
 // Whether `land` is the land of some occupied slot, whatever its state.
 bool inTabelle(const Tabelle &t, int land);

@@ -1,7 +1,7 @@
 #include "engine/views/landinfo.h"
 
 #include "engine/base/zahlen.h"
-#include "engine/diplomacy/handel.h"
+#include "engine/state/beziehungen.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
 
