@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long year turns take. Run from a scratch folder (a game that ends
 // writes its Top-10 file there): cd /tmp && <build>/bench/keltosar_bench
 #include <benchmark/benchmark.h>

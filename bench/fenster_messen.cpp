@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player waits for in a late game, measured in the real windows:
 // "Nächste Runde" from the key press to the repainted main window, drawing
 // the power map, and saving and loading the game. The late game is played

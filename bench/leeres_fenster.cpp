@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start-up: the barest Qt Widgets program, one
 // empty window. It ends the moment its first frame is on the screen, exactly
 // as the game does under KELTOSAR_BENCH_EXIT_ON_FIRST_PAINT=1, so that the two

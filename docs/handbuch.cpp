@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The build's printer. It draws the game's windows offscreen for the help and
 // the manual, renders the desktop icons from the application icon, and
 // prints the help pages into the manual "Handbuch.pdf":

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures Keltosar's speed and prints every figure beside its goal.
 #
 #   bash tools/bench.sh            everything (about ten minutes)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Refuses every change of a treasury (`Kasse`) or of the palace acres
 # (`PalastAecker`) that bypasses the two functions made for it: `buchen`
 # (and `umbuchen`, a booking out of one account into another) and

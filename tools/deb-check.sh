@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game's Debian package into a fresh, minimal Debian 12 and
 # checks it as a player's machine would see it:
 #   - apt resolves every dependency the package names, and nothing is missing

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Keltosar and starts it. The game keeps its files (Kelto.ini,
 # Top10.top, saved games) in its working directory, which is
 # ${XDG_DATA_HOME:-~/.local/share}/keltosar: out of the source tree and kept

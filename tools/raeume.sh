@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The engine's rooms stand in one order, from the bottom; a room includes only
 # rooms before it, so that no rule reaches up into a room that calls it.
 # Prints every include against the order and fails when there is one.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays seeded whole games with the driver's random player, in parallel jobs,
 # and stops at the first finding.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the tests headless.
 #
 #   bash tools/test.sh          full: what CI runs. Format and static-analysis

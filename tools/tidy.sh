@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Static analysis of the engine and the driver with the checks in .clang-tidy,
 # on the compile commands of a configured build (default: build/).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Turns an X window dump (as Xvfb -fbdir keeps its screen) into a PNG.
 
    python3 tools/xwd2png.py Xvfb_screen0 bild.png

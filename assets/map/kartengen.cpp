@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the map artwork from the land data in karte.txt: the base map, the
 // code overlay and one outline picture per land, written as 24-bit BMP files.
 //

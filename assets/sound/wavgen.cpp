@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the start sound "Keltosar.wav": a short rising figure on a plucked
 // lyre, D - F - A - D, closing on an open fifth. About 1.2 seconds, 22050 Hz,
 // mono, 16-bit PCM. Additive synthesis only, so the file is the same on every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keltosar: Babylonia, 1700 BC. The program starts here and hands over to
 // the main window.
 #include <QApplication>

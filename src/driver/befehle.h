@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's commands a scenario can give, by the names of the game's
 // actions. Each entry checks its arguments when the scenario is read and
 // returns the action to run later, so a bad command stops the scenario

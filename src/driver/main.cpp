@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // keltosar-driver SCENARIO.json: runs one scenario without a window and
 // prints the result as JSON.
 #include <exception>

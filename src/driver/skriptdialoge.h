@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player of a scenario: answers questions from a script and records every
 // window the rules open, in order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one scenario: a JSON object with a new game, a state, scripted random
 // numbers and answers, and a list of commands; the result is one JSON object
 // with the final state, every window in order, the numbers drawn and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game state by the game's own variable names. One table serves both
 // directions, so what a scenario may set and what the output shows can never
 // disagree; a new variable is one more line in it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning JSON values into the game's number and text types and back. Every
 // value of a scenario passes through here, so a wrong type or a number the
 // variable cannot hold is refused with the place it stood, never wrapped.

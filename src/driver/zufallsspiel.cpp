@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Zufallsspiel": a whole game played by a random player. Each year it gives
 // a few commands the menus offer, with arguments the windows would accept,
 // answers every question and choice at random, and presses "Nächste Runde",

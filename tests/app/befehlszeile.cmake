@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game itself with a command line and an environment and checks
 # what it answers before any window: exit status, standard output and
 # standard error.

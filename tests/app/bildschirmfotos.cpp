@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a picture of every window of the application into a folder, to
 // check the layout by eye after a change:
 //   app_bildschirmfotos OUTPUT_DIR

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the printed manual back with poppler's tools and checks what a reader
 # relies on: every chapter of the help is in it, the contents name the page
 # each chapter starts on, no page reference is left open, and the German

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trade and peace dialogs and their menu entries, driven the way the
 // player drives them, and the invasion result window: the named controls,
 // the lists the rules fill, the envoys they send, and the refusals, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that are no files, and faults nobody foresaw: the game starts, shows
 // its lists and ends its games whatever stands where its files should be,
 // and the application's last guard keeps the game when a command throws.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on their own: message boxes for the rules, the lost-game
 // window, the game length dialog, the report window, the about box and the
 // name validator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its controls, menus, toolbar and the commands that work
 // so far, driven the way the player drives them.
 #include <QAction>

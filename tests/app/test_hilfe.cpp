@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own help window and its pages, and where the game keeps and
 // finds its files.
 #include <QApplication>

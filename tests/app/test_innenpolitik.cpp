@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows of the domestic policy menu, driven the way the player drives
 // them: their named controls, what they write into the game, and the
 // message boxes of refused input, which leave the game as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map: its three layers, the power map, the codes, marking a land with
 // its information window, and saving the map as a bitmap.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The war's windows, driven the way the player drives them: the army window
 // as it is typed into, the declarations, the war list, a campaign through
 // the battle and the victory choices, and the refusals, which leave the

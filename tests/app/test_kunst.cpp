@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The artwork: every picture the windows ask for is carried, readable by Qt
 // SVG without a warning, at its documented size; the toolbar and the windows
 // show them; a picture box can be cleared.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games from the main window: the file dialogs as the player sees
 // them, save and load from menu, toolbar and shortcut, the messages, and the
 // automatic save when the window closes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program start, the start dialog, the German Qt texts and the start sound.
 #include <QAbstractProxyModel>
 #include <QAction>

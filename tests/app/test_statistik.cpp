@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The realm statistics windows and the Top-10 window: what they show for a
 // given state or file, the bar pictures pixel by pixel, and how the main
 // window opens them and deletes the list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the app tests: a clean environment per test program, a
 // fresh working directory per test, a robot that answers modal windows, a new
 // game, and the ways a test finds and works a window's controls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Permission faults only show for an ordinary user: root reads and writes
 // everything. These sessions and many CI runners are root, so a check that
 // needs an ordinary user runs in a child process that gives root up first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An exact fraction for checking the engine's exact rounding a second way:
 // reduced numerator and denominator in 128 bits, every step checked, so a
 // case too large for it fails loudly instead of comparing wrong numbers.

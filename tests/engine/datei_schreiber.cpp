@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves its second argument to the file named by its first, as the game
 // saves; the file test traces its system calls. Exit code 0 on success.
 #include "engine/persist/datei.h"

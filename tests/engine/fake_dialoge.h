@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records every window the rules open and answers questions from a script.
 // Brings the shared fixtures along (testspiel.h).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh working directory for one test, removed afterwards; the game
 // reads and writes its files relative to the working directory.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The army window's rules: its limits, the texts it shows while the player
 // types, the input rule of six and five characters, and what "OK" books or
 // refuses; and the dismissal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reads and atomic writes: what the readers refuse to open, and
 // what a save leaves standing beside its target.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved game loaded into a freshly started program goes on exactly as the
 // game that was never saved: the same numbers drawn, the same windows, the
 // same values saved after every year. The program that loads it holds

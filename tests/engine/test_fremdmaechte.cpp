@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The foreign powers and secession: the yearly roll, the acting land, the
 // target search, the strength and debt tests, the declaration of war on
 // Babylonia, the war between foreign realms with its three kinds of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peace offers and the yearly war step: answers in slot order, the passage
 // of the war states, and the drift and bounds of every land's Kampfkraft.
 #include <gtest/gtest.h>

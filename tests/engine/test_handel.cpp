@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trade agreements: the offer, the list of running agreements and the yearly
 // step that answers offers, counts the years down and sets the trade factor.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The army a realm raises for one fight, as the battle and the wars between
 // foreign realms raise it: the numbers it draws, its soldiers and chariots
 // at the edges of the chariot and iron thresholds, and what it pays.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Amounts of at most nine characters whose value no 32-bit number can hold.
 // Only a text too long gets the input warning; any shorter one is read and
 // each dialog's own bounds decide, compared without wrapping.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the domestic-policy tests look at: a print of every variable the
 // commands may touch and the report's newest paragraph. Their new game with
 // provinces is `neuesReich` (testspiel.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Foreign invasions: which war invades where, one number per slot whatever
 // it holds, the battle with the foreign army as attacker, and `Result2`:
 // the army leaves, plunders, or conquers a province or Babylonia itself,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The war around the battle: declarations and the war table, the war list,
 // the campaign with its refusals and targets, and the victory choices with
 // plunder and the three kinds of conquest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Realm changes: every change on every layout either leaves a valid realm
 // layout or refuses and changes nothing; and the cases the rules spell out.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle, driven by scripted numbers: which numbers it draws in which
 // order, the enemy's army and its cost, the outcome rows with their single-
 // and double-precision edges, the losses, and what "OK" hands over to.

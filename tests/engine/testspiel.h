@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine tests' shared fixtures: a new game as the start dialog leaves
 // it, a realm with provinces, and the real generator on a stopped clock.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the amount input rule.
 #include <cstdint>
 #include <cstdio>

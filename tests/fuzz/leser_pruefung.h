@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What must hold for any bytes handed to the small readers: the Top-10 list,
 // the settings file and the amount typed into a text box. Shared by their
 // fuzz targets and the engine test that replays the seed corpora.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What must hold for any bytes handed to the saved-game reader: it returns,
 // a refused file leaves the game exactly as it was, a loaded game saves to a
 // file that loads back to the very same bytes, and three years later it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the saved-game reader.
 #include <cstdint>
 #include <cstdio>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a scenario that must be refused: exit code 1, nothing on standard
 # output, and a message on standard error that contains ERWARTET.
 #

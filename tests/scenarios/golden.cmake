@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one scenario twice in a fresh working directory and compares the output
 # with the committed golden file; the second run must give the same bytes,
 # so a seeded scenario is also a check that it repeats.

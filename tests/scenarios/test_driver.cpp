@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver library: that every variable travels in and out under its own
 // name, that singles survive the trip through text, and that every kind of
 // bad scenario is refused with a message naming its place.

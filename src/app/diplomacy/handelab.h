@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trade dialog: offers of ten-year agreements, one envoy at a time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trade entries of the foreign policy menu.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The army window: infantry, officers and chariots with their costs, within
 // the limits the realm's people allow.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/military/feldzugfenster.h"
 
 #include "engine/military/feldzug.h"

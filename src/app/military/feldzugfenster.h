@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The campaign window: the enemy lands that border the realm. "Feldzug"
 // names the target and closes it; the battle follows at once.
 #pragma once

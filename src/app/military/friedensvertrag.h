@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The peace dialog: offers of peace to the enemies at open war.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The declaration window: the states Babylonia may declare war on, and as
 // many declarations as the player likes before he closes it.
 #pragma once

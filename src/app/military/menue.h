@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The war's entries of the foreign policy menu: declarations, the war list,
 // peace, the army and campaigns.
 #pragma once

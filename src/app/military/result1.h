@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The victory choices after a won campaign battle: withdraw, plunder, or try
 // to conquer the land. Its close box withdraws.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The invasion result: what the foreign army did in the land after the lost
 // or unfought battle. The rules have done it when the window opens; it only
 // shows their text.

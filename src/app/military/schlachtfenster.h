@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle window: both armies and their chariots, the deployment, the
 // outcome and the losses of a battle the rules have already computed. It has
 // no close box; its only button "OK" moves on to what follows the battle.

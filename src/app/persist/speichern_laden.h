@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialogs of the save and load commands.
 // The dialogs are Qt's own rather than the desktop's, so they look the same
 // everywhere and the tests can drive them.

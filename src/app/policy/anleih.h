@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loan window: the limit, an amount and the term. It closes when a loan
 // is issued; the menu command then writes it into the report.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The money transfer window: an amount, a source and a destination among
 // the lands of the realm, and their balances.
 #pragma once

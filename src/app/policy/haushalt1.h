@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The revenue settings window: three sliders and the justice options, each
 // written into the game state the moment it moves.
 #pragma once

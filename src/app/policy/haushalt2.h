@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expense settings window: budget total, the three shares and the
 // automatic adjustment, with a preview of what the budget costs the treasure.
 #pragma once

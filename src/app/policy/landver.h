@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The land sale window: price and acres of the palace, an amount, and as
 // many sales as the player likes before he closes it.
 #pragma once

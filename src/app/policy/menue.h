@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The domestic policy menu: its entries and what each opens.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bankruptcy window: the moneylenders in the palace and three one-off
 // measures. Opened only by the year turn.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window that releases provinces into independence, one after another
 // until the player closes it or none is left.
 #pragma once

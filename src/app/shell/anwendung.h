@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object with the last guard. The rules never throw for game
 // reasons, but a fault in the program must not end it with the player's game:
 // an exception that escapes a command is caught before it reaches the event

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: it owns the one game state for the whole run, shows the
 // map, year, player and score, and reaches every command through its menus,
 // toolbar and buttons.

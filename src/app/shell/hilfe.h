@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own help: a window beside the main window with a list of
 // contents and the German pages from docs/hilfe, carried in the program
 // under :/hilfe/. The manual "Handbuch.pdf" is printed from the same pages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules show messages and ask questions through Dialoge; here they get
 // real message boxes and the game's own windows.
 #pragma once

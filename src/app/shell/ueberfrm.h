@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box: title, version, credits, and a way to the homepage.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program answers before it opens a window: "--version" and
 // "--help" work without a display, and a missing display ends the program
 // with one clear line instead of Qt's advice to reinstall it.

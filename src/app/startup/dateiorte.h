@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game keeps its files.
 //
 // The player's files (settings, Top-10 list, saved games, automatic save)

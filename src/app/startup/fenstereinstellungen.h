@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where windows beyond the game's rules keep what the player chose for them
 // (the help window's size): "Fenster.ini" in the game's folder, beside the
 // settings file, whose two lines belong to the rules and stay as they are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps characters out of the name boxes that the Top-10 list and the saved
 // game cannot hold; they cannot even be typed or pasted.
 #pragma once

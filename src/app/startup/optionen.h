@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two program options and their settings file, "Kelto.ini" in the
 // working directory unless `Spielstand::Dateien` says otherwise.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game length dialog: offers the lengths whose end still lies ahead.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start dialog: the player's name and the game length, asked before
 // every new game. "Los geht's !" is the only way out.
 #pragma once

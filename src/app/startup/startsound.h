@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start sound "Keltosar.wav" from the working directory, or where the
 // game was installed when the working directory has none. It plays in the
 // background and never holds anything up: a missing file or a missing audio

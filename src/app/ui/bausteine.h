@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The building blocks the game's windows share: push buttons and the rows
 // they stand in, headings, sliders, menu entries.
 #pragma once

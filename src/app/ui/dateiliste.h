@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own file dialogs take the sizes and dates of their file list from the
 // desktop's language, whatever the program's; the game's file dialogs show
 // them in German like everything else.

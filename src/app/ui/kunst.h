@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own artwork. Every picture is an SVG file in assets/art, carried
 // in the program as a resource under :/kunst/ and drawn at whatever size and
 // pixel density a window needs, so it stays sharp on any screen.

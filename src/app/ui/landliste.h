@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one list of lands the windows share: the names shown in the order the
 // rules give, each entry keeping its land index, so no name is ever read back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape the foreign policy and war dialogs share: a heading, "mit:" (or
 // "gegen:", "nach:") and a list of lands, a button that acts on the chosen
 // land, and "Fenster schließen". The rules decide who is listed and what the

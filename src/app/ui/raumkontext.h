@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a room's menu needs of the main window, and no more: the game, the
 // random source and the dialogs its commands run with, the window its own
 // dialogs open over, and the score display a command may change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers between the engine's texts and the widgets.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the start dialog and the about box share: the parchment ground, the
 // title plaque, the side picture and the makers' line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The finances window: the budget as it is set now, last year's revenues,
 // and the treasury of the whole realm.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map surface Picture1: a persistent 498 x 420 image on which marks are
 // combined with the base picture by a bitwise AND, shown pixel for pixel.
 #pragma once

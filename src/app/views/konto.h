@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The account window: the realm's lands by name, the treasury of the one
 // selected and the total of all.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The land information window: code, capital, population, treasury, status,
 // realm and trade of one land. It only reads the state.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The annual report window. It stays open beside the main window and only
 // reads the report: the command that opens it, a resize or a click into the
 // text shows the newest state; a year turn alone does not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame the four realm statistics windows share: a heading with the
 // year, the window's own figures, and "Fenster schließen". They are modal,
 // made when opened and gone when closed, so each shows the state of the

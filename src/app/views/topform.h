@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Top-10 window. It stays open beside the main window and shows the list
 // as the file held it when the window was opened; a later entry or deletion
 // does not change what it shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The population window: how many live in the realm and how the numbers
 // moved in the last year.
 #pragma once

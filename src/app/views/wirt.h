@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The economy window: the land price and three bar charts, the harvest and
 // the urban production against the population's own need.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one interface through which the rules show something to the player or
 // ask him. The application answers with real windows; the driver and the
 // tests with scripted answers that they record.

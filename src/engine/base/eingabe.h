@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule for amounts typed into text boxes: budget, land sale, transfer,
 // loan and army all read their input this way.
 #pragma once

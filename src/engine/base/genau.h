@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rounding that is exact to the last digit. A few rules round a rate made of
 // decimals, fractions and single-precision levels times a population; in
 // double such a product can land a hair beside a value that lies exactly

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A slider's range as the rules define it. The rules decide the ranges and
 // the windows draw them, so both sides reach this from the shared base.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windowless player: every window the rules open is answered at once
 // with the answers its user set, and nothing is shown. For callers that only
 // need the rules to run (the benchmark, the fuzz check, the manual's and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts: the game keeps UTF-8 in memory and counts characters, not bytes;
 // files are Windows-1252, converted only at the file boundary.
 #pragma once

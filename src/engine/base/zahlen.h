@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arithmetic shared by every rule: rounding, saturating stores, number texts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one random generator of the game. The order of draws is part of the
 // rules, so tests and the driver replace it with a scripted source.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trade menu commands as the player meets them: the refusal that keeps
 // the window shut, the window, the list of agreements. The game and the
 // driver both run these, each with its own idea of the window.

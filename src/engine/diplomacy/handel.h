@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trade agreements: the offer from the dialog `Handelab`, the list of running
 // agreements, and the yearly step that answers offers, lets agreements run
 // out and sets the trade factor the economy uses.

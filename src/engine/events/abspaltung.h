@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Secession: one land drawn at random; if it is a province of some realm it
 // breaks away and becomes a realm of its own. Babylonia losing a province
 // costs score and palace land and is announced; a foreign province's

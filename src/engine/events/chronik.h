@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chronicle: news of the wider ancient world on fixed dates. It only
 // informs; nothing of the game changes here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 150 court events as data: one row per event, or one row for a group of
 // numbers that share everything. The dispatcher in hofereignisse.cpp reads
 // these rows; no event has code of its own.

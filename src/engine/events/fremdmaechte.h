@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The foreign powers: once a year, from the second year turn on, one of 27
 // outcomes is drawn. Six run the secession step, four do nothing, and each
 // of the other seventeen lets one foreign land turn against a random land on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The court and palace events of the year: one event drawn from 150, the
 // announcement of finished inventions and the king's complaints about late
 // research.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Babylonia's army: infantry with the officers they need, and rented
 // chariots once they are invented. The army window sets its size within
 // limits drawn from the realm's people; new soldiers and officers are paid

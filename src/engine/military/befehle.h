@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The war menu commands as the player meets them: the refusal that keeps
 // the window shut, the window, and what follows when it closes (the battle
 // after a campaign). The game and the driver both run these, each with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A campaign sends the army into one land of an enemy realm at open war
 // that borders Babylonia's realm; the battle is fought at once, and each
 // enemy can be attacked once a year.

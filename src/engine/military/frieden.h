@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peace and the yearly war step. The player sends a peace offer from the
 // dialog `Friedensvertrag`; the enemy's ruler answers in the next year
 // turn, whose war step also moves the war states on and lets every land's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The army a realm raises from its people, and what an army costs. An enemy
 // in a battle and both sides of a war between foreign realms raise theirs on
 // the spot, the more soldiers per inhabitant the later the year; chariots

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enemies at open war march into the realm. Once a year every war slot in
 // open war whose enemy borders Babylonia's realm may bring an invasion: a
 // message, the battle with the foreign army as attacker and, when

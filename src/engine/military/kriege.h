@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The war table: five slots, each an enemy and the state its war is in, and
 // the player's declarations of war and war list.
 #pragma once

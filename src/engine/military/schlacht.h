@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A battle between Babylonia's army and an army that an enemy realm raises
 // on the spot from its people. It is fought in two situations: Babylonia's
 // campaign into an enemy land (`Angreifer` 0) and a foreign army marching

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // After a won campaign battle the army stands in the enemy land: it may
 // withdraw, devastate and plunder the land, or try to conquer it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading as the player meets them: the refusal or question, the
 // file dialog, the file. The game and the driver both run these; the file
 // dialog answers a name ("" when nothing was chosen) or nullopt when cancelled.

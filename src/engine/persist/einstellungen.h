@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file "Kelto.ini": two lines, automatic save and start sound.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games: a text file of 289 items, one per line, CR LF, Windows-1252.
 // The marker line opens and closes it; in between the lands, the two
 // tables and the player's settings, each in a fixed place.

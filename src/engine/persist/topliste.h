@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Top-10 list "Top10.top": the ten best games played on this computer.
 #pragma once
 

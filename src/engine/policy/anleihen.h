@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loans: the palace issues bonds up to a limit set by the realm's
 // population and its number of lands; the year turn repays them with
 // compound interest when the term runs out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expense settings: the budget total, the shares of agriculture, crafts
 // and trade, science and culture, and whether the total follows the
 // population. Every change goes into the state at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The revenue settings: tax, customs, lease and justice. The window writes
 // every change into the state at once; there is nothing to confirm or cancel.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving money between the lands of the realm. A guarded transport carries
 // it; nomads may rob it on the way, and then only half arrives.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Selling palace land at the current land price. Every sale of 100 acres or
 // more depresses the price until the year turn sets a new one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bankruptcy measures: the moneylenders force one of three one-off levies.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Releasing a province of Babylonia's realm into independence: its treasury
 // stays with Babylonia, the palace gives up the province's share of the
 // palace land, and the chancellor loses 200 points.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demographic and social rules of the year turn: births, deaths and
 // migration, the drift abroad, plague, and the citizens' mood with the score.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year turn: the only operation that advances time.
 #pragma once
 

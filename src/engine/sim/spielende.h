@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a game ends: the time limit and the lost-game window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The economic rules of the year turn: spending, the provinces' economy and
 // treasuries, foreign treasuries and break-ups, and the realm's yearly payments.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting and ending the program, and the game menu's commands around a
 // new game, as the player meets them. The game and the driver both run
 // these, each with its own idea of the windows.

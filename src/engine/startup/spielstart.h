@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands around starting a game: new game, player name, game length,
 // and the two program options.
 #pragma once

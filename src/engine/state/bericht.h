@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The annual report: one text, newest paragraph first.
 #pragma once
 

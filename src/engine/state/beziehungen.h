@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Babylonia's ties with the other states: the five slots of the war table
 // `Kriege` and of the trade table `Handelsabkommen`, and the name-sorted
 // lists the dialogs fill from them. A slot is occupied when its land is

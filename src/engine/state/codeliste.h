@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code lists: texts of two-letter land codes written one after the other
 // (Nachbarn, Machtbereich, Grenzlaender), and the few words every rule uses to
 // read them. Changing a realm is the business of state/reich.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program keeps its own files. They live in the working directory
 // unless the caller says otherwise: the tests hand in a folder of their own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The constant table of the eighteen lands and what is derived from it.
 #pragma once
 

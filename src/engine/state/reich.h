@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Realm changes. Every way the game moves a land from one realm to another is
 // one function here, taking a valid realm layout to the next valid one; the
 // rules call these and never edit Machtbereich, Grenzlaender or Lehnsherr

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of a realm that every room reads: its people, its lands, its
 // treasure, and how much treasure the realm may hold.
 #pragma once

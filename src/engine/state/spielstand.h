@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one game state record: eighteen lands, the realms they form, the
 // player's settings, the year, the score, and the values that belong to the
 // running program rather than to one game.

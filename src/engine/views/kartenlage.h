@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each land sits on the 498 x 420 map: the box of its outline picture
 // and the rectangle in which its code is written. The map artwork generator
 // and the map window both read this one table, so a picture can never drift

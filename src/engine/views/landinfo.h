@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the land information window and which lands the map marks.
 #pragma once
 
