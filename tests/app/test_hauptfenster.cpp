@@ -728,7 +728,8 @@ void TestHauptfenster::naechsteRunde() {
     QCOMPARE(beschriftung(form, "Label1"), QStringLiteral("Jahr: 1699 v. Chr."));
     QCOMPARE(beschriftung(form, "Label3"), QString::number(s.Score));
     QCOMPARE(beschriftung(form, "Label2"), QStringLiteral("Der Schatzkanzler ist: Tester"));
-    QVERIFY(QString::fromStdString(s.Reporter.text()).contains(QStringLiteral("Jahres-Report des Jahres 1699 v. Chr.")));
+    QVERIFY(
+        QString::fromStdString(s.Reporter.text()).contains(QStringLiteral("Jahres-Report des Jahres 1699 v. Chr.")));
     // The busy pointer is gone when the turn is over.
     QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
 }

@@ -33,7 +33,7 @@ namespace {
 
 // Codes are read in every rule, so a code finds its land in one step: the
 // index of each pair of capital letters, 0 for a pair that names no land.
-constexpr int kBuchstaben = 26;
+constexpr std::size_t kBuchstaben = 26;
 
 constexpr std::size_t codeStelle(char a, char b) {
     return static_cast<std::size_t>(a - 'A') * kBuchstaben + static_cast<std::size_t>(b - 'A');
