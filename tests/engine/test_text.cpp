@@ -15,6 +15,22 @@ TEST(Text, CountsAndCutsCharacters) {
     EXPECT_EQ(ersteZeichen("a\xC3", 1), "a");
 }
 
+TEST(Text, CountsEveryCharacterTheDecoderReads) {
+    // The count skips ASCII eight bytes at a time and reads the rest byte by
+    // byte; broken sequences at every position of a run must still count as
+    // the decoder reads them.
+    const std::string_view stuecke[] = {"\xC3\xA4", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\x80",     "\xBF\xBF",
+                                        "\xC3",     "\xE2\x82",     "\xF0\x9F",         "\xC0\x80", "\xED\xA0\x80",
+                                        "\xF8\x80", "\xFF",         "\xE2\xC3\xA4",     "\xC3\xC3"};
+    for (const auto stueck : stuecke)
+        for (std::size_t vor = 0; vor < 12; ++vor)
+            for (std::size_t nach = 0; nach < 3; ++nach) {
+                const std::string text =
+                    std::string(vor, 'a') + std::string(stueck) + std::string(nach, 'b') + std::string(stueck);
+                EXPECT_EQ(zeichenAnzahl(text), codepunkte(text).size()) << vor << " " << nach;
+            }
+}
+
 TEST(Text, TrimsBlanksOnly) {
     EXPECT_EQ(ohneFuehrendeLeerzeichen("  a b  "), "a b  ");
     EXPECT_EQ(getrimmt("  a b  "), "a b");

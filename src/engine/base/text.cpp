@@ -90,18 +90,29 @@ std::string alsUtf8(std::u32string_view zeichen) {
 
 std::size_t zeichenAnzahl(std::string_view utf8) {
     constexpr uint64_t kHoheBits = 0x8080808080808080ULL;
+    const auto *b = reinterpret_cast<const unsigned char *>(utf8.data());
+    const std::size_t groesse = utf8.size();
     std::size_t n = 0;
     std::size_t i = 0;
-    while (i < utf8.size()) {
+    while (i < groesse) {
         // Plain ASCII, most of every text, is one character a byte: counted
         // eight bytes at a time up to the next byte above 0x7F.
-        for (uint64_t acht = 0; i + sizeof acht <= utf8.size(); i += sizeof acht, n += sizeof acht) {
-            std::memcpy(&acht, utf8.data() + i, sizeof acht);
+        for (uint64_t acht = 0; i + sizeof acht <= groesse; i += sizeof acht, n += sizeof acht) {
+            std::memcpy(&acht, b + i, sizeof acht);
             if ((acht & kHoheBits) != 0) break;
         }
-        if (i >= utf8.size()) break;
-        naechstesZeichen(utf8, i);
-        ++n;
+        // Then byte by byte up to the next eight-byte boundary of the run: a
+        // character takes the bytes naechstesZeichen would read for it, its
+        // lead byte and as many continuation bytes as the lead announces and
+        // follow it, whether or not they make a valid code point.
+        const std::size_t bis = std::min(groesse, i + sizeof(uint64_t));
+        while (i < bis) {
+            const unsigned char b0 = b[i++];
+            ++n;
+            if (b0 < 0xC0) continue;
+            int folge = b0 < 0xE0 ? 1 : b0 < 0xF0 ? 2 : b0 < 0xF8 ? 3 : 0;
+            while (folge-- > 0 && i < groesse && (b[i] & 0xC0) == 0x80) ++i;
+        }
     }
     return n;
 }

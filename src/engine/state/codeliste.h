@@ -68,7 +68,7 @@ public:
 
         iterator() = default;
         iterator(Codes::iterator code, Codes::iterator ende) : code_(code), ende_(ende) { ueberspringen(); }
-        int operator*() const { return LandIndex(*code_); }
+        int operator*() const { return land_; }
         iterator &operator++() {
             ++code_;
             ueberspringen();
@@ -82,11 +82,13 @@ public:
         bool operator==(const iterator &o) const { return code_ == o.code_; }
 
     private:
+        // Looks each code up once: the land it names is kept for reading.
         void ueberspringen() {
-            while (code_ != ende_ && LandIndex(*code_) == 0) ++code_;
+            while (code_ != ende_ && (land_ = LandIndex(*code_)) == 0) ++code_;
         }
         Codes::iterator code_;
         Codes::iterator ende_;
+        int land_ = 0;
     };
 
     explicit Laender(std::string_view liste) : codes_(liste) {}
