@@ -88,9 +88,11 @@ pruefe "scalable icon" test -s "$wurzel/usr/share/icons/hicolor/scalable/apps/$i
 for f in Keltosar.wav Handbuch.pdf hilfe/index.html hilfe/keltosar.html hilfe/stil.css hilfe/bilder/hauptfenster.png; do
   pruefe "/usr/share/keltosar/$f" test -s "$wurzel/usr/share/keltosar/$f"
 done
-pruefe "the licence in Debian's copyright format" \
-  grep -q '^License: GPL-3.0-or-later' "$wurzel/usr/share/doc/keltosar/copyright"
-pruefe "the licence's full text" grep -q 'GNU GENERAL PUBLIC LICENSE' "$wurzel/usr/share/doc/keltosar/LICENSE"
+# The test system leaves out /usr/share/doc to install faster, so the
+# licence files are read from the package itself.
+paketDatei() { dpkg-deb --fsys-tarfile "$paket" | tar -xO "./usr/share/doc/keltosar/$1"; }
+pruefe "the licence in Debian's copyright format" bash -c "$(declare -f paketDatei); paket='$paket'; paketDatei copyright | grep -q '^License: GPL-3.0-or-later'"
+pruefe "the licence's full text" bash -c "$(declare -f paketDatei); paket='$paket'; paketDatei LICENSE | grep -q 'GNU GENERAL PUBLIC LICENSE'"
 pruefe "the AppStream entry names the licence" \
   grep -q '<project_license>GPL-3.0-or-later</project_license>' "$wurzel/usr/share/metainfo/$id.metainfo.xml"
 pruefe "the menu entry starts keltosar" grep -qx 'Exec=keltosar' "$wurzel/usr/share/applications/$id.desktop"
