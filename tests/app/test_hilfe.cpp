@@ -354,6 +354,7 @@ void TestHilfe::startSoundInstalliert() {
     QVERIFY(!sound.spielen(kAus));
     QVERIFY(sound.spielen(kAn));
     QCOMPARE(sound.gestartet(), 1);
+    QTRY_VERIFY(sound.gelesen());
     QCOMPARE(keltosar::datenDatei(QString::fromLatin1(kStartSoundDatei)),
              installiert.pfad(QString::fromLatin1(kStartSoundDatei)));
 
@@ -361,6 +362,8 @@ void TestHilfe::startSoundInstalliert() {
     QCOMPARE(keltosar::datenDatei(QString::fromLatin1(kStartSoundDatei)),
              spielordner.pfad(QString::fromLatin1(kStartSoundDatei)));
     QVERIFY(sound.spielen(kAn));
+    QCOMPARE(sound.gestartet(), 2);
+    QTRY_VERIFY(sound.gelesen());
 }
 
 KELTOSAR_APP_TEST_MAIN(TestHilfe)

@@ -25,4 +25,10 @@ bool StartSound::spielen(int16_t flag02) {
     return true;
 }
 
+bool StartSound::gelesen() const {
+    if (effekt_ == nullptr) return true;
+    const QSoundEffect::Status stand = effekt_->status();
+    return stand == QSoundEffect::Ready || stand == QSoundEffect::Error;
+}
+
 }  // namespace keltosar

@@ -27,6 +27,11 @@ public:
     // How many times the sound was started, for the tests.
     int gestartet() const { return gestartet_; }
 
+    // Whether the sound file is read (or found unreadable). Qt reads it on a
+    // thread of its own and leaks what it has read when the program ends
+    // halfway, so the tests wait for this before they end.
+    bool gelesen() const;
+
 private:
     QSoundEffect *effekt_ = nullptr;
     int gestartet_ = 0;
