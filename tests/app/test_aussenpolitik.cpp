@@ -22,6 +22,7 @@ using namespace keltosar;
 using testhilfe::beschriftung;
 using testhilfe::eintraege;
 using testhilfe::kind;
+using testhilfe::knopfText;
 using testhilfe::menue;
 using testhilfe::ModalRoboter;
 using testhilfe::pruefeMeldung;
@@ -41,10 +42,10 @@ void pruefeDialog(QWidget &w, const QString &titel, const QString &kopf, const Q
     QCOMPARE(beschriftung(w, "Label2"), QStringLiteral("mit:"));
     QCOMPARE(kind<QListWidget>(w, "List1")->toolTip(), listeTipp);
     auto *command1 = kind<QPushButton>(w, "Command1");
-    QCOMPARE(command1->text(), knopf);
+    QCOMPARE(knopfText(command1), knopf);
     QCOMPARE(command1->toolTip(), knopfTipp);
     QVERIFY(command1->isDefault());
-    QCOMPARE(kind<QPushButton>(w, "Command2")->text(), QStringLiteral("Fenster schließen"));
+    QCOMPARE(knopfText(kind<QPushButton>(w, "Command2")), QStringLiteral("Fenster schließen"));
 }
 
 }  // namespace
@@ -236,7 +237,7 @@ void TestAussenpolitik::result2() {
         QCOMPARE(fenster.windowTitle(), QStringLiteral("Ein fremdes Heer im Reich"));
         QCOMPARE(beschriftung(fenster, "Label1"), text);
         auto *ok = kind<QPushButton>(fenster, "Command1");
-        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QCOMPARE(knopfText(ok), QStringLiteral("OK"));
         QCOMPARE(ok->toolTip(), QStringLiteral("Fenster schließen"));
         QVERIFY(kind<KunstFeld>(fenster, "Picture1") != nullptr);
         // The whole text fits: the label is as tall as its wrapped lines.

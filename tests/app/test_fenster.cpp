@@ -3,6 +3,7 @@
 // window, the game length dialog, the report window, the about box and the
 // name validator.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 
@@ -18,6 +20,7 @@
 #include "app/shell/ueberfrm.h"
 #include "app/startup/namensvalidator.h"
 #include "app/startup/spieldau.h"
+#include "app/ui/bausteine.h"
 #include "app/ui/texte.h"
 #include "app/views/report.h"
 #include "engine/state/neuesspiel.h"
@@ -60,6 +63,9 @@ private slots:
     void nachrichtenBreite();
     void namensValidator_data();
     void namensValidator();
+    void zugriffstaste_data();
+    void zugriffstaste();
+    void zugriffstastenImFenster();
 };
 
 void TestFenster::meldung_data() {
@@ -154,7 +160,7 @@ void TestFenster::verloren() {
             text = label1->text();
             ausrichtung = label1->alignment();
             auto *command1 = w->findChild<QPushButton *>(QStringLiteral("Command1"));
-            knopfText = command1->text();
+            knopfText = testhilfe::knopfText(command1);
             knopfTipp = command1->toolTip();
         }),
         testhilfe::klicke(QStringLiteral("Command1")),
@@ -251,9 +257,9 @@ void TestFenster::spieldauWahl() {
     QCOMPARE(dialog.gewaehlt(), vorschlag);
     auto *command1 = dialog.findChild<QPushButton *>(QStringLiteral("Command1"));
     auto *command2 = dialog.findChild<QPushButton *>(QStringLiteral("Command2"));
-    QCOMPARE(command1->text(), QStringLiteral("OK"));
+    QCOMPARE(testhilfe::knopfText(command1), QStringLiteral("OK"));
     QCOMPARE(command1->toolTip(), QStringLiteral("Spieldauer ändern"));
-    QCOMPARE(command2->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(testhilfe::knopfText(command2), QStringLiteral("Abbrechen"));
     QCOMPARE(command2->toolTip(), QStringLiteral("Fenster schließen"));
 
     const std::string berichtVorher = s.Reporter.text();
@@ -287,7 +293,9 @@ void TestFenster::reportBedienelemente() {
     QVERIFY(option1->isChecked());
     QCOMPARE(option2->text(), QStringLiteral("Arial"));
     QCOMPARE(option2->toolTip(), QStringLiteral("Schriftart \"Arial\""));
-    QCOMPARE(report->findChild<QPushButton *>(QStringLiteral("Command1"))->text(), QStringLiteral("Fenster schließen"));
+    QCOMPARE(testhilfe::knopfText(report->findChild<QPushButton *>(QStringLiteral("Command1"))),
+             QStringLiteral("Fenster schließen"));
+    QCOMPARE(testhilfe::zugriffstastenFehler(*report), QString());
 
     QPointer<Report> weg(report);
     report->oeffnen();
@@ -384,10 +392,12 @@ void TestFenster::ueberfrm() {
         "«Keltosar» basiert auf dem ältesten Computerspiel überhaupt aus dem Jahre 1963. Die Algorithmen und die "
         "Spielidee werden seitdem immer wieder verwendet und variiert.")));
     auto *command1 = fenster.findChild<QPushButton *>(QStringLiteral("Command1"));
-    QCOMPARE(command1->text(), QStringLiteral("OK"));
+    QCOMPARE(testhilfe::knopfText(command1), QStringLiteral("OK"));
     QCOMPARE(command1->toolTip(), QStringLiteral("Fenster schließen"));
     QVERIFY(command1->isDefault());
-    QCOMPARE(fenster.findChild<QPushButton *>(QStringLiteral("Command2"))->text(), QStringLiteral("Homepage besuchen"));
+    QCOMPARE(testhilfe::knopfText(fenster.findChild<QPushButton *>(QStringLiteral("Command2"))),
+             QStringLiteral("Homepage besuchen"));
+    QCOMPARE(testhilfe::zugriffstastenFehler(fenster), QString());
 
     fenster.open();
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
@@ -513,6 +523,68 @@ void TestFenster::namensValidator() {
     NamensValidator validator;
     int position = 0;
     QCOMPARE(validator.validate(eingabe, position), erlaubt ? QValidator::Acceptable : QValidator::Invalid);
+}
+
+void TestFenster::zugriffstaste_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("belegt");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("erster Buchstabe") << "OK"
+                                      << ""
+                                      << "&OK";
+    QTest::newRow("Groß und klein sind eine Taste") << "OK"
+                                                    << "a"
+                                                    << "&OK";
+    QTest::newRow("nächster Wortanfang") << "Fenster schließen"
+                                         << "f"
+                                         << "Fenster &schließen";
+    QTest::newRow("sonst ein freier Buchstabe") << "Abbrechen"
+                                                << "ao"
+                                                << "A&bbrechen";
+    QTest::newRow("Umlaut") << "Überweisen"
+                            << ""
+                            << "&Überweisen";
+    QTest::newRow("kein Buchstabe am Wortanfang") << "Los geht's !"
+                                                  << "l"
+                                                  << "Los &geht's !";
+    QTest::newRow("alles belegt") << "OK"
+                                  << "ok"
+                                  << "OK";
+    QTest::newRow("hat schon eine") << "&Ja"
+                                    << "j"
+                                    << "&Ja";
+    QTest::newRow("Und-Zeichen") << "A && B"
+                                 << "a"
+                                 << "A && &B";
+}
+
+void TestFenster::zugriffstaste() {
+    QFETCH(QString, text);
+    QFETCH(QString, belegt);
+    QFETCH(QString, erwartet);
+    QCOMPARE(mitZugriffstaste(text, belegt), erwartet);
+}
+
+// Buttons made after other controls of their window keep clear of their
+// keys, and a window's buttons all get keys of their own.
+void TestFenster::zugriffstastenImFenster() {
+    QDialog fenster;
+    auto *wahl = new QRadioButton(QStringLiteral("&Ost"), &fenster);
+    auto *ok = knopf(&fenster, QStringLiteral("OK"), QStringLiteral("Command1"), Eingabetaste::Drueckt);
+    auto *ort = knopf(&fenster, QStringLiteral("Ort"), QStringLiteral("Command2"), Eingabetaste::Ignoriert);
+    QCOMPARE(wahl->text(), QStringLiteral("&Ost"));
+    QCOMPARE(ok->text(), QStringLiteral("O&K"));
+    QCOMPARE(ort->text(), QStringLiteral("O&rt"));
+    QCOMPARE(testhilfe::zugriffstastenFehler(fenster), QString());
+    QSignalSpy gedrueckt(ort, &QPushButton::clicked);
+    testhilfe::zeigen(fenster);
+    QTest::keyClick(&fenster, Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(gedrueckt.count(), 1);  // a key press shows the button pressed for a moment
+    auto *ohne = new QPushButton(QStringLiteral("Ohne"), &fenster);
+    ohne->show();
+    QCOMPARE(testhilfe::zugriffstastenFehler(fenster), QStringLiteral("\"Ohne\" has no access key"));
+    ohne->setText(QStringLiteral("&Ohne"));
+    QCOMPARE(testhilfe::zugriffstastenFehler(fenster), QStringLiteral("\"&Ost\" and \"&Ohne\" share Alt+o"));
 }
 
 KELTOSAR_APP_TEST_MAIN(TestFenster)

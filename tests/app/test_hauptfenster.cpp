@@ -354,7 +354,7 @@ void TestHauptfenster::bedienelemente() {
     QCOMPARE(kind<QLabel>(form, "Label3")->toolTip(), QStringLiteral("Anzeigebox Score"));
 
     auto *command2 = kind<QPushButton>(form, "Command2");
-    QCOMPARE(command2->text(), QStringLiteral("Nächste Runde"));
+    QCOMPARE(testhilfe::knopfText(command2), QStringLiteral("Nächste Runde"));
     QCOMPARE(command2->toolTip(), QStringLiteral("1 Jahr weiterspielen"));
     QVERIFY(command2->font().bold());
 

@@ -156,6 +156,7 @@ void TestHilfe::fenster() {
     QVERIFY(!erste->isModal());
     QCOMPARE(hilfeFenster(&haupt), erste);
     QCOMPARE(offeneHilfe(&haupt), erste);
+    QCOMPARE(testhilfe::zugriffstastenFehler(*erste), QString());
 
     erste->zeigen(QStringLiteral("krieg.html"));
     erste->findChild<QPushButton *>(QStringLiteral("Command1"))->click();

@@ -32,6 +32,7 @@ using namespace keltosar;
 using testhilfe::beschriftung;
 using testhilfe::Gesehen;
 using testhilfe::kind;
+using testhilfe::knopfText;
 using testhilfe::ModalRoboter;
 using testhilfe::neuesSpiel;
 using testhilfe::pruefeMeldung;
@@ -117,7 +118,7 @@ void TestInnenpolitik::einnahmen() {
     QCOMPARE(kind<QRadioButton>(fenster, "Option1")->text(), QStringLiteral("nachsichtig"));
     QCOMPARE(kind<QRadioButton>(fenster, "Option3")->text(), QStringLiteral("hart"));
     auto *command1 = kind<QPushButton>(fenster, "Command1");
-    QCOMPARE(command1->text(), QStringLiteral("Fenster schließen"));
+    QCOMPARE(knopfText(command1), QStringLiteral("Fenster schließen"));
     QCOMPARE(command1->toolTip(), QStringLiteral("Fenster schließen"));
 
     // Every move is in the game at once.
@@ -207,7 +208,7 @@ void TestInnenpolitik::ausgaben() {
     kind<QCheckBox>(fenster, "Check1")->click();
     QCOMPARE(s.Flag03, kAus);
     QCOMPARE(s.HaushaltsSumme, 10000000);
-    QCOMPARE(kind<QPushButton>(fenster, "Command1")->text(), QStringLiteral("Fenster schließen"));
+    QCOMPARE(knopfText(kind<QPushButton>(fenster, "Command1")), QStringLiteral("Fenster schließen"));
 }
 
 void TestInnenpolitik::ausgabenEingabe() {
@@ -315,9 +316,9 @@ void TestInnenpolitik::landverkauf() {
     auto *command1 = kind<QPushButton>(fenster, "Command1");
     QCOMPARE(text1->text(), QString());
     QCOMPARE(text1->toolTip(), QStringLiteral("Eingabebox Anzahl"));
-    QCOMPARE(command1->text(), QStringLiteral("Verkaufen"));
+    QCOMPARE(knopfText(command1), QStringLiteral("Verkaufen"));
     QCOMPARE(command1->toolTip(), QStringLiteral("Verkauf durchführen"));
-    QCOMPARE(kind<QPushButton>(fenster, "Command2")->text(), QStringLiteral("Fenster schließen"));
+    QCOMPARE(knopfText(kind<QPushButton>(fenster, "Command2")), QStringLiteral("Fenster schließen"));
 
     text1->setText(eingabe);
     command1->setFocus();
@@ -354,7 +355,7 @@ void TestInnenpolitik::geldtransfer() {
     QCOMPARE(list1->toolTip(), QStringLiteral("Liste der Geber-Provinzen"));
     QCOMPARE(list2->toolTip(), QStringLiteral("Liste der Empfänger-Provinzen"));
     QCOMPARE(text1->toolTip(), QStringLiteral("Eingabebox Betrag"));
-    QCOMPARE(command1->text(), QStringLiteral("Überweisen"));
+    QCOMPARE(knopfText(command1), QStringLiteral("Überweisen"));
     QCOMPARE(command1->toolTip(), QStringLiteral("Überweisung durchführen"));
     QStringList namen;
     for (int k = 0; k < list1->count(); ++k) namen << list1->item(k)->text();
@@ -472,9 +473,9 @@ void TestInnenpolitik::anleihe() {
         QVERIFY(kind<QRadioButton>(*w, "Option1")->isChecked());
         QCOMPARE(kind<QRadioButton>(*w, "Option1")->text(), QStringLiteral("Laufzeit:   5 Jahre  -  Zinsen: 15% p.a."));
         QCOMPARE(kind<QRadioButton>(*w, "Option2")->text(), QStringLiteral("Laufzeit: 10 Jahre  -  Zinsen: 10% p.a."));
-        QCOMPARE(kind<QPushButton>(*w, "Command2")->text(), QStringLiteral("Anleihen ausgeben"));
+        QCOMPARE(knopfText(kind<QPushButton>(*w, "Command2")), QStringLiteral("Anleihen ausgeben"));
         QCOMPARE(kind<QPushButton>(*w, "Command2")->toolTip(), QStringLiteral("Aktion ausführen"));
-        QCOMPARE(kind<QPushButton>(*w, "Command1")->text(), QStringLiteral("Fenster schließen"));
+        QCOMPARE(knopfText(kind<QPushButton>(*w, "Command1")), QStringLiteral("Fenster schließen"));
         kind<QLineEdit>(*w, "Text1")->setText(QStringLiteral("1000000"));
         kind<QRadioButton>(*w, "Option2")->click();
     });
@@ -569,7 +570,7 @@ void TestInnenpolitik::unabhaengigkeit() {
         QCOMPARE(list1->currentRow(), 0);
         QCOMPARE(beschriftung(*w, "Label1"), QStringLiteral("2.500.000 $"));
         QCOMPARE(kind<QLabel>(*w, "Label1")->toolTip(), QStringLiteral("Anzeige Landes-Kontostand"));
-        QCOMPARE(kind<QPushButton>(*w, "Command1")->text(), QStringLiteral("Unabhängigkeit schenken"));
+        QCOMPARE(knopfText(kind<QPushButton>(*w, "Command1")), QStringLiteral("Unabhängigkeit schenken"));
         QCOMPARE(kind<QPushButton>(*w, "Command1")->toolTip(),
                  QStringLiteral("Provinz in die Unabhängigkeit entlassen"));
     });

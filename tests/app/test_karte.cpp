@@ -326,7 +326,7 @@ void TestKarte::landWaehlen() {
         QVERIFY(!w->frameGeometry().intersects(landKasten));
         for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label10", "Label20", "Label30"})
             gesehen << w->findChild<QLabel *>(QString::fromLatin1(name))->text();
-        gesehen << w->findChild<QPushButton *>(QStringLiteral("Command1"))->text();
+        gesehen << testhilfe::knopfText(w->findChild<QPushButton *>(QStringLiteral("Command1")));
     };
     // A land marked before loses its mark.
     {

@@ -93,7 +93,7 @@ void TestKrieg::armee() {
     QVERIFY(!kind<QLabel>(fenster, "Label4")->isVisible());
     QVERIFY(!kind<KunstFeld>(fenster, "Image4")->isVisible());
     QCOMPARE(kind<QPushButton>(fenster, "Command1")->toolTip(), QStringLiteral("Aktion durchführen"));
-    QCOMPARE(kind<QPushButton>(fenster, "Command2")->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(testhilfe::knopfText(kind<QPushButton>(fenster, "Command2")), QStringLiteral("Abbrechen"));
     const QSize groesse = fenster.size();
 
     // Typed key by key, the texts follow every number.

@@ -134,7 +134,7 @@ void TestStart::splashBeimOeffnen() {
         QCOMPARE(option->isChecked(), k == 0);
     }
     auto *command1 = splash.findChild<QPushButton *>(QStringLiteral("Command1"));
-    QCOMPARE(command1->text(), QStringLiteral("Los geht's !"));
+    QCOMPARE(testhilfe::knopfText(command1), QStringLiteral("Los geht's !"));
     QCOMPARE(command1->toolTip(), QStringLiteral("Spiel starten"));
 
     QStringList texte;

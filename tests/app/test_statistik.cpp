@@ -138,7 +138,8 @@ void TestStatistik::volksinfo() {
     QCOMPARE(fenster.windowTitle(), QStringLiteral("Bevölkerungsinformation"));
     QCOMPARE(text(fenster, QStringLiteral("Ueberschrift")),
              QStringLiteral("Die Bevölkerung deines Machtbereichs 1700"));
-    QCOMPARE(fenster.findChild<QPushButton *>(QStringLiteral("Command1"))->text(), QStringLiteral("Fenster schließen"));
+    QCOMPARE(testhilfe::knopfText(fenster.findChild<QPushButton *>(QStringLiteral("Command1"))),
+             QStringLiteral("Fenster schließen"));
 
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     auto *wertLabel = fenster.findChild<QLabel *>(name);
@@ -505,7 +506,7 @@ void TestStatistik::topformZeilen() {
     QVERIFY(!fenster.isModal());
     QVERIFY(!(fenster.windowFlags() & Qt::WindowMaximizeButtonHint));
     auto *command1 = fenster.findChild<QPushButton *>(QStringLiteral("Command1"));
-    QCOMPARE(command1->text(), QStringLiteral("OK"));
+    QCOMPARE(testhilfe::knopfText(command1), QStringLiteral("OK"));
     QCOMPARE(command1->toolTip(), QStringLiteral("Fenster schließen"));
     QStringList alle;
     for (QLabel *l : fenster.findChildren<QLabel *>()) alle << l->text();

@@ -10,10 +10,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 
@@ -93,6 +97,12 @@ void ModalRoboter::pruefen() {
                                                    : fenster->objectName();
     }
     gesehen_.push_back(g);
+    // Every window of the game's own can be played from the keyboard; Qt's
+    // message boxes and file dialogs bring their own keys.
+    if (!QByteArray(fenster->metaObject()->className()).startsWith('Q')) {
+        const QString fehler = zugriffstastenFehler(*fenster);
+        if (!fehler.isEmpty()) QTest::qFail(qPrintable(g.klasse + QStringLiteral(": ") + fehler), __FILE__, __LINE__);
+    }
 
     if (aktionen_.empty()) {
         ++unerwartet_;
@@ -294,6 +304,38 @@ void spielBereit(keltosar::Form1 &form, const std::string &name, int16_t jahr, i
 QString beschriftung(QWidget &fenster, const char *name) {
     auto *l = kind<QLabel>(fenster, name);
     return l != nullptr ? l->text() : QStringLiteral("<no label %1>").arg(QString::fromLatin1(name));
+}
+
+QString knopfText(const QAbstractButton *knopf) {
+    if (knopf == nullptr) return QStringLiteral("<no button>");
+    QString text = knopf->text();
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+    return text;
+}
+
+QString zugriffstastenFehler(const QWidget &fenster) {
+    QStringList fehler;
+    QHash<QChar, QString> wer;
+    auto nehmen = [&](const QString &text, bool mussHaben) {
+        static const QRegularExpression marke(QStringLiteral("(?:^|[^&])&([^&])"));
+        const QRegularExpressionMatch m = marke.match(text);
+        if (!m.hasMatch()) {
+            if (mussHaben) fehler << QStringLiteral("\"%1\" has no access key").arg(text);
+            return;
+        }
+        const QChar taste = m.captured(1).at(0).toLower();
+        if (wer.contains(taste))
+            fehler << QStringLiteral("\"%1\" and \"%2\" share Alt+%3").arg(wer.value(taste), text, taste);
+        else
+            wer.insert(taste, text);
+    };
+    for (const QAbstractButton *k : fenster.findChildren<QAbstractButton *>())
+        nehmen(k->text(), qobject_cast<const QPushButton *>(k) != nullptr && k->isVisibleTo(&fenster));
+    for (const QLabel *l : fenster.findChildren<QLabel *>())
+        if (l->buddy() != nullptr) nehmen(l->text(), false);
+    for (const QMenuBar *leiste : fenster.findChildren<QMenuBar *>())
+        for (const QAction *a : leiste->actions()) nehmen(a->text(), false);
+    return fehler.join(QStringLiteral("; "));
 }
 
 QStringList eintraege(QWidget &fenster) {

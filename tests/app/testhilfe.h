@@ -22,6 +22,8 @@
 #include "engine/base/zufall.h"
 #include "engine/state/spielstand.h"
 
+class QAbstractButton;
+
 namespace testhilfe {
 
 // Must exist before QApplication: offscreen platform, a private runtime
@@ -178,6 +180,14 @@ T *kind(QObject &eltern, const char *name) {
 
 // The text of a label, or a text naming the missing label.
 QString beschriftung(QWidget &fenster, const char *name);
+
+// A button's caption without its access-key marker.
+QString knopfText(const QAbstractButton *knopf);
+
+// What is wrong with the access keys of a window's push buttons: one
+// without a key, or a key another control of the window takes too. Empty
+// when every button can be pressed with its own Alt + letter.
+QString zugriffstastenFehler(const QWidget &fenster);
 
 // The entries of the window's land list List1, in order.
 QStringList eintraege(QWidget &fenster);

@@ -1,15 +1,63 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/bausteine.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
 
 namespace keltosar {
 
+namespace {
+// The letter after a caption's single "&" (lower case), or nothing; "&&"
+// stands for an ampersand.
+QChar zugriffstaste(const QString &text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return {};
+}
+}  // namespace
+
+QString mitZugriffstaste(const QString &text, const QString &belegt) {
+    if (!zugriffstaste(text).isNull()) return text;
+    auto frei = [&](qsizetype i) { return text[i].isLetter() && !belegt.contains(text[i].toLower()); };
+    qsizetype wahl = -1;
+    for (qsizetype i = 0; i < text.size() && wahl < 0; ++i)
+        if ((i == 0 || !text[i - 1].isLetterOrNumber()) && frei(i)) wahl = i;
+    for (qsizetype i = 0; i < text.size() && wahl < 0; ++i)
+        if (frei(i)) wahl = i;
+    if (wahl < 0) return text;
+    QString mit = text;
+    mit.insert(wahl, u'&');
+    return mit;
+}
+
+QString belegteZugriffstasten(const QWidget *fenster) {
+    QString belegt;
+    auto nehmen = [&belegt](const QString &text) {
+        const QChar taste = zugriffstaste(text);
+        if (!taste.isNull()) belegt.append(taste);
+    };
+    for (const QAbstractButton *k : fenster->findChildren<QAbstractButton *>()) nehmen(k->text());
+    for (const QLabel *l : fenster->findChildren<QLabel *>())
+        if (l->buddy() != nullptr) nehmen(l->text());
+    for (const QMenuBar *leiste : fenster->findChildren<QMenuBar *>())
+        for (const QAction *a : leiste->actions()) nehmen(a->text());
+    return belegt;
+}
+
 QPushButton *knopf(QWidget *eltern, const QString &text, const QString &name, Eingabetaste taste, const QString &tipp) {
-    auto *k = new QPushButton(text, eltern);
+    const QWidget *fenster = eltern != nullptr ? eltern->window() : nullptr;
+    auto *k =
+        new QPushButton(fenster != nullptr ? mitZugriffstaste(text, belegteZugriffstasten(fenster)) : text, eltern);
     k->setObjectName(name);
     if (!tipp.isEmpty()) k->setToolTip(tipp);
     if (taste == Eingabetaste::Drueckt) k->setDefault(true);

@@ -30,9 +30,20 @@ enum class Eingabetaste {
 };
 
 // A button with the control name the window's code and tests know it by,
-// and its tooltip if it has one.
+// and its tooltip if it has one. It gets an access key (Alt + a letter of its
+// caption) that no control made before it in the same window uses, so every
+// dialog can be played from the keyboard; a window makes its buttons after
+// its other controls.
 QPushButton *knopf(QWidget *eltern, const QString &text, const QString &name, Eingabetaste taste,
                    const QString &tipp = QString());
+
+// The caption with its access key marked: the first letter of a word whose
+// key is not in `belegt` (lower case), else any letter not in it. A caption
+// that has a key already, or whose letters are all taken, stays as it is.
+QString mitZugriffstaste(const QString &text, const QString &belegt);
+
+// The access keys a window's buttons, labels and menu bar take (lower case).
+QString belegteZugriffstasten(const QWidget *fenster);
 
 // The buttons side by side at the right edge, in the given order.
 QHBoxLayout *knopfZeileRechts(std::initializer_list<QWidget *> knoepfe);
