@@ -2,11 +2,17 @@
 // Writes a picture of every window of the application into a folder, to
 // check the layout by eye after a change:
 //   app_bildschirmfotos OUTPUT_DIR
+// or of every message box the driver recorded in its outputs (the goldens),
+// each once, to check their line breaks at a scale:
+//   app_bildschirmfotos --nachrichten OUTPUT_DIR DRIVER_OUTPUT.json...
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -14,6 +20,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 #include <algorithm>
 #include <memory>
 
@@ -128,13 +135,78 @@ void fotoLandWaehlen(Form1 &form, int land, const QString &name) {
     });
     form.landWaehlen(land);
 }
+// Every message box and question in the driver's outputs, each text once.
+int nachrichtenFotos(const QStringList &dateien) {
+    static const QHash<QString, Symbol> symbole{{QStringLiteral("information"), Symbol::Information},
+                                                {QStringLiteral("ausrufezeichen"), Symbol::Ausrufezeichen},
+                                                {QStringLiteral("frage"), Symbol::Frage}};
+    static const QHash<QString, Knoepfe> knoepfe{{QStringLiteral("ok"), Knoepfe::Ok},
+                                                 {QStringLiteral("ok_abbrechen"), Knoepfe::OkAbbrechen},
+                                                 {QStringLiteral("ja_nein"), Knoepfe::JaNein}};
+    QSet<QString> gesehen;
+    std::vector<QPixmap> bilder;
+    int n = 0;
+    for (const QString &datei : dateien) {
+        QFile f(datei);
+        if (!f.open(QIODevice::ReadOnly)) {
+            qWarning("cannot read %s", qPrintable(datei));
+            return 1;
+        }
+        const QJsonArray dialoge =
+            QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("dialoge")).toArray();
+        for (const QJsonValue &d : dialoge) {
+            const QJsonObject o = d.toObject();
+            const QString art = o.value(QStringLiteral("art")).toString();
+            if (art != QStringLiteral("meldung") && art != QStringLiteral("frage")) continue;
+            const QString titel = o.value(QStringLiteral("titel")).toString();
+            const QString text = o.value(QStringLiteral("text")).toString();
+            if (gesehen.contains(titel + QChar(0) + text)) continue;
+            gesehen.insert(titel + QChar(0) + text);
+            auto box = nachrichtenBox(symbole.value(o.value(QStringLiteral("symbol")).toString(), Symbol::Information),
+                                      titel.toStdString(), text.toStdString(),
+                                      knoepfe.value(o.value(QStringLiteral("knoepfe")).toString(), Knoepfe::Ok));
+            foto(*box, QStringLiteral("nachricht_%1").arg(++n, 3, 10, QChar(u'0')));
+            bilder.push_back(box->grab());
+        }
+    }
+    // Sheets of twelve, to look through them quickly.
+    for (std::size_t erstes = 0; erstes < bilder.size(); erstes += 12) {
+        const std::size_t ende = std::min(bilder.size(), erstes + 12);
+        qreal breite = 0;
+        qreal hoehe = 0;
+        for (std::size_t i = erstes; i < ende; ++i) {
+            breite = std::max(breite, bilder[i].deviceIndependentSize().width());
+            hoehe += bilder[i].deviceIndependentSize().height() + 8;
+        }
+        const qreal dichte = bilder[erstes].devicePixelRatio();
+        QImage bogen(qCeil(breite * dichte), qCeil(hoehe * dichte), QImage::Format_RGB32);
+        bogen.setDevicePixelRatio(dichte);
+        bogen.fill(QColor(90, 90, 100));
+        QPainter p(&bogen);
+        qreal y = 0;
+        for (std::size_t i = erstes; i < ende; ++i) {
+            p.drawPixmap(QPointF(0, y), bilder[i]);
+            y += bilder[i].deviceIndependentSize().height() + 8;
+        }
+        p.end();
+        bogen.save(ziel.absoluteFilePath(QStringLiteral("nachrichten_bogen_%1.png").arg(erstes / 12 + 1)));
+    }
+    qInfo("%d messages", n);
+    return 0;
+}
 }  // namespace
 
 int main(int argc, char *argv[]) {
     testhilfe::Umgebung umgebung;
     QApplication app(argc, argv);
+    if (argc > 3 && QByteArray(argv[1]) == "--nachrichten") {
+        ziel = QDir(QString::fromLocal8Bit(argv[2]));
+        ziel.mkpath(QStringLiteral("."));
+        deutscheUebersetzungLaden(app);
+        return nachrichtenFotos(app.arguments().mid(3));
+    }
     if (argc != 2) {
-        qWarning("usage: app_bildschirmfotos OUTPUT_DIR");
+        qWarning("usage: app_bildschirmfotos OUTPUT_DIR | --nachrichten OUTPUT_DIR DRIVER_OUTPUT.json...");
         return 2;
     }
     ziel = QDir(QString::fromLocal8Bit(argv[1]));
