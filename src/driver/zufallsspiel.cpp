@@ -461,10 +461,10 @@ std::optional<Json> feldzugWagen2(const Spielstand &s, Spieler &p) {
     // provinces are taken one by one.
     std::vector<int> reiche = ziele;
     std::erase_if(reiche, [&](int z) { return provinzAnzahl(s, reichVon(s, z)) < 2; });
-    if (!reiche.empty() && p.ja(0.8)) ziele = reiche;
+    if (!reiche.empty() && p.ja(0.9)) ziele = reiche;
     std::vector<int> koepfe = ziele;
     std::erase_if(koepfe, [&](int z) { return reichVon(s, z) != z; });
-    const int ziel = !koepfe.empty() && p.ja() ? eines(koepfe, p) : eines(ziele, p);
+    const int ziel = !koepfe.empty() && p.ja(0.9) ? eines(koepfe, p) : eines(ziele, p);
     return Json{{"befehl", "Feldzug"}, {"nach", s.land(ziel).LandName}};
 }
 
