@@ -144,10 +144,11 @@ int SkriptDialoge::siegWahl(const SiegLage &l) {
     if (spieler_ != nullptr && erobernd_) {
         // Conquest, plunder, withdrawal and the close box, from most to least often.
         const float r = spieler_->rnd();
-        wahl = r < 0.55F   ? kEroberungsversuch
-               : r < 0.85F ? kPluendern
-               : r < 0.95F ? kAbziehen
-                           : kSiegFensterGeschlossen;
+        wahl = eroberungVorziehen_ ? (r < 0.9F ? kEroberungsversuch : kPluendern)
+               : r < 0.55F         ? kEroberungsversuch
+               : r < 0.85F         ? kPluendern
+               : r < 0.95F         ? kAbziehen
+                                   : kSiegFensterGeschlossen;
     } else {
         wahl = zahl("the victory choices", 0, 3);
     }

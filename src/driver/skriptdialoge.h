@@ -46,6 +46,9 @@ public:
     // since a long game opens thousands of them. A player who wages war to
     // win (`erobernd`) picks conquest after a victory most often.
     void zufallsspieler(Zufall *spieler, bool erobernd = false);
+    // While set, that player nearly always tries the conquest: the next
+    // battle's land is worth more taken than plundered.
+    void eroberungVorziehen(bool ja) { eroberungVorziehen_ = ja; }
     const std::map<std::string, int64_t> &gezaehlt() const { return gezaehlt_; }
     // Adds an entry to the record, whoever plays.
     void protokollieren(Json eintrag) { protokoll_.push_back(std::move(eintrag)); }
@@ -66,6 +69,7 @@ private:
     Json protokoll_ = Json::array();
     Zufall *spieler_ = nullptr;
     bool erobernd_ = false;
+    bool eroberungVorziehen_ = false;
     std::map<std::string, int64_t> gezaehlt_;
 };
 

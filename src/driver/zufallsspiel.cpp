@@ -47,12 +47,22 @@ constexpr uint64_t kStandardSpieler = 1;
 // to fight campaigns in them, and one who wages war to win.
 enum class Spielart { friedlich, kriegerisch, sieger };
 
+// The player who wages war to win comes in two versions: the first fights
+// with the people it has; the second grows its people first and picks its
+// wars by the army that people will raise. The first stays as it was, for
+// the games already recorded with it.
+inline constexpr int64_t kSiegerErste = 1;
+inline constexpr int64_t kSiegerNeueste = 2;
+
 // The random player's own numbers, apart from the game's.
 class Spieler {
 public:
-    Spieler(uint64_t seed, Spielart art) : art_(art), z_(seed, [] { return uint64_t{0}; }) {}
+    Spieler(uint64_t seed, Spielart art, int64_t fassung = kSiegerNeueste)
+        : art_(art), fassung_(fassung), z_(seed, [] { return uint64_t{0}; }) {}
     bool kriegerisch() const { return art_ != Spielart::friedlich; }
     bool sieger() const { return art_ == Spielart::sieger; }
+    // The version of the winner (kSiegerErste, kSiegerNeueste).
+    int64_t fassung() const { return fassung_; }
     EchterZufall &zufall() { return z_; }
     // A whole number from von to bis.
     int64_t zahl(int64_t von, int64_t bis) {
@@ -68,6 +78,7 @@ public:
 
 private:
     Spielart art_;
+    int64_t fassung_;
     EchterZufall z_;
 };
 
@@ -268,7 +279,7 @@ Json namen(const Spielstand &s, const std::vector<int> &laender) {
 // How far Babylonia's army outweighs the army the realm headed by `kopf`
 // would raise against it, by the battle's own measures with average dice
 // (a battle is won above 1.25).
-double uebermacht(const Spielstand &s, int kopf) {
+double uebermacht(const Spielstand &s, int kopf, double infanteristen, double streitwagen) {
     const Land &feind = s.land(kopf);
     const auto einwohner = static_cast<double>(reichsEinwohner(s, kopf));
     const double kraft = feind.Kampfkraft;
@@ -280,11 +291,12 @@ double uebermacht(const Spielstand &s, int kopf) {
     }
     if (s.Jahr < 1290.0 - (60.0 - 10.0 * kraft)) kraftGegner += 4.0;
     double kraftBabylon = 6.5 + s.babylonien().Kampfkraft;
-    if (s.Streitwagen != 0) kraftBabylon += 3.0;
     if (!s.EisenForschung.empty() && s.EisenForschung.front() == '1') kraftBabylon += 4.0;
-    const double v = (s.Infanteristen + 3.0 * s.Streitwagen) / std::max(gegner, 1.0);
+    if (streitwagen != 0) kraftBabylon += 3.0;
+    const double v = (infanteristen + 3.0 * streitwagen) / std::max(gegner, 1.0);
     return v * v * kraftBabylon / kraftGegner;
 }
+double uebermacht(const Spielstand &s, int kopf) { return uebermacht(s, kopf, s.Infanteristen, s.Streitwagen); }
 
 // A campaign against an enemy the army can beat: into a realm's home land
 // half of the time (which takes a single land, or breaks a realm up),
@@ -394,6 +406,176 @@ const std::vector<Vernunft> &siegerVernunft() {
             std::vector<int> fern = handelsKandidaten(s);
             std::erase_if(fern, [&](int k) { return grenztAnBabylonien(s, k); });
             if (fern.empty() || freierPlatz(s.Handelsabkommen) == 0 || !p.ja(0.3)) return std::nullopt;
+            return Json{{"befehl", "Handelsabkommen"}, {"mit", s.land(eines(fern, p)).LandName}};
+        },
+    };
+    return zuege;
+}
+
+// The second winner. An army is raised from the people, and the limit the
+// army window allows grows with the people above what the realm's lands can
+// carry (up to 1.75 times that, where the plague strikes): it keeps its
+// people growing to that mark with a lenient justice, a full budget and
+// taxes it lowers while they are short of it, raises the army when it goes
+// to war, and picks its wars and campaigns by the army the window allows.
+
+// The realm's people against what its lands can carry, and the highest
+// such share of a single land (the plague looks at each land alone).
+struct Volkslage {
+    double anteil = 1.0;
+    double hoechster = 1.0;
+};
+Volkslage volkslage(const Spielstand &s) {
+    Volkslage v;
+    double volk = 0.0;
+    double tragbar = 0.0;
+    v.hoechster = 0.0;
+    for (std::string_view code : codes(s.babylonien().Machtbereich)) {
+        const int i = LandIndex(code);
+        if (i < 1 || i > kLaender) continue;
+        const double e = s.land(i).Einwohner;
+        const double t = std::max<double>(Tragfaehigkeit(s, i), 1.0);
+        volk += e;
+        tragbar += t;
+        v.hoechster = std::max(v.hoechster, e / t);
+    }
+    v.anteil = volk / std::max(tragbar, 1.0);
+    return v;
+}
+
+// The army the window would allow now, as the battle weighs it.
+double moeglicheUebermacht(const Spielstand &s, int kopf) {
+    const ArmeeFenster f = armeeOeffnen(s);
+    return uebermacht(s, kopf, std::min(f.MaxInfanteristen, 999999),
+                      f.streitwagenVerfuegbar ? std::min(f.MaxStreitwagen, 99999) : 0);
+}
+
+// What a campaign needs: a realm of several lands is worth a closer fight.
+double noetig(const Spielstand &s, int kopf) { return provinzAnzahl(s, kopf) > 1 ? 0.7 : 1.4; }
+
+std::optional<Json> feldzugWagen2(const Spielstand &s, Spieler &p) {
+    std::vector<int> ziele = feldzugZiele(s);
+    std::erase_if(ziele, [&](int z) { return uebermacht(s, reichVon(s, z)) < noetig(s, reichVon(s, z)); });
+    if (ziele.empty()) return std::nullopt;
+    // A realm of several lands first: its home land breaks it up, its
+    // provinces are taken one by one.
+    std::vector<int> reiche = ziele;
+    std::erase_if(reiche, [&](int z) { return provinzAnzahl(s, reichVon(s, z)) < 2; });
+    if (!reiche.empty() && p.ja(0.9)) ziele = reiche;
+    std::vector<int> koepfe = ziele;
+    std::erase_if(koepfe, [&](int z) { return reichVon(s, z) != z; });
+    const int ziel = !koepfe.empty() && p.ja(0.9) ? eines(koepfe, p) : eines(ziele, p);
+    return Json{{"befehl", "Feldzug"}, {"nach", s.land(ziel).LandName}};
+}
+
+// The army at the limit the window allows while the treasury holds two
+// years of its pay.
+std::optional<Json> armeeAmLimit2(const Spielstand &s, Spieler &) {
+    const ArmeeFenster f = armeeOeffnen(s);
+    const int32_t soll = std::min(f.MaxInfanteristen, 999999);
+    const int32_t wagen = f.streitwagenVerfuegbar ? std::min(f.MaxStreitwagen, 99999) : 0;
+    if ((s.Infanteristen >= soll && s.Streitwagen >= wagen) || schatz(s) <= int64_t{500} * soll) return std::nullopt;
+    Json j = {{"befehl", "ArmeeAufstellen"}, {"Infanteristen", std::to_string(soll)}};
+    if (f.streitwagenVerfuegbar) j["Streitwagen"] = std::to_string(wagen);
+    return j;
+}
+
+const std::vector<Vernunft> &siegerVernunft2() {
+    static const std::vector<Vernunft> zuege = {
+        // Peace with the enemies the army cannot beat, and with all of them
+        // while the treasury is empty.
+        [](const Spielstand &s, Spieler &) -> std::optional<Json> {
+            std::vector<int> feinde = friedensKandidaten(s);
+            if (schatz(s) >= 0)
+                std::erase_if(feinde, [&](int f) { return moeglicheUebermacht(s, f) >= 0.8 * noetig(s, f); });
+            if (feinde.empty()) return std::nullopt;
+            return Json{{"befehl", "Friedensvertrag"}, {"mit", namen(s, feinde)}};
+        },
+        // Taxes: low while the people grow towards the mark, high enough
+        // to halt them just below it, higher while the treasury is empty.
+        [](const Spielstand &s, Spieler &p) -> std::optional<Json> {
+            if (schatz(s) < 0) {
+                if (s.Steuersatz < 35) return Json{{"befehl", "Steuersatz"}, {"wert", std::min(s.Steuersatz + 4, 35)}};
+                return Json{{"befehl", "Landverkauf"},
+                            {"text", std::to_string(p.zahl(0, std::max(s.PalastAecker, 0) / 5))}};
+            }
+            const Volkslage v = volkslage(s);
+            const int64_t volk = reichsEinwohner(s, kBabylonien);
+            int32_t soll = s.Steuersatz;
+            if (v.hoechster > 1.68)
+                soll = std::max(soll, 30);
+            else if (schatz(s) < 5 * volk)
+                soll = std::min(soll + 2, 30);
+            else if (schatz(s) > 15 * volk && v.hoechster < 1.6)
+                soll = std::max(soll - 2, 8);
+            if (s.Steuersatz == soll) return std::nullopt;
+            return Json{{"befehl", "Steuersatz"}, {"wert", soll}};
+        },
+        [](const Spielstand &s, Spieler &) -> std::optional<Json> {
+            if (s.Justiz == 1) return std::nullopt;
+            return Json{{"befehl", "Justiz"}, {"wert", 1}};
+        },
+        [](const Spielstand &s, Spieler &) -> std::optional<Json> {
+            if (s.Zollsatz <= 5) return std::nullopt;
+            return Json{{"befehl", "Zollsatz"}, {"wert", 5}};
+        },
+        // A budget of ten per inhabitant, for the fields first: they feed
+        // the people, and every share keeps the army strong.
+        [](const Spielstand &s, Spieler &) -> std::optional<Json> {
+            if (s.Flag03 == kAus) return Json{{"befehl", "SummeAutomatisch"}, {"an", true}};
+            const std::pair<const char *, int32_t> anteile[] = {
+                {"AnteilAgrar", s.AnteilAgrar}, {"AnteilHandel", s.AnteilHandel}, {"AnteilKultur", s.AnteilKultur}};
+            const int32_t soll[] = {40, 30, 30};
+            for (std::size_t k = 0; k < 3; ++k)
+                if (anteile[k].second != soll[k]) return Json{{"befehl", anteile[k].first}, {"wert", soll[k]}};
+            return std::nullopt;
+        },
+        // War on a realm at the border that the army the window allows
+        // outweighs, a realm of several lands first.
+        [](const Spielstand &s, Spieler &p) -> std::optional<Json> {
+            if (kriegsAnzahl(s) >= 2 || schatz(s) <= 0 || s.Infanteristen < maxArmee(s) * 9 / 10 || !p.ja(0.6))
+                return std::nullopt;
+            std::vector<int> ziele = kriegsKandidaten(s);
+            std::erase_if(ziele,
+                          [&](int z) { return !grenztAnBabylonien(s, z) || uebermacht(s, z) < 1.3 * noetig(s, z); });
+            if (ziele.empty()) return std::nullopt;
+            std::vector<int> reiche = ziele;
+            std::erase_if(reiche, [&](int z) { return provinzAnzahl(s, z) < 2; });
+            const int ziel = !reiche.empty() && p.ja(0.8) ? eines(reiche, p) : eines(ziele, p);
+            return Json{{"befehl", "Kriegserklaerung"}, {"gegen", s.land(ziel).LandName}};
+        },
+        armeeAmLimit2,
+        feldzugWagen2,
+        feldzugWagen2,
+        feldzugWagen2,
+        // Now and then a province set free: the smallest, and only from a
+        // realm of three lands or more.
+        [](const Spielstand &s, Spieler &p) -> std::optional<Json> {
+            std::vector<int> provinzen = provinzenNachName(s);
+            if (provinzen.size() < 2 || !p.ja(0.04)) return std::nullopt;
+            const int kleinste = *std::min_element(provinzen.begin(), provinzen.end(), [&](int a, int b) {
+                return s.land(a).Einwohner < s.land(b).Einwohner;
+            });
+            return Json{{"befehl", "Unabhaengigkeit"}, {"provinz", s.land(kleinste).LandName}};
+        },
+        // A partner in trade declares no war: trade with the neighbours the
+        // army cannot beat, the strongest first, and now and then with a
+        // realm far away.
+        [](const Spielstand &s, Spieler &p) -> std::optional<Json> {
+            if (freierPlatz(s.Handelsabkommen) == 0) return std::nullopt;
+            std::vector<int> stark = handelsKandidaten(s);
+            std::erase_if(stark, [&](int k) {
+                return !grenztAnBabylonien(s, k) || moeglicheUebermacht(s, k) >= 1.3 * noetig(s, k);
+            });
+            if (!stark.empty()) {
+                const int ziel = *std::max_element(stark.begin(), stark.end(), [&](int a, int b) {
+                    return reichsEinwohner(s, a) < reichsEinwohner(s, b);
+                });
+                return Json{{"befehl", "Handelsabkommen"}, {"mit", s.land(ziel).LandName}};
+            }
+            std::vector<int> fern = handelsKandidaten(s);
+            std::erase_if(fern, [&](int k) { return grenztAnBabylonien(s, k); });
+            if (fern.empty() || !p.ja(0.3)) return std::nullopt;
             return Json{{"befehl", "Handelsabkommen"}, {"mit", s.land(eines(fern, p)).LandName}};
         },
     };
@@ -585,19 +767,27 @@ public:
         const std::string vorher = l_.s.Reporter.anfang(300);
         const std::string name =
             eintrag.is_string() ? eintrag.get<std::string>() : eintrag.at("befehl").get<std::string>();
-        const std::optional<std::string> art = streng_ ? eroberungsart(l_.s, eintrag) : std::nullopt;
+        const std::optional<std::string> art =
+            streng_ || p_.fassung() != kSiegerErste ? eroberungsart(l_.s, eintrag) : std::nullopt;
+        // The second winner takes a province or a realm's home land whenever
+        // it can: such a victory is rare.
+        const bool vorziehen = p_.sieger() && p_.fassung() != kSiegerErste && art && *art != "Einzelland";
         const Aktion aktion = befehlPruefen(eintrag, wo);
         std::string zwillingsFehler;
         if (zwilling_) {
             zwilling_->antworten = p_.zufall();
             Lauf zl{zwilling_->s, *zwilling_->z, zwilling_->d};
+            zwilling_->d.eroberungVorziehen(vorziehen);
             try {
                 aktion(zl);
             } catch (const std::exception &e) {
                 zwillingsFehler = e.what();
             }
+            zwilling_->d.eroberungVorziehen(false);
         }
+        l_.d.eroberungVorziehen(vorziehen);
         aktion(l_);
+        l_.d.eroberungVorziehen(false);
         ++z_.befehle[name];
         pruefen(eintrag, wo, zwillingsFehler);
         for (const std::string &absatz : neueAbsaetze(vorher, l_.s.Reporter.text())) {
@@ -716,14 +906,18 @@ Aktion zufallsspiel(Argumente &a) {
         streng = true;
         rundreise = ganzzahl(*j, a.wo("rundreise"), 0, 1000);
     }
-    return [seed, zuegeProJahr, art, jahre, streng, rundreise](Lauf &l) {
+    int64_t fassung = kSiegerNeueste;
+    if (const Json *j = a.optional("fassung")) fassung = ganzzahl(*j, a.wo("fassung"), kSiegerErste, kSiegerNeueste);
+    return [seed, zuegeProJahr, art, jahre, streng, rundreise, fassung](Lauf &l) {
         if (const auto fehler = realmFehler(l.s); !fehler.empty())
             throw SzenarioFehler("the realm rules are broken before the random game starts: " + fehler.front());
-        Spieler spieler(seed, art);
+        Spieler spieler(seed, art, fassung);
         Partie partie(l, spieler, streng);
         int gewichte = 0;
         for (const Zug &z : zuege()) gewichte += z.gewicht;
-        const std::vector<Vernunft> &vorhaben = spieler.sieger() ? siegerVernunft() : vernunft();
+        const std::vector<Vernunft> &vorhaben = !spieler.sieger()                   ? vernunft()
+                                                : spieler.fassung() == kSiegerErste ? siegerVernunft()
+                                                                                    : siegerVernunft2();
         l.d.zufallsspieler(&spieler.zufall(), spieler.sieger());
         const auto start = l.d.gezaehlt();
         int64_t runden = 0;
@@ -751,7 +945,9 @@ Aktion zufallsspiel(Argumente &a) {
                 // The winner does not meet an invader with an army its own
                 // commands have just cut down.
                 if (spieler.sieger())
-                    if (const auto eintrag = armeeAmLimit(l.s, spieler)) partie.schritt(*eintrag, jahr);
+                    if (const auto eintrag = spieler.fassung() == kSiegerErste ? armeeAmLimit(l.s, spieler)
+                                                                               : armeeAmLimit2(l.s, spieler))
+                        partie.schritt(*eintrag, jahr);
             }
             partie.schritt("Jahreswechsel", jahr);
             ++runden;

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
+#include "engine/base/zahlen.h"
 #include "engine/military/frieden.h"
 #include "engine/military/invasion.h"
 #include "engine/persist/topliste.h"
@@ -216,6 +218,41 @@ TEST(Invasion, TheArmyLeavesPlundersOrFails) {
         EXPECT_EQ(l.s.babylonien().Machtbereich, "BA") << f.fall;
         EXPECT_EQ(l.s.Score, 500) << f.fall;
         EXPECT_TRUE(l.s.laeuft()) << f.fall;
+    }
+}
+
+// Near the ends of the range the invader carries off what its treasury can
+// still hold and the plundered land can still give: the same amount leaves
+// the one and reaches the other, and the window names that amount.
+TEST(Invasion, PlunderMovesWhatBothTreasuriesCanBear) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Fall {
+        int32_t kasseBA, kasseAS;
+        float zahl;
+        int32_t beute;
+    };
+    const Fall faelle[] = {
+        {kMin, kMax, 0.25F, 0},              // both at their ends: nothing moves
+        {2000000, kMax - 1000, 0.5F, 1000},  // the invader's treasury is all but full
+        {kMin + 10, 0, 0.5F, 10},            // the land is as deep in debt as it can be
+        {-2000000000, 2000000000, 0.5F, kMax - 2000000000},
+        {2000000, 5000000, 0.5F, 1000000},  // far from the ends: the whole amount
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::to_string(f.kasseBA) + " / " + std::to_string(f.kasseAS));
+        Spielstand s = test::testSpiel();
+        s.babylonien().Kasse = f.kasseBA;
+        s.land(kAssyrien).Kasse = f.kasseAS;
+        SkriptZufall z({wahl(4, 8), f.zahl});
+        const std::string text = result2Oeffnen(s, z, Schlachtbefehl{kAssyrien, kBabylonien, kAn});
+        EXPECT_EQ(z.gezogen(), 2u);
+        EXPECT_EQ(int64_t{s.babylonien().Kasse}, int64_t{f.kasseBA} - f.beute);
+        EXPECT_EQ(int64_t{s.land(kAssyrien).Kasse}, int64_t{f.kasseAS} + f.beute);
+        EXPECT_EQ(text,
+                  "Das fremde Heer aus Assyrien hat Babylonien verwüstet und die Städte geplündert.\r\nDer Schaden "
+                  "ist hoch: " +
+                      geldFormat(f.beute) + "\r\n");
     }
 }
 

@@ -234,7 +234,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{
             "ZufallsspielUnbekannt", R"({"befehle": [{"befehl": "Zufallsspiel", "runden": 3}]})",
             "unknown argument \"runden\" (Zufallsspiel takes seed, befehle_pro_jahr, kriegerisch, jahre, sieger, "
-            "rundreise)"},
+            "rundreise, fassung)"},
+        Fehlerfall{"ZufallsspielFassungUnbekannt",
+                   R"({"befehle": [{"befehl": "Zufallsspiel", "sieger": true, "fassung": 3}]})",
+                   "befehle[1].fassung: expected a whole number from 1 to 2, got 3"},
         Fehlerfall{"ZufallsspielRundreiseZuSelten", R"({"befehle": [{"befehl": "Zufallsspiel", "rundreise": 1001}]})",
                    "befehle[1].rundreise: expected a whole number from 0 to 1000, got 1001"},
         // A soak run checks the state's bounds after every step.

@@ -87,12 +87,13 @@ std::string result2Oeffnen(Spielstand &s, Zufall &z, const Schlachtbefehl &befeh
             umbruch;
     } else if (w < 6) {
         // A land in debt is plundered too: the army takes from the amount.
-        const auto beute = static_cast<int64_t>(
+        const auto gewollt = static_cast<int64_t>(
             abrunden(static_cast<double>(z.rnd()) * std::abs(static_cast<double>(s.land(l).Kasse))));
+        // The invader carries off what its own treasury can still hold and
+        // the land can still give; the damage named is that amount.
+        const int64_t beute = umbuchen(s.land(l).Kasse, s.land(g).Kasse, gewollt);
         p = heer + " hat " + land + " verwüstet und die Städte geplündert." + umbruch +
             "Der Schaden ist hoch: " + geldFormat(beute) + umbruch;
-        buchen(s.land(l).Kasse, -beute);
-        buchen(s.land(g).Kasse, beute);
     } else {
         const int wurf = wuerfel(z, 6);
         p = heer + " versucht " + land + " zu erobern..." + umbruch;
