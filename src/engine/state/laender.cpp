@@ -29,7 +29,7 @@ constexpr std::array<LandDaten, kLaender> kLandTabelle = {{
     {"Zypern", "ZY", "Alasia", "HTKIPASYPHEG", 100000, 1.0, 1.0F, 3},
 }};
 
-constexpr std::array<int8_t, kCodeBuchstaben * kCodeBuchstaben> kLandNachCode = [] {
+constexpr std::array<int8_t, kCodeBuchstaben *kCodeBuchstaben> kLandNachCode = [] {
     std::array<int8_t, kCodeBuchstaben * kCodeBuchstaben> tabelle{};
     for (std::size_t k = 0; k < kLandTabelle.size(); ++k)
         tabelle[codeStelle(kLandTabelle[k].kuerzel[0], kLandTabelle[k].kuerzel[1])] = static_cast<int8_t>(k + 1);
