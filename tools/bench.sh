@@ -96,7 +96,8 @@ for eintrag in "${spiele[@]}"; do
     >"$ordner/ergebnis.json" 2>"$ordner/valgrind.txt")
   zuege=$(grep -o '"jahreswechsel": [0-9]*' "$ordner/ergebnis.json" | grep -o '[0-9]*$')
   ende=$(grep -o '"ende": "[a-z]*"' "$ordner/ergebnis.json" | grep -o '"[a-z]*"$' | tr -d '"')
-  cat "$ordner"/cg.* | sed -n 's/^summary: //p' >"$ordner/jahre.txt"
+  # One file a year turn, cg.1 to cg.N: in the order of the years, not of the names.
+  ls -v "$ordner"/cg.* | while read -r datei; do sed -n 's/^summary: //p' "$datei"; done >"$ordner/jahre.txt"
   gemessen=$(wc -l <"$ordner/jahre.txt")
   if [ "$gemessen" != "$zuege" ]; then
     echo "bench.sh: $gemessen year turns measured, the driver counted $zuege" >&2

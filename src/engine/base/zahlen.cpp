@@ -7,28 +7,6 @@
 
 namespace keltosar {
 
-double runde(double x) {
-    // nearbyint follows the current rounding mode; the game never changes it
-    // from the default, which rounds halves to even.
-    return std::nearbyint(x);
-}
-
-double abrunden(double x) { return std::floor(x); }
-
-namespace {
-template <typename T>
-T saettigen(double x) {
-    if (std::isnan(x)) return 0;
-    const double r = runde(x);
-    if (r <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
-    if (r >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
-    return static_cast<T>(r);
-}
-}  // namespace
-
-int32_t in32(double x) { return saettigen<int32_t>(x); }
-int16_t in16(double x) { return saettigen<int16_t>(x); }
-
 int32_t plus32(int32_t a, int64_t b) {
     // Beyond 2^40 the result sticks at an end anyway; clamping first keeps the
     // sum itself from overflowing.

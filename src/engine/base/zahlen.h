@@ -2,23 +2,38 @@
 // Arithmetic shared by every rule: rounding, saturating stores, number texts.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace keltosar {
 
 // Nearest whole number, exact halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
-double runde(double x);
+// nearbyint follows the current rounding mode; the game never changes it
+// from the default, which rounds halves to even.
+inline double runde(double x) { return std::nearbyint(x); }
 
 // Greatest whole number not above x.
-double abrunden(double x);
+inline double abrunden(double x) { return std::floor(x); }
 
-// Rounds x and stores it in 32 bits; values beyond the range stick at its ends
-// and NaN becomes 0, so that extreme settings can never cause undefined behaviour.
-int32_t in32(double x);
+// Rounds x and stores it in T; values beyond T's range stick at its ends and
+// NaN becomes 0, so that extreme settings can never cause undefined behaviour.
+// Inline: every rule stores through it many times a year.
+template <typename T>
+T saettigen(double x) {
+    if (std::isnan(x)) return 0;
+    const double r = runde(x);
+    if (r <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+    if (r >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    return static_cast<T>(r);
+}
+
+// Rounds x and stores it in 32 bits (see saettigen).
+inline int32_t in32(double x) { return saettigen<int32_t>(x); }
 
 // The same for 16-bit variables.
-int16_t in16(double x);
+inline int16_t in16(double x) { return saettigen<int16_t>(x); }
 
 // Adds without overflow, sticking at the ends of the 32-bit range.
 int32_t plus32(int32_t a, int64_t b);

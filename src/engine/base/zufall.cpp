@@ -9,13 +9,6 @@ namespace keltosar {
 namespace {
 constexpr uint64_t kMultiplikator = 6364136223846793005ULL;
 constexpr uint64_t kInkrement = 1442695040888963407ULL;
-
-uint64_t splitmix64(uint64_t x) {
-    x += 0x9E3779B97F4A7C15ULL;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-    return x ^ (x >> 31);
-}
 }  // namespace
 
 EchterZufall::EchterZufall(uint64_t seed, Uhr uhr) : uhr_(std::move(uhr)) {

@@ -11,6 +11,14 @@
 
 namespace keltosar {
 
+// A 64-bit mixer: spreads a counter or a clock reading over all bits.
+constexpr uint64_t splitmix64(uint64_t x) {
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
 class Zufall {
 public:
     virtual ~Zufall() = default;

@@ -81,11 +81,11 @@ void Handelsschritt(Spielstand &s, Zufall &z, Dialoge &d) {
                            "  Der Herrscher von " + name + " stimmt dem Handelsabkommen mit Zuversicht zu.   ",
                            Symbol::Information});
                 berichtHinzufuegen(
-                    s, "Zwischen Babylonien und " + name + " wird ein 10-jähriges Handelsabkommen vereinbart.");
+                    s, {"Zwischen Babylonien und ", name, " wird ein 10-jähriges Handelsabkommen vereinbart."});
             }
         } else if (h(2, k) == 1) {
             berichtHinzufuegen(s,
-                               "Das 10-jährige Handelsabkommen zwischen Babylonien und " + name + " ist ausgelaufen.");
+                               {"Das 10-jährige Handelsabkommen zwischen Babylonien und ", name, " ist ausgelaufen."});
             platzFreigeben(h, k);
         }
     }

@@ -131,9 +131,26 @@ std::string_view text(const Ereignis &e, int jahr) {
     return e.texte[zweite ? 1 : 0];
 }
 
-void ersetzen(std::string &text, std::string_view marke, std::string_view wert) {
-    for (std::size_t pos = text.find(marke); pos != std::string::npos; pos = text.find(marke, pos + wert.size()))
-        text.replace(pos, marke.size(), wert);
+// The event's text with its marks {A}, {X} and {N} filled in, in one pass
+// (a court event happens every year). A mark without a value stays as it is.
+std::string ausfuellen(std::string_view vorlage, std::string_view a, std::optional<std::string_view> x,
+                       std::string_view n) {
+    std::string text;
+    text.reserve(vorlage.size() + a.size() + n.size() + (x ? x->size() : 0));
+    std::size_t pos = 0;
+    for (std::size_t auf = vorlage.find('{'); auf != std::string_view::npos; auf = vorlage.find('{', auf + 1)) {
+        if (auf + 2 >= vorlage.size() || vorlage[auf + 2] != '}') continue;
+        std::optional<std::string_view> wert;
+        if (vorlage[auf + 1] == 'A') wert = a;
+        if (vorlage[auf + 1] == 'X') wert = x;
+        if (vorlage[auf + 1] == 'N') wert = n;
+        if (!wert) continue;
+        text.append(vorlage.substr(pos, auf - pos)).append(*wert);
+        pos = auf + 3;
+        auf += 2;
+    }
+    text.append(vorlage.substr(pos));
+    return text;
 }
 
 std::string_view nameZu(const Ereignis &e, int nummer) {
@@ -151,12 +168,9 @@ void wirken(Spielstand &s, Zufall &z, int nummer, const Ereignis &e) {
     if (e.wirkung == Wirkung::befestigungHoch && ba.Befestigung < 5) ++ba.Befestigung;
     if (e.wirkung == Wirkung::befestigungRunter && ba.Befestigung > 3) --ba.Befestigung;
 
-    std::string absatz(text(e, s.Jahr));
-    ersetzen(absatz, "{A}", geldFormat(betrag));
-    if (land != 0)
-        ersetzen(absatz, "{X}", e.land == Landwahl::hauptstadt ? s.land(land).Hauptstadt : s.land(land).LandName);
-    ersetzen(absatz, "{N}", nameZu(e, nummer));
-    berichtHinzufuegen(s, absatz);
+    std::optional<std::string_view> ort;
+    if (land != 0) ort = e.land == Landwahl::hauptstadt ? s.land(land).Hauptstadt : s.land(land).LandName;
+    berichtHinzufuegen(s, ausfuellen(text(e, s.Jahr), geldFormat(betrag), ort, nameZu(e, nummer)));
 }
 
 void erfindungMelden(Spielstand &s, std::string &forschung, std::string_view absatz) {

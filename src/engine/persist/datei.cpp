@@ -9,9 +9,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <system_error>
 #include <vector>
+
+#include "engine/base/zufall.h"
 
 namespace keltosar {
 
@@ -54,10 +57,11 @@ std::string zufallsName() {
         }
         return s;
     }();
-    std::mt19937_64 gen(saat + zaehler.fetch_add(1) * 0x9E3779B97F4A7C15ULL);
+    // One mixed 64-bit number holds the six characters (62^6 < 2^64).
+    uint64_t zahl = splitmix64(saat + zaehler.fetch_add(1) * 0x9E3779B97F4A7C15ULL);
     constexpr std::string_view zeichen = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string name;
-    for (int k = 0; k < 6; ++k) name += zeichen[gen() % zeichen.size()];
+    for (int k = 0; k < 6; ++k, zahl /= zeichen.size()) name += zeichen[zahl % zeichen.size()];
     return name;
 }
 
@@ -121,16 +125,18 @@ Dateiinhalt dateiEinlesen(const std::filesystem::path &pfad, std::size_t hoechst
 
         Dateiinhalt ergebnis{Lesestand::Gelesen, {}, {}};
         ergebnis.bytes.reserve(static_cast<std::size_t>(info.st_size));
-        std::vector<char> puffer(std::size_t{64} * 1024);
+        // Not zeroed: the game reads a file at every game end and load.
+        constexpr std::size_t kPuffer = std::size_t{64} * 1024;
+        const auto puffer = std::make_unique_for_overwrite<char[]>(kPuffer);
         for (;;) {
-            const ssize_t n = ::read(fd.fd(), puffer.data(), puffer.size());
+            const ssize_t n = ::read(fd.fd(), puffer.get(), kPuffer);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) return unlesbar(std::generic_category().message(errno));
             if (n == 0) break;
             // The file may grow while it is read.
             if (ergebnis.bytes.size() + static_cast<std::size_t>(n) > hoechstGroesse)
                 return unlesbar("larger than " + std::to_string(hoechstGroesse) + " bytes");
-            ergebnis.bytes.append(puffer.data(), static_cast<std::size_t>(n));
+            ergebnis.bytes.append(puffer.get(), static_cast<std::size_t>(n));
         }
         return ergebnis;
     } catch (...) {

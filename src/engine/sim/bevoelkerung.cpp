@@ -88,13 +88,13 @@ void pestSchritt(Spielstand &s, Zufall &z) {
             tote = in32(l.Einwohner * 0.25);
             l.Einwohner = plus32(l.Einwohner, -static_cast<int64_t>(tote));
             berichtHinzufuegen(
-                s, "Eine Pest wird aus " + l.LandName + " gemeldet.\r\n25% der Bevölkerung wurden dahingerafft.");
+                s, {"Eine Pest wird aus ", l.LandName, " gemeldet.\r\n25% der Bevölkerung wurden dahingerafft."});
         }
         if (l.Einwohner > Tragfaehigkeit(s, i) * 1.75) {
             tote = in32(l.Einwohner * 0.3);
             l.Einwohner = plus32(l.Einwohner, -static_cast<int64_t>(tote));
-            berichtHinzufuegen(s, "Eine schwere Pest wird aus " + l.LandName +
-                                      " gemeldet.\r\n30% der Bevölkerung wurden dahingerafft.");
+            berichtHinzufuegen(s, {"Eine schwere Pest wird aus ", l.LandName,
+                                   " gemeldet.\r\n30% der Bevölkerung wurden dahingerafft."});
         }
         if (enthaeltCode(s.babylonien().Machtbereich, l.LandKuerzel)) reichsTote += tote;
     }

@@ -139,8 +139,8 @@ void provinzWirtschaft(Spielstand &s, Zufall &z, const Aufwand &a, int p) {
     if (l.Kasse < -5) {
         const int32_t zinsen = in32(l.Kasse * -0.2);
         buchen(l.Kasse, -static_cast<int64_t>(zinsen));
-        berichtHinzufuegen(s, "Die Kasse in " + l.LandName + " ist in den Miesen.\r\nDas kostet " + geldFormat(zinsen) +
-                                  " an Zinsen für den Wucherer.");
+        berichtHinzufuegen(s, {"Die Kasse in ", l.LandName, " ist in den Miesen.\r\nDas kostet ", geldFormat(zinsen),
+                               " an Zinsen für den Wucherer."});
     }
 }
 
@@ -179,9 +179,9 @@ void fremdKasse(Spielstand &s, Zufall &z, int i) {
 
     if (l.Kasse < -Schuldengrenze(static_cast<double>(reich), laender, 24000000.0)) {
         for (int j : reichZerbricht(s, i)) kontoSetzen(s.land(j).Kasse, 10.0 * s.land(j).StartEinwohner);
-        berichtHinzufuegen(s, l.LandName +
-                                  " ist nach einer schweren inneren Staatskrise zerbrochen. Alle Provinzen werden zu "
-                                  "selbständigen Reichen.");
+        berichtHinzufuegen(s, {l.LandName,
+                               " ist nach einer schweren inneren Staatskrise zerbrochen. Alle Provinzen werden zu "
+                               "selbständigen Reichen."});
     }
 }
 
@@ -196,8 +196,8 @@ void anleiheSchritt(Spielstand &s) {
     s.AnleiheRestjahre = plus32(s.AnleiheRestjahre, -1);
     if (vorher != 1) return;
     buchen(s.babylonien().Kasse, -static_cast<int64_t>(s.AnleiheRueckzahlung));
-    berichtHinzufuegen(s, "Die Laufzeit der Anleihen ist abgelaufen.\r\n" + geldFormat(s.AnleiheRueckzahlung) +
-                              " werden zurückgezahlt.");
+    berichtHinzufuegen(s, {"Die Laufzeit der Anleihen ist abgelaufen.\r\n", geldFormat(s.AnleiheRueckzahlung),
+                           " werden zurückgezahlt."});
     s.AnleiheRestjahre = -1;
 }
 
@@ -207,16 +207,16 @@ void soldSchritt(Spielstand &s) {
     const int64_t sold = kSold * s.Infanteristen + kSold * k;
     buchen(s.babylonien().Kasse, -sold);
     buchen(s.PalastAecker, -static_cast<int64_t>(k));
-    berichtHinzufuegen(s, "Die Soldaten und Offiziere erhalten ihren Sold.\r\n" + geldFormat(sold) +
-                              " werden ausgezahlt.\r\n" + std::to_string(k) +
-                              " Äcker Land werden den Offizieren überlassen.");
+    berichtHinzufuegen(
+        s, {"Die Soldaten und Offiziere erhalten ihren Sold.\r\n", geldFormat(sold), " werden ausgezahlt.\r\n",
+            std::to_string(k), " Äcker Land werden den Offizieren überlassen."});
 }
 
 void streitwagenMieteSchritt(Spielstand &s) {
     if (s.Streitwagen <= 0) return;
     const int64_t miete = kMiete * s.Streitwagen;
     buchen(s.babylonien().Kasse, -miete);
-    berichtHinzufuegen(s, "Als Miete für die Streitwagen wird bezahlt:\r\n" + geldFormat(miete) + ".");
+    berichtHinzufuegen(s, {"Als Miete für die Streitwagen wird bezahlt:\r\n", geldFormat(miete), "."});
 }
 
 void forschungSchritt(Spielstand &s, const Aufwand &a) {

@@ -31,10 +31,13 @@ void Bericht::vorne(std::string text) {
     stuecke_.push_front({std::move(text), n});
 }
 
-void Bericht::voranstellen(std::string_view absatz) {
+void Bericht::voranstellen(std::initializer_list<std::string_view> teile) {
+    std::size_t laenge = kAbsatzEnde.size();
+    for (std::string_view t : teile) laenge += t.size();
     std::string stueck;
-    stueck.reserve(absatz.size() + kAbsatzEnde.size());
-    stueck.append(absatz).append(kAbsatzEnde);
+    stueck.reserve(laenge);
+    for (std::string_view t : teile) stueck.append(t);
+    stueck.append(kAbsatzEnde);
     vorne(std::move(stueck));
 }
 
@@ -74,10 +77,20 @@ std::string Bericht::anfang(std::size_t n) const {
 }
 
 std::string jahresKopf(int jahr) {
-    return "======   Jahres-Report des Jahres " + std::to_string(jahr) + " v. Chr.   ======";
+    constexpr std::string_view kVor = "======   Jahres-Report des Jahres ";
+    constexpr std::string_view kNach = " v. Chr.   ======";
+    const std::string zahl = std::to_string(jahr);
+    std::string kopf;
+    kopf.reserve(kVor.size() + zahl.size() + kNach.size());
+    kopf.append(kVor).append(zahl).append(kNach);
+    return kopf;
 }
 
 void berichtHinzufuegen(Spielstand &s, std::string_view absatz) { s.Reporter.voranstellen(absatz); }
+
+void berichtHinzufuegen(Spielstand &s, std::initializer_list<std::string_view> teile) {
+    s.Reporter.voranstellen(teile);
+}
 
 void berichtKuerzen(Bericht &bericht) { bericht.kuerzen(); }
 

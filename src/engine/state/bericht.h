@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,9 @@ public:
     Bericht &operator=(std::string text);
 
     // The paragraph and two line breaks go in front.
-    void voranstellen(std::string_view absatz);
+    void voranstellen(std::string_view absatz) { voranstellen({absatz}); }
+    // The same for a paragraph made of parts, joined once into its piece.
+    void voranstellen(std::initializer_list<std::string_view> teile);
     // A report longer than 18,600 characters keeps its first 17,594 and ends with "  ....".
     void kuerzen();
 
@@ -51,6 +54,9 @@ std::string jahresKopf(int jahr);
 
 // Puts the paragraph in front of the report, followed by two line breaks.
 void berichtHinzufuegen(Spielstand &s, std::string_view absatz);
+// The same for a paragraph made of parts: the year turn writes dozens a year,
+// and joining the parts once spares a string for every "+".
+void berichtHinzufuegen(Spielstand &s, std::initializer_list<std::string_view> teile);
 
 // A report longer than 18,600 characters keeps its first 17,594 and ends with "  ....".
 void berichtKuerzen(Bericht &bericht);

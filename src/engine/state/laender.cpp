@@ -29,31 +29,12 @@ constexpr std::array<LandDaten, kLaender> kLandTabelle = {{
     {"Zypern", "ZY", "Alasia", "HTKIPASYPHEG", 100000, 1.0, 1.0F, 3},
 }};
 
-namespace {
-
-// Codes are read in every rule, so a code finds its land in one step: the
-// index of each pair of capital letters, 0 for a pair that names no land.
-constexpr std::size_t kBuchstaben = 26;
-
-constexpr std::size_t codeStelle(char a, char b) {
-    return static_cast<std::size_t>(a - 'A') * kBuchstaben + static_cast<std::size_t>(b - 'A');
-}
-
-constexpr auto kLandNachCode = [] {
-    std::array<int8_t, kBuchstaben * kBuchstaben> tabelle{};
+constexpr std::array<int8_t, kCodeBuchstaben *kCodeBuchstaben> kLandNachCode = [] {
+    std::array<int8_t, kCodeBuchstaben * kCodeBuchstaben> tabelle{};
     for (std::size_t k = 0; k < kLandTabelle.size(); ++k)
         tabelle[codeStelle(kLandTabelle[k].kuerzel[0], kLandTabelle[k].kuerzel[1])] = static_cast<int8_t>(k + 1);
     return tabelle;
 }();
-
-bool grossbuchstabe(char c) { return c >= 'A' && c <= 'Z'; }
-
-}  // namespace
-
-int LandIndex(std::string_view code) {
-    if (code.size() != 2 || !grossbuchstabe(code[0]) || !grossbuchstabe(code[1])) return 0;
-    return kLandNachCode[codeStelle(code[0], code[1])];
-}
 
 int32_t Tragfaehigkeit(const Spielstand &s, int i) {
     // Every land asks in the same year; the power is the same for all of them.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -44,8 +45,20 @@ inline constexpr int kSaba = 16;
 inline constexpr int kSyrien = 17;
 inline constexpr int kZypern = 18;
 
+// Codes are read in every rule, so a code finds its land in one step: the
+// index of each pair of capital letters, 0 for a pair that names no land.
+inline constexpr std::size_t kCodeBuchstaben = 26;
+constexpr std::size_t codeStelle(char a, char b) {
+    return static_cast<std::size_t>(a - 'A') * kCodeBuchstaben + static_cast<std::size_t>(b - 'A');
+}
+extern const std::array<int8_t, kCodeBuchstaben * kCodeBuchstaben> kLandNachCode;
+
 // The index 1..18 of a land code, compared exactly; 0 for a code of no land.
-int LandIndex(std::string_view code);
+inline int LandIndex(std::string_view code) {
+    const auto gross = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (code.size() != 2 || !gross(code[0]) || !gross(code[1])) return 0;
+    return kLandNachCode[codeStelle(code[0], code[1])];
+}
 
 // The population land i can carry in the current year.
 int32_t Tragfaehigkeit(const Spielstand &s, int i);

@@ -57,10 +57,23 @@ struct Land {
 
 // A table of five slots in two rows (row 1: land index or 0, row 2: counter),
 // indexed as the game counts: zeile 1..2, platz 1..5.
+// Out of the way of the index checks, which every rule passes thousands of
+// times a year: they are inline, the throw is not.
+[[noreturn]] [[gnu::cold]] void indexAusserhalb(int i, int bis, const char *was);
+
+inline void pruefeIndex(int i, int bis, const char *was) {
+    if (i < 1 || i > bis) [[unlikely]]
+        indexAusserhalb(i, bis, was);
+}
+
 class Tabelle {
 public:
-    int16_t &operator()(int zeile, int platz);
-    int16_t operator()(int zeile, int platz) const;
+    int16_t &operator()(int zeile, int platz) {
+        pruefeIndex(zeile, 2, "table row");
+        pruefeIndex(platz, kTabellenPlaetze, "table slot");
+        return werte_[static_cast<std::size_t>(zeile - 1)][static_cast<std::size_t>(platz - 1)];
+    }
+    int16_t operator()(int zeile, int platz) const { return const_cast<Tabelle &>(*this)(zeile, platz); }
     void leeren() { werte_ = {}; }
     bool operator==(const Tabelle &) const = default;
 
@@ -71,8 +84,11 @@ private:
 class Spielstand {
 public:
     // Lands by the game's index 1..18; any other index throws std::out_of_range.
-    Land &land(int i);
-    const Land &land(int i) const;
+    Land &land(int i) {
+        pruefeIndex(i, kLaender, "land");
+        return laender_[static_cast<std::size_t>(i - 1)];
+    }
+    const Land &land(int i) const { return const_cast<Spielstand &>(*this).land(i); }
     Land &babylonien() { return land(kBabylonien); }
     const Land &babylonien() const { return land(kBabylonien); }
 
