@@ -8,13 +8,20 @@
 #include <QLabel>
 #include <QTest>
 
+#include "app/military/schlachtfenster.h"
 #include "app/shell/form1.h"
+#include "app/views/finan.h"
 #include "app/views/karte.h"
+#include "app/views/konto.h"
 #include "app/views/lage.h"
 #include "app/views/lagemenue.h"
+#include "app/views/landesinfo.h"
+#include "app/views/volksinfo.h"
 #include "app/views/welt.h"
+#include "app/views/wirt.h"
 #include "engine/military/armee.h"
 #include "engine/military/lage.h"
+#include "engine/military/schlacht.h"
 #include "engine/state/laender.h"
 #include "engine/views/kartenlage.h"
 #include "testhilfe.h"
@@ -73,6 +80,8 @@ private slots:
     void weltScharfBeiDoppelterDichte();
     void weltMitTastaturUndMaus();
     void beideFolgenDemJahreswechsel();
+    void zahlenErklaerenSich_data();
+    void zahlenErklaerenSich();
 };
 
 void TestLage::lageZeigtDieLage() {
@@ -355,6 +364,57 @@ void TestLage::beideFolgenDemJahreswechsel() {
     }
     if (s.Kriege(1, 1) == kArabien)
         QVERIFY(!beschriftung(lage, "Kriege").startsWith(QStringLiteral("1. Arabien: Kriegserklärung")));
+}
+
+// Every figure of the statistics windows, the land information and the
+// battle says what it is, and so does its caption.
+void TestLage::zahlenErklaerenSich_data() {
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<QStringList>("zahlen");
+    QTest::newRow("Volksinfo") << "Volksinfo"
+                               << QStringList{"Einwohner",   "Geburten",    "Todesfaelle", "EinwohnerVorjahr",
+                                              "Einwanderer", "Auswanderer", "Soldaten"};
+    QTest::newRow("Finan") << "Finan" << QStringList{"Agrar",  "Handel", "Kultur", "SummeAusgaben",  "Steuern",
+                                                     "Zoelle", "Pacht",  "Justiz", "SummeEinnahmen", "Staatsschatz"};
+    QTest::newRow("Konto") << "Konto" << QStringList{"Kontostand", "Staatsschatz"};
+    QTest::newRow("Wirt") << "Wirt" << QStringList{"Landpreis", "Picture1", "Picture2", "Picture3"};
+    QTest::newRow("Landesinfo") << "Landesinfo"
+                                << QStringList{"Label2", "Label3", "Label4", "Label5", "Label10", "Label20", "Label30"};
+    QTest::newRow("Schlacht") << "Schlacht"
+                              << QStringList{"LabelB", "LabelC", "LabelD1", "LabelD2", "LabelE1", "LabelE2"};
+}
+
+void TestLage::zahlenErklaerenSich() {
+    QFETCH(QString, fenster);
+    QFETCH(QStringList, zahlen);
+    Spielstand s;
+    testhilfe::mittlereLage(s);
+    std::unique_ptr<QWidget> w;
+    if (fenster == "Volksinfo") w = std::make_unique<Volksinfo>(s);
+    if (fenster == "Finan") w = std::make_unique<Finan>(s);
+    if (fenster == "Konto") w = std::make_unique<Konto>(s);
+    if (fenster == "Wirt") w = std::make_unique<Wirt>(s);
+    if (fenster == "Landesinfo") w = std::make_unique<Landesinfo>(s, kBaktrien);
+    if (fenster == "Schlacht") {
+        SkriptZufall wuerfel({0.5F, 0.95F, 0.05F, 0.5F, 0.5F});
+        w = std::make_unique<Schlacht>(schlachtBerechnen(s, wuerfel, {kArabien, kArabien, kAus}), Fenster{});
+    }
+    QVERIFY(w != nullptr);
+    for (const QString &name : zahlen) {
+        auto *zahl = w->findChild<QLabel *>(name);
+        QVERIFY2(zahl != nullptr, qPrintable(name));
+        const QString tipp = zahl->toolTip();
+        // A sentence at least: more than a label's caption said again.
+        QVERIFY2(tipp.size() > 15, qPrintable(name + ": " + tipp));
+        // The caption explains as well: the same words, or (beside a bar,
+        // whose own tooltip only names it) what the bar measures.
+        if (auto *text = w->findChild<QLabel *>(name + QStringLiteral("_Text"))) {
+            if (fenster == "Wirt")
+                QVERIFY2(text->toolTip().size() > tipp.size(), qPrintable(name));
+            else
+                QCOMPARE(text->toolTip(), tipp);
+        }
+    }
 }
 
 KELTOSAR_APP_TEST_MAIN(TestLage)
