@@ -406,6 +406,10 @@ void TestLage::zahlenErklaerenSich() {
         const QString tipp = zahl->toolTip();
         // A sentence at least: more than a label's caption said again.
         QVERIFY2(tipp.size() > 15, qPrintable(name + ": " + tipp));
+        // A chart is named for a screen reader by its caption.
+        if (!zahl->pixmap().isNull())
+            QCOMPARE(zahl->accessibleName() + QLatin1Char(':'),
+                     w->findChild<QLabel *>(name + QStringLiteral("_Text"))->text());
         // The caption explains as well: the same words, or (beside a bar,
         // whose own tooltip only names it) what the bar measures.
         if (auto *text = w->findChild<QLabel *>(name + QStringLiteral("_Text"))) {

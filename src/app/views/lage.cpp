@@ -132,15 +132,7 @@ void Lage::aktualisieren() {
 
 void Lage::oeffnen() {
     aktualisieren();
-    if (!zentriert_) {
-        zentriert_ = true;
-        adjustSize();
-        aufBildschirmMitte(this);
-    }
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    nebenfensterZeigen(this, zentriert_);
 }
 
 void Lage::changeEvent(QEvent *event) {

@@ -411,15 +411,7 @@ void Welt::auswahlZeigen(int land) {
 
 void Welt::oeffnen() {
     aktualisieren();
-    if (!zentriert_) {
-        zentriert_ = true;
-        adjustSize();
-        aufBildschirmMitte(this);
-    }
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    nebenfensterZeigen(this, zentriert_);
     karte_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -77,6 +77,9 @@ Wirt::Wirt(const Spielstand &s, QWidget *parent)
         auto *bild = new QLabel(tafel);
         bild->setObjectName(QString::fromLatin1(b.name));
         bild->setToolTip(QString::fromUtf8(b.tipp));
+        // A screen reader names the chart by its caption and says what it measures.
+        bild->setAccessibleName(QString::fromUtf8(b.beschriftung).chopped(1));
+        bild->setAccessibleDescription(QString::fromUtf8(b.erklaerung));
         bild->setFixedSize(kBreite, kHoehe);
         bild->setPixmap(QPixmap::fromImage(balkenBild(laengen[i], b.farbe)));
         r->addWidget(text, reihe, 0);
