@@ -328,6 +328,15 @@ void TestLage::weltMitTastaturUndMaus() {
     // The sea opens nothing.
     QTest::mouseClick(&karte, Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    // Back from the land information the map has the keys again: Esc
+    // closes the window, and the menu makes a new one.
+    QTRY_VERIFY(karte.hasFocus());
+    QTest::keyClick(&karte, Qt::Key_Escape);
+    QTRY_VERIFY(lageMenue(form).welt() == nullptr);
+    menue(form, "UM_Welt");
+    QVERIFY(lageMenue(form).welt() != nullptr);
+    QVERIFY(lageMenue(form).welt()->isVisible());
 }
 
 // A year turn moves both open windows on: the year, and what the engine

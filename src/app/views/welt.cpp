@@ -334,7 +334,12 @@ Welt::Welt(const Spielstand &s, std::function<void(int)> landOeffnen, QWidget *p
 
     connect(karte_, &Weltkarte::ausgewaehlt, this, &Welt::auswahlZeigen);
     connect(karte_, &Weltkarte::oeffnen, this, [this](int land) {
-        if (landOeffnen_) landOeffnen_(land);
+        if (!landOeffnen_) return;
+        landOeffnen_(land);
+        // The land information belongs to the main window, which takes the
+        // focus when it closes; the player came from the map and goes on there.
+        activateWindow();
+        karte_->setFocus(Qt::OtherFocusReason);
     });
 
     auto *command1 = knopf(this, QStringLiteral("Fenster schließen"), QStringLiteral("Command1"), Eingabetaste::Fokus);
