@@ -49,10 +49,12 @@
 #include "app/ui/texte.h"
 #include "app/views/finan.h"
 #include "app/views/karte.h"
+#include "app/views/lage.h"
 #include "app/views/landesinfo.h"
 #include "app/views/report.h"
 #include "app/views/topform.h"
 #include "app/views/volksinfo.h"
+#include "app/views/welt.h"
 #include "app/views/wirt.h"
 #include "engine/base/stilledialoge.h"
 #include "engine/base/zufall.h"
@@ -142,6 +144,37 @@ void spielAufbauen(Form1 &form) {
     StilleDialoge dialoge({.pleite = 1});
     for (int i = 0; i < 7; ++i) Jahreswechsel(s, zufall, dialoge);
     form.anzeigenAktualisieren();
+}
+
+// The world map and the situation window in the same game, a few realms
+// later: Hethitien, Persien and Ägypten have grown, Babylonia is at war in
+// every state a war can stand in and trades with three states.
+void weltUndLage(Fotograf &f, const Spielstand &spiel) {
+    Spielstand s = spiel;
+    for (auto [sieger, land] : {std::pair{"HT", "KI"}, {"HT", "ZY"}, {"PE", "ME"}, {"EG", "PA"}, {"EG", "NA"}})
+        einzellandErobern(s, LandIndex(sieger), LandIndex(land));
+    const std::pair<const char *, int16_t> kriege[] = {{"AB", 1}, {"EG", 11}, {"PE", 12}, {"SY", 15}, {"HT", 1}};
+    int platz = 1;
+    for (auto [feind, zustand] : kriege) {
+        s.Kriege(1, platz) = static_cast<int16_t>(LandIndex(feind));
+        s.Kriege(2, platz++) = zustand;
+    }
+    const std::pair<const char *, int16_t> handel[] = {{"BK", 7}, {"SA", 11}, {"PT", 1}};
+    platz = 1;
+    for (auto [partner, jahre] : handel) {
+        s.Handelsabkommen(1, platz) = static_cast<int16_t>(LandIndex(partner));
+        s.Handelsabkommen(2, platz++) = jahre;
+    }
+    s.Infanteristen = 1200;
+    {
+        Welt fenster(s, {});
+        fenster.karte()->waehlen(LandIndex("NA"));
+        f.foto(fenster, QStringLiteral("welt"));
+    }
+    {
+        Lage fenster(s);
+        f.foto(fenster, QStringLiteral("lage"));
+    }
 }
 
 int bilderMachen(const QString &ordner, int skala) {
@@ -252,6 +285,7 @@ int bilderMachen(const QString &ordner, int skala) {
             f.foto(fenster, QStringLiteral("result2"));
         }
     }
+    weltUndLage(f, s);
     // The toolbar keys, for the table of the main window's chapter.
     for (const char *schluessel :
          {"lad", "spe", "neu", "rep", "bev", "fin", "wir", "kon", "mac", "ein", "aus", "hil", "exi"}) {

@@ -53,10 +53,12 @@
 #include "app/views/finan.h"
 #include "app/views/karte.h"
 #include "app/views/konto.h"
+#include "app/views/lage.h"
 #include "app/views/landesinfo.h"
 #include "app/views/report.h"
 #include "app/views/topform.h"
 #include "app/views/volksinfo.h"
+#include "app/views/welt.h"
 #include "app/views/wirt.h"
 #include "engine/base/stilledialoge.h"
 #include "engine/base/zufall.h"
@@ -493,6 +495,18 @@ int main(int argc, char *argv[]) {
             Result2 result2(anzeigeText(result2Oeffnen(kopie, z, {kopie.Gegner, kopie.Schlachtfeld, kAn})));
             foto(result2, QString::fromLatin1(f.name));
         }
+    }
+    {
+        // The world and the situation of a game with several realms, a war
+        // in every state and trade running and offered.
+        Form1 mitte;
+        testhilfe::mittlereLage(mitte.spielstand());
+        mitte.anzeigenAktualisieren();
+        Welt welt(mitte.spielstand(), {});
+        welt.karte()->waehlen(kNabataea);
+        foto(welt, QStringLiteral("welt"));
+        Lage lage(mitte.spielstand());
+        foto(lage, QStringLiteral("lage"));
     }
     return 0;
 }

@@ -119,6 +119,8 @@ void TestHauptfenster::menueEintraege_data() {
     zeile("UM_Finanzen", "&Informationen", "&Finanzen", "", true);
     zeile("UM_Kontostand", "&Informationen", "&Kontostand", "", true);
     zeile("UM_Wirtschaft", "&Informationen", "&Wirtschaft", "", true);
+    zeile("UM_Welt", "&Informationen", "Die W&elt", "F6", true);
+    zeile("UM_Lage", "&Informationen", "La&ge des Reichs", "F7", true);
     zeile("UM_Rundeneu", "Spiel&runde", "Nächste &Runde", "F4", true);
     zeile("UM_Topzeige", "&Top 10", "Top 10 &anzeigen", "F5", true);
     zeile("UM_Topdel", "&Top 10", "Top 10 &löschen", "", true);
@@ -172,11 +174,19 @@ void TestHauptfenster::menueAufbau_data() {
                                                   "&Armee aufstellen",
                                                   "Feld&zug",
                                                   "Armee &entlassen"};
-    QTest::newRow("&Informationen") << QStringList{"&Länder",        "&Abkürzungen einblenden",
-                                                   "&Machtbereich",  "-",
-                                                   "&Jahres-Report", "-",
-                                                   "&Bevölkerung",   "&Finanzen",
-                                                   "&Kontostand",    "&Wirtschaft"};
+    QTest::newRow("&Informationen") << QStringList{"&Länder",
+                                                   "&Abkürzungen einblenden",
+                                                   "&Machtbereich",
+                                                   "-",
+                                                   "&Jahres-Report",
+                                                   "-",
+                                                   "&Bevölkerung",
+                                                   "&Finanzen",
+                                                   "&Kontostand",
+                                                   "&Wirtschaft",
+                                                   "-",
+                                                   "Die W&elt",
+                                                   "La&ge des Reichs"};
     QTest::newRow("Spiel&runde") << QStringList{"Nächste &Runde"};
     QTest::newRow("&Top 10") << QStringList{"Top 10 &anzeigen", "Top 10 &löschen"};
     QTest::newRow("&Optionen") << QStringList{"&Autosave beim Beenden", "&Sound abspielen"};

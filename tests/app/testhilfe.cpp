@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "app/startup/dateiorte.h"
+#include "engine/state/laender.h"
 #include "engine/state/neuesspiel.h"
 #include "engine/state/reich.h"
 
@@ -291,6 +292,37 @@ void neuesSpiel(keltosar::Spielstand &s, std::initializer_list<int> provinzen) {
     keltosar::SkriptZufall z({0.0F});
     neuesSpiel(s, z);
     for (int p : provinzen) keltosar::einzellandErobern(s, keltosar::kBabylonien, p);
+}
+
+void mittlereLage(keltosar::Spielstand &s) {
+    using namespace keltosar;
+    neuesSpiel(s, {kAssyrien, kMesopotamien});
+    s.Jahr = 1620;
+    for (auto [sieger, land] : {std::pair{kHethitien, kKilikien},
+                                {kHethitien, kZypern},
+                                {kPersien, kMedien},
+                                {kAegypten, kPalaestina},
+                                {kAegypten, kNabataea}})
+        einzellandErobern(s, sieger, land);
+    const std::pair<int, int16_t> kriege[] = {
+        {kArabien, 1}, {kAegypten, 11}, {kPersien, 12}, {kSyrien, 15}, {kHethitien, 1}};
+    int k = 1;
+    for (auto [feind, zustand] : kriege) {
+        s.Kriege(1, k) = static_cast<int16_t>(feind);
+        s.Kriege(2, k++) = zustand;
+    }
+    const std::pair<int, int16_t> handel[] = {{kBaktrien, 7}, {kSaba, 11}, {kParthien, 1}};
+    k = 1;
+    for (auto [partner, jahre] : handel) {
+        s.Handelsabkommen(1, k) = static_cast<int16_t>(partner);
+        s.Handelsabkommen(2, k++) = jahre;
+    }
+    s.AnleiheBetrag = 500000;
+    s.AnleiheRestjahre = 3;
+    s.AnleiheRueckzahlung = 1005679;
+    s.Infanteristen = 1200;
+    s.Streitwagen = 20;
+    s.StreitwagenForschung = "1";
 }
 
 void spielBereit(keltosar::Form1 &form, const std::string &name, int16_t jahr, int32_t dauer) {

@@ -165,6 +165,16 @@ void neuesSpiel(keltosar::Spielstand &s, keltosar::Zufall &zufall, const std::st
 // joined to Babylonia's realm the way a conquest adds them.
 void neuesSpiel(keltosar::Spielstand &s, std::initializer_list<int> provinzen = {});
 
+// A game in the year 1620 with several realms, a war in every state the
+// player can meet, trade agreements running and offered, a loan and an army
+// with chariots: what the world and situation windows are made to show.
+//   Babylonia: BA, AS, MS. Hethitien: HT, KI, ZY. Persien: PE, ME.
+//   Ägypten: EG, PA, NA. Wars: 1 Arabien open (in reach), 2 Ägypten
+//   declared, 3 Persien peace offered, 4 Syrien campaign fought, 5 Hethitien
+//   open (out of reach). Trade: 1 Baktrien 7 years, 2 Saba offered,
+//   3 Parthien 1 year.
+void mittlereLage(keltosar::Spielstand &s);
+
 // A new game in the main window, both options off (no sound, no save on
 // exit), in the given year, with the displays brought up to date.
 void spielBereit(keltosar::Form1 &form, const std::string &name = "Tester", int16_t jahr = 1700, int32_t dauer = 100);

@@ -109,6 +109,31 @@ Schlacht::Schlacht(const SchlachtBericht &b, Fenster ok, QWidget *parent) : QDia
     command1->setMinimumWidth(100);
     connect(command1, &QPushButton::clicked, this, &Schlacht::ok);
 
+    // What each figure of the battle is; the strengths behind the outcome
+    // stay hidden, as they are everywhere in the game.
+    labelB->setToolTip(
+        QStringLiteral("Die Aufstellung: wie viele Soldaten und Streitwagen jede Seite in die "
+                       "Schlacht führt. Der Gegner hebt sein Heer an Ort und Stelle aus den "
+                       "Einwohnern seines Reichs aus."));
+    labelC->setToolTip(
+        QStringLiteral("Wie die Schlacht ausging. Über Sieg und Niederlage entscheiden die Größe "
+                       "der Heere, ihre Streitwagen und Waffen und das Kriegsglück."));
+    const struct {
+        const char *name;
+        const char *tipp;
+    } verlustTipps[] = {
+        {"LabelD1",
+         "Die Soldaten, die Babylonien in dieser Schlacht verloren hat. Sie fehlen der Armee von nun "
+         "an; neue stellt das Fenster \"Armee aufstellen\" auf."},
+        {"LabelD2", "Die Soldaten, die der Gegner in dieser Schlacht verloren hat."},
+        {"LabelE1",
+         "Die Streitwagen, die Babylonien in dieser Schlacht verloren hat. Sie fehlen der Armee von nun "
+         "an."},
+        {"LabelE2", "Die Streitwagen, die der Gegner in dieser Schlacht verloren hat."},
+    };
+    for (const auto &v : verlustTipps)
+        findChild<QLabel *>(QString::fromLatin1(v.name))->setToolTip(QString::fromUtf8(v.tipp));
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 16);
     layout->setSpacing(10);

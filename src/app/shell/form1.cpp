@@ -42,6 +42,7 @@
 #include "app/views/finan.h"
 #include "app/views/karte.h"
 #include "app/views/konto.h"
+#include "app/views/lagemenue.h"
 #include "app/views/landesinfo.h"
 #include "app/views/report.h"
 #include "app/views/topform.h"
@@ -185,6 +186,9 @@ void Form1::menuesAnlegen() {
     QAction *finanzen = menueEintrag(info, "UM_Finanzen", QStringLiteral("&Finanzen"));
     QAction *kontostand = menueEintrag(info, "UM_Kontostand", QStringLiteral("&Kontostand"));
     QAction *wirtschaft = menueEintrag(info, "UM_Wirtschaft", QStringLiteral("&Wirtschaft"));
+    // The world map and the situation of the realm, beside the main window.
+    info->addSeparator();
+    lageMenue_ = new LageMenue(info, this, s_, [this](int land) { landWaehlen(land); });
 
     QMenu *runde = menue(leiste, "M_Spielrunde", QStringLiteral("Spiel&runde"));
     QAction *naechste = menueEintrag(runde, "UM_Rundeneu", QStringLiteral("Nächste &Runde"), QKeySequence(Qt::Key_F4));
@@ -387,6 +391,7 @@ void Form1::anzeigenAktualisieren() {
     jahrAnzeigen();
     spielerAnzeigen();
     scoreAnzeigen();
+    if (lageMenue_) lageMenue_->aktualisieren();
 }
 
 void Form1::optionenAnzeigen() {
@@ -615,6 +620,7 @@ void Form1::closeEvent(QCloseEvent *event) {
     // The report and Top-10 windows would otherwise keep the program alive.
     if (report_) report_->close();
     if (topform_) topform_->close();
+    if (lageMenue_) lageMenue_->schliessen();
     event->accept();
     emit beendet();
 }

@@ -22,6 +22,7 @@ class QTimer;
 namespace keltosar {
 
 class Karte;
+class LageMenue;
 class Report;
 class StartSound;
 class Topform;
@@ -110,6 +111,7 @@ private:
     StartSound *startSound_ = nullptr;
     QPointer<Report> report_;
     QPointer<Topform> topform_;
+    LageMenue *lageMenue_ = nullptr;
 
     QLabel *label1_ = nullptr;
     QLabel *label2_ = nullptr;

@@ -124,6 +124,18 @@ void aufBildschirmMitte(QWidget *fenster) {
     }
 }
 
+void nebenfensterZeigen(QWidget *fenster, bool &zentriert) {
+    if (!zentriert) {
+        zentriert = true;
+        fenster->adjustSize();
+        aufBildschirmMitte(fenster);
+    }
+    fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
 QAction *menueEintrag(QMenu *menue, const char *name, const QString &text, const QKeySequence &kurz) {
     QAction *a = menue->addAction(text);
     a->setObjectName(QString::fromLatin1(name));

@@ -72,6 +72,11 @@ QVBoxLayout *fensterSpalte(QWidget *fenster, const QMargins &rand = kFensterRand
 // Moves the window, frame and all, to the middle of the screen it is on.
 void aufBildschirmMitte(QWidget *fenster);
 
+// Shows a window that stays open beside the game: in the middle of the
+// screen the first time (`zentriert` remembers it), restored from the task
+// bar, and brought to the front.
+void nebenfensterZeigen(QWidget *fenster, bool &zentriert);
+
 // Shows a window modally: it is made when its command opens it and gone when
 // it closes.
 template <typename Fenster, typename... Args>

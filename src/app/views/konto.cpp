@@ -40,10 +40,19 @@ Konto::Konto(Spielstand &s, QWidget *parent)
     auto *kontoText = new QLabel(QStringLiteral("Kontostand:"), tafel);
     kontoText->setObjectName(QStringLiteral("Kontostand_Text"));
     kontostand_ = betrag("Kontostand", tafel);
+    const QString kontoTipp = QStringLiteral(
+        "Das Geld in der Kasse des gewählten Landes. Jede Provinz hat ihre eigene Kasse; Geld wandert nur durch "
+        "\"Geld überweisen\" von einer zur anderen.");
+    kontoText->setToolTip(kontoTipp);
+    kontostand_->setToolTip(kontoTipp);
     auto *schatzText = new QLabel(QStringLiteral("Staatsschatz:"), tafel);
     schatzText->setObjectName(QStringLiteral("Staatsschatz_Text"));
     QLabel *staatsschatz = betrag("Staatsschatz", tafel);
     staatsschatz->setText(QString::fromStdString(geldFormat(schatz)));
+    const QString schatzTipp =
+        QStringLiteral("Die Kassen aller Länder deines Machtbereichs zusammen. Schulden einer Provinz zählen mit.");
+    schatzText->setToolTip(schatzTipp);
+    staatsschatz->setToolTip(schatzTipp);
     zahlen->addWidget(kontoText);
     zahlen->addWidget(kontostand_);
     zahlen->addSpacing(22);

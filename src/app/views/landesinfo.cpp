@@ -41,11 +41,16 @@ Landesinfo::Landesinfo(const Spielstand &s, int land, QWidget *parent) : QDialog
         const char *beschriftung;
         const char *name;
         const std::string &wert;
+        const char *tipp;
     } zeilen[] = {
-        {"Abkürzung:", "Label2", info.kuerzel},
-        {"Hauptstadt:", "Label3", info.hauptstadt},
-        {"Einwohner:", "Label4", info.einwohner},
-        {"Kasse:", "Label5", info.kasse},
+        {"Abkürzung:", "Label2", info.kuerzel, "Das Kürzel des Landes, wie es auf der Karte steht."},
+        {"Hauptstadt:", "Label3", info.hauptstadt, "Die Hauptstadt, von der aus das Land regiert wird."},
+        {"Einwohner:", "Label4", info.einwohner,
+         "Die Menschen, die in diesem Land leben. Geburten, Tod, Wanderung und Seuchen ändern ihre Zahl mit "
+         "jedem Jahreswechsel."},
+        {"Kasse:", "Label5", info.kasse,
+         "Das Geld in der Kasse dieses Landes. Jedes Land hat seine eigene Kasse, auch als Provinz eines "
+         "Reichs."},
     };
     int reihe = 0;
     for (const auto &z : zeilen) {
@@ -53,6 +58,8 @@ Landesinfo::Landesinfo(const Spielstand &s, int land, QWidget *parent) : QDialog
         text->setObjectName(QString::fromLatin1(z.name) + QStringLiteral("_Text"));
         QLabel *wert = neuesLabel(z.name, z.wert, this);
         text->setBuddy(wert);
+        text->setToolTip(QString::fromUtf8(z.tipp));
+        wert->setToolTip(QString::fromUtf8(z.tipp));
         raster->addWidget(text, reihe, 0);
         raster->addWidget(wert, reihe, 1);
         ++reihe;
@@ -66,6 +73,15 @@ Landesinfo::Landesinfo(const Spielstand &s, int land, QWidget *parent) : QDialog
     label20->setMinimumHeight(2 * label20->fontMetrics().lineSpacing());
     label20->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QLabel *label30 = neuesLabel("Label30", info.handel, this);
+    label10->setToolTip(
+        QStringLiteral("Ob das Land ein selbständiger Staat ist oder als Provinz zu einem Reich "
+                       "gehört, und zu welchem."));
+    label20->setToolTip(
+        QStringLiteral("Die Länder, über die dieses Land herrscht, es selbst eingeschlossen. "
+                       "Eine Provinz führt hier keine eigenen Länder."));
+    label30->setToolTip(
+        QStringLiteral("Ob Babylonien mit diesem Land Handel treibt. Jedes laufende Abkommen "
+                       "hebt Babyloniens Einnahmen und bringt dem Partner jedes Jahr Geld."));
 
     auto *command1 =
         knopf(this, QStringLiteral("Fenster schließen"), QStringLiteral("Command1"), Eingabetaste::Drueckt);

@@ -22,6 +22,7 @@ struct Balken {
     const char *beschriftung;
     const char *tipp;
     QColor farbe;
+    const char *erklaerung;  // the caption's tooltip: what the bar measures
 };
 }  // namespace
 
@@ -45,9 +46,14 @@ Wirt::Wirt(const Spielstand &s, QWidget *parent)
                        statistikUeberschrift("Die Wirtschaft deines Machtbereichs", s), parent) {
     // The bars in green, yellow and cyan of the standard sixteen-colour palette.
     const std::array<Balken, 3> balken = {{
-        {"Picture1", "Ernte:", "Balkengrafik: Landwirtschaftliche Produktion", QColor(0, 128, 0)},
-        {"Picture2", "Bedarfsdeckung:", "Balkengrafik: Eigenbedarf der Bevölkerung (Referenz)", QColor(255, 255, 0)},
-        {"Picture3", "städtische Produktion:", "Balkengrafik: Handwerkliche Produktion", QColor(0, 128, 128)},
+        {"Picture1", "Ernte:", "Balkengrafik: Landwirtschaftliche Produktion", QColor(0, 128, 0),
+         "Die Ernte des letzten Jahres im Mittel deiner Länder. Reicht der grüne Balken über den gelben hinaus, "
+         "ernten sie mehr, als ihre Menschen brauchen."},
+        {"Picture2", "Bedarfsdeckung:", "Balkengrafik: Eigenbedarf der Bevölkerung (Referenz)", QColor(255, 255, 0),
+         "Der Maßstab der beiden anderen Balken: so viel brauchen die Menschen deines Machtbereichs selbst."},
+        {"Picture3", "städtische Produktion:", "Balkengrafik: Handwerkliche Produktion", QColor(0, 128, 128),
+         "Was Handwerk und Handel deiner Städte im letzten Jahr hergestellt haben, im Mittel deiner Länder und "
+         "am selben Maßstab gemessen."},
     }};
     const std::array<float, 3> laengen = wirtschaftsBalken(s);
 
@@ -56,6 +62,9 @@ Wirt::Wirt(const Spielstand &s, QWidget *parent)
     auto *landpreis = new QLabel(anzeigeText(landpreisText(s)), tafel);
     landpreis->setObjectName(QStringLiteral("Landpreis"));
     landpreis->setTextFormat(Qt::PlainText);
+    landpreis->setToolTip(
+        QStringLiteral("Was ein Acker Palastland beim Verkauf bringt. Der Preis wird jedes "
+                       "Jahr neu ausgehandelt und steigt mit den Jahren."));
     r->addWidget(landpreis, 0, 0, 1, 2);
     r->setRowMinimumHeight(1, 8);
 
@@ -64,9 +73,13 @@ Wirt::Wirt(const Spielstand &s, QWidget *parent)
         const int reihe = static_cast<int>(i) + 2;
         auto *text = new QLabel(QString::fromUtf8(b.beschriftung), tafel);
         text->setObjectName(QString::fromLatin1(b.name) + QStringLiteral("_Text"));
+        text->setToolTip(QString::fromUtf8(b.erklaerung));
         auto *bild = new QLabel(tafel);
         bild->setObjectName(QString::fromLatin1(b.name));
         bild->setToolTip(QString::fromUtf8(b.tipp));
+        // A screen reader names the chart by its caption and says what it measures.
+        bild->setAccessibleName(QString::fromUtf8(b.beschriftung).chopped(1));
+        bild->setAccessibleDescription(QString::fromUtf8(b.erklaerung));
         bild->setFixedSize(kBreite, kHoehe);
         bild->setPixmap(QPixmap::fromImage(balkenBild(laengen[i], b.farbe)));
         r->addWidget(text, reihe, 0);

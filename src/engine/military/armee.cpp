@@ -28,6 +28,30 @@ std::string offiziersZeile(int32_t infanteristen, int32_t offiziere, bool einzah
 
 }  // namespace
 
+Heeresgrenze heeresgrenze(const Spielstand &s) {
+    Heeresgrenze g;
+    int64_t start = 0;
+    for (int p : landIndizes(s.babylonien().Machtbereich)) {
+        g.einwohner += s.land(p).Einwohner;
+        start += s.land(p).StartEinwohner;
+    }
+    // The limit grows with the people and with the years; a realm above its
+    // reference population may raise more, one below it (but above half of
+    // it) fewer, down to a single soldier.
+    const auto e = static_cast<double>(g.einwohner);
+    const int jahre = kStartjahr - s.Jahr;
+    g.referenz = runde(static_cast<double>(start) * std::pow(1.0014, jahre));
+    double x = e - g.referenz;
+    if (x + e < 0.0) x = 0.0;
+    g.maxInfanteristen = in32((e / 50.0 + x / 40.0) * heeresWachstum(s.Jahr));
+    if (g.maxInfanteristen < 1) g.maxInfanteristen = 1;
+    if (erfunden(s.StreitwagenForschung)) {
+        g.maxStreitwagen = in32(e * 0.0033);
+        if (g.maxInfanteristen < g.maxStreitwagen) g.maxStreitwagen = g.maxInfanteristen;
+    }
+    return g;
+}
+
 ArmeeFenster armeeOeffnen(const Spielstand &s) {
     ArmeeFenster f;
     // What the boxes and labels show before anything is typed: an army of none.
@@ -42,12 +66,7 @@ ArmeeFenster armeeOeffnen(const Spielstand &s) {
     f.LabelD = geldFormat(0);
 
     f.Label00 = "Die babylonische Armee aufstellen " + zahlText(s.Jahr);
-    int64_t e = 0;
-    int64_t start = 0;
-    for (int p : landIndizes(s.babylonien().Machtbereich)) {
-        e += s.land(p).Einwohner;
-        start += s.land(p).StartEinwohner;
-    }
+    const Heeresgrenze grenze = heeresgrenze(s);
 
     // Setting the box is an edit like any other, when it changes the text.
     if (const std::string infanterie = bloss(s.Infanteristen); infanterie != f.Text1)
@@ -56,15 +75,7 @@ ArmeeFenster armeeOeffnen(const Spielstand &s) {
     f.Text2 = bloss(f.Offiziere);
     f.Label2 = offiziersZeile(s.Infanteristen, f.Offiziere, false);
 
-    // The limit grows with the people and with the years; a realm above its
-    // reference population may raise more, one below it (but above half of
-    // it) fewer, down to a single soldier.
-    const int jahre = kStartjahr - s.Jahr;
-    const double referenz = runde(static_cast<double>(start) * std::pow(1.0014, jahre));
-    double x = static_cast<double>(e) - referenz;
-    if (x + static_cast<double>(e) < 0.0) x = 0.0;
-    f.MaxInfanteristen = in32((static_cast<double>(e) / 50.0 + x / 40.0) * heeresWachstum(s.Jahr));
-    if (f.MaxInfanteristen < 1) f.MaxInfanteristen = 1;
+    f.MaxInfanteristen = grenze.maxInfanteristen;
     f.Label1 = "Du kannst maximal" + zahlText(f.MaxInfanteristen) + " Infanteristen aufstellen.";
 
     if (s.Jahr < kStreitwagenJahr) f.Label3 = "Streitwagen wurden in Babylonien noch nicht eingeführt.";
@@ -72,8 +83,7 @@ ArmeeFenster armeeOeffnen(const Spielstand &s) {
         f.streitwagenVerfuegbar = true;
         if (const std::string streitwagen = bloss(s.Streitwagen); streitwagen != f.Text3)
             if (auto warnung = streitwagenEingeben(f, streitwagen)) f.meldungen.push_back(*warnung);
-        f.MaxStreitwagen = in32(static_cast<double>(e) * 0.0033);
-        if (f.MaxInfanteristen < f.MaxStreitwagen) f.MaxStreitwagen = f.MaxInfanteristen;
+        f.MaxStreitwagen = grenze.maxStreitwagen;
         f.Label3 = bloss(f.MaxStreitwagen) +
                    (f.MaxStreitwagen < 2 ? " Streitwagen steht zur Verfügung." : " Streitwagen stehen zur Verfügung.");
     }

@@ -47,6 +47,16 @@ struct ArmeeFenster {
     std::vector<Meldung> meldungen;
 };
 
+// The largest army the window accepts this year and the realm's figures
+// that set it; the window and the situation report both read it here.
+struct Heeresgrenze {
+    int64_t einwohner = 0;  // the people of Babylonia's realm now
+    double referenz = 0.0;  // the realm's start population grown 0.14 % a year
+    int32_t maxInfanteristen = 1;
+    int32_t maxStreitwagen = 0;  // 0 until chariots are invented
+};
+Heeresgrenze heeresgrenze(const Spielstand &s);
+
 // Fills the window from the state: limits, counts and texts.
 ArmeeFenster armeeOeffnen(const Spielstand &s);
 

@@ -23,15 +23,20 @@ bool alleImZustand(const Spielstand &s, int16_t zustand) {
 
 }  // namespace
 
+Feldzugbedingungen feldzugBedingungen(const Spielstand &s) {
+    return {kriegsAnzahl(s) > 0, s.Infanteristen != 0, !alleImZustand(s, kKriegErklaert),
+            !alleImZustand(s, kFriedenAngeboten)};
+}
+
 std::optional<Meldung> feldzugVerweigert(const Spielstand &s) {
-    if (kriegsAnzahl(s) == 0) return feldzugMeldung("  Babylonien befindet sich nicht im Krieg !   ");
-    // Chariots alone make no campaign.
-    if (s.Infanteristen == 0) return feldzugMeldung("  Du hast keine Armee aufgestellt !  ");
-    if (alleImZustand(s, kKriegErklaert))
+    const Feldzugbedingungen b = feldzugBedingungen(s);
+    if (!b.imKrieg) return feldzugMeldung("  Babylonien befindet sich nicht im Krieg !   ");
+    if (!b.armee) return feldzugMeldung("  Du hast keine Armee aufgestellt !  ");
+    if (!b.erklaerungAngekommen)
         return feldzugMeldung(
             "  Der Gesandte mit der Kriegserklärung ist noch unterwegs !   \r\n"
             "  Ein Feldzug ist frühestens nächstes Jahr möglich.");
-    if (alleImZustand(s, kFriedenAngeboten))
+    if (!b.nichtNurFrieden)
         return feldzugMeldung(
             "  Ein Gesandter ist mit einem Friedensangebot unterwegs !   \r\n"
             "  Man warte erstmal die Antwort ab...");
@@ -67,7 +72,7 @@ int reichVon(const Spielstand &s, int land) {
 
 Feldzugstart feldzugStarten(Spielstand &s, int land) {
     const std::vector<int> ziele = feldzugZiele(s);
-    if (ziele.empty()) return {feldzugMeldung("  Du kannst zur Zeit keinen Feldzug durchführen!  "), std::nullopt};
+    if (ziele.empty()) return {feldzugMeldung(kKeinFeldzugZiel), std::nullopt};
     if (std::find(ziele.begin(), ziele.end(), land) == ziele.end()) return {};
     const Schlachtbefehl befehl{reichVon(s, land), land, kAus};
     s.Schlachtfeld = befehl.Schlachtfeld;

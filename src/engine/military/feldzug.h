@@ -15,6 +15,18 @@
 namespace keltosar {
 
 inline constexpr const char *kFeldzugTitel = "Feldzug";
+// The window's answer to "Feldzug" when it offers no target.
+inline constexpr const char *kKeinFeldzugZiel = "  Du kannst zur Zeit keinen Feldzug durchführen!  ";
+
+// What the menu command asks before the window opens, one test for each of
+// its refusals; the situation report shows them too.
+struct Feldzugbedingungen {
+    bool imKrieg = false;               // some war slot is taken
+    bool armee = false;                 // infantry raised (chariots alone make no campaign)
+    bool erklaerungAngekommen = false;  // not every war is still on the envoy's way
+    bool nichtNurFrieden = false;       // not every war waits for the answer to a peace offer
+};
+Feldzugbedingungen feldzugBedingungen(const Spielstand &s);
 
 // The menu command's four refusals, in their order; nullopt when the window may open.
 std::optional<Meldung> feldzugVerweigert(const Spielstand &s);

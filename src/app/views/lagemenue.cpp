@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/views/lagemenue.h"
+
+#include <QMenu>
+
+#include "app/ui/bausteine.h"
+#include "app/views/lage.h"
+#include "app/views/welt.h"
+
+namespace keltosar {
+
+LageMenue::LageMenue(QMenu *info, QWidget *hauptfenster, const Spielstand &s, std::function<void(int)> landOeffnen)
+    : QObject(hauptfenster), hauptfenster_(hauptfenster), s_(s), landOeffnen_(std::move(landOeffnen)) {
+    setObjectName(QStringLiteral("LageMenue"));
+    QAction *welt = menueEintrag(info, "UM_Welt", QStringLiteral("Die W&elt"), QKeySequence(Qt::Key_F6));
+    QAction *lage = menueEintrag(info, "UM_Lage", QStringLiteral("La&ge des Reichs"), QKeySequence(Qt::Key_F7));
+    menueBefehl(welt, this, [this] { weltOeffnen(); });
+    menueBefehl(lage, this, [this] { lageOeffnen(); });
+}
+
+Welt *LageMenue::welt() const { return welt_; }
+
+Lage *LageMenue::lage() const { return lage_; }
+
+void LageMenue::weltOeffnen() {
+    if (!welt_) welt_ = new Welt(s_, landOeffnen_, hauptfenster_);
+    welt_->oeffnen();
+}
+
+void LageMenue::lageOeffnen() {
+    if (!lage_) lage_ = new Lage(s_, hauptfenster_);
+    lage_->oeffnen();
+}
+
+void LageMenue::aktualisieren() {
+    if (welt_) welt_->aktualisieren();
+    if (lage_) lage_->aktualisieren();
+}
+
+void LageMenue::schliessen() {
+    if (welt_) welt_->close();
+    if (lage_) lage_->close();
+}
+
+}  // namespace keltosar

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The menu entries of the world and the situation window (menu
+// "Informationen", F6 and F7) and the one instance of each. The main window
+// tells it when a year turn, a load or a new game has changed the state,
+// and the open windows follow.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+#include "engine/state/spielstand.h"
+
+class QMenu;
+class QWidget;
+
+namespace keltosar {
+
+class Lage;
+class Welt;
+
+class LageMenue : public QObject {
+    Q_OBJECT
+public:
+    // `landOeffnen` shows a land's information as the main window's land buttons do.
+    LageMenue(QMenu *info, QWidget *hauptfenster, const Spielstand &s, std::function<void(int)> landOeffnen);
+
+    void weltOeffnen();
+    void lageOeffnen();
+    // The state changed under the windows: every open one shows it anew.
+    void aktualisieren();
+    // The main window closes: so do these.
+    void schliessen();
+
+    // The open windows, nullptr when closed.
+    Welt *welt() const;
+    Lage *lage() const;
+
+private:
+    QWidget *hauptfenster_;
+    const Spielstand &s_;
+    std::function<void(int)> landOeffnen_;
+    QPointer<Welt> welt_;
+    QPointer<Lage> lage_;
+};
+
+}  // namespace keltosar

@@ -1,0 +1,434 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The world window and the situation window: what they show of a game with
+// several realms, wars in every state and trade, that they are one window
+// each and follow the year turn, the map's colours against the main map's,
+// its sharpness at double density, and the keyboard and mouse on it.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "app/military/schlachtfenster.h"
+#include "app/shell/form1.h"
+#include "app/views/finan.h"
+#include "app/views/karte.h"
+#include "app/views/konto.h"
+#include "app/views/lage.h"
+#include "app/views/lagemenue.h"
+#include "app/views/landesinfo.h"
+#include "app/views/volksinfo.h"
+#include "app/views/welt.h"
+#include "app/views/wirt.h"
+#include "engine/military/armee.h"
+#include "engine/military/lage.h"
+#include "engine/military/schlacht.h"
+#include "engine/state/laender.h"
+#include "engine/views/kartenlage.h"
+#include "testhilfe.h"
+
+using namespace keltosar;
+using testhilfe::Arbeitsverzeichnis;
+using testhilfe::beschriftung;
+using testhilfe::kind;
+using testhilfe::menue;
+using testhilfe::ModalRoboter;
+
+namespace {
+
+LageMenue &lageMenue(Form1 &form) { return *kind<LageMenue>(form, "LageMenue"); }
+
+void mittlererStand(Form1 &form) {
+    testhilfe::mittlereLage(form.spielstand());
+    form.anzeigenAktualisieren();
+}
+
+// Whether a map pixel lies clear of every code, mark and selection frame.
+bool ohneZeichen(QPoint p) {
+    for (int land = 1; land <= kLaender; ++land) {
+        const Rechteck s = kartenLage(land).schild;
+        if (QRect(s.x, s.y, s.breite, s.hoehe).adjusted(-8, -7, 12, 7).contains(p)) return false;
+    }
+    return true;
+}
+
+// A pixel of the land clear of codes and marks, found on the map itself;
+// the test fails if the land has none.
+QPoint landPunkt(const Weltkarte &karte, int land) {
+    const Rechteck box = kartenLage(land).umriss;
+    for (int y = box.y; y < box.y + box.hoehe; ++y)
+        for (int x = box.x; x < box.x + box.breite; ++x) {
+            const QPoint p(x, y);
+            // Its neighbours belong to the land too: no border pixel.
+            if (ohneZeichen(p) && karte.landBei(p) == land && karte.landBei(p + QPoint(1, 1)) == land &&
+                karte.landBei(p - QPoint(1, 1)) == land)
+                return p;
+        }
+    return {-1, -1};
+}
+
+QStringList zeilen(QWidget &fenster, const char *name) { return beschriftung(fenster, name).split('\n'); }
+
+}  // namespace
+
+class TestLage : public QObject {
+    Q_OBJECT
+private slots:
+    void lageZeigtDieLage();
+    void lageOhneKriegUndArmee();
+    void weltZeigtReicheKriegeUndHandel();
+    void weltFarbenWieDieHauptkarte();
+    void weltScharfBeiDoppelterDichte();
+    void weltMitTastaturUndMaus();
+    void beideFolgenDemJahreswechsel();
+    void zahlenErklaerenSich_data();
+    void zahlenErklaerenSich();
+};
+
+void TestLage::lageZeigtDieLage() {
+    Arbeitsverzeichnis ordner;
+    Form1 form;
+    testhilfe::spielBereit(form);
+    mittlererStand(form);
+    QVERIFY(lageMenue(form).lage() == nullptr);
+    menue(form, "UM_Lage");
+    Lage *lage = lageMenue(form).lage();
+    QVERIFY(lage != nullptr);
+    QVERIFY(lage->isVisible());
+    QCOMPARE(beschriftung(*lage, "Label00"), QStringLiteral("Die Lage Babyloniens 1620 v. Chr."));
+    QCOMPARE(
+        zeilen(*lage, "Kriege"),
+        (QStringList{
+            QStringLiteral("1. Arabien: Offener Krieg, bereit für einen Feldzug (Ziele: Arabien)"),
+            QStringLiteral("2. Ägypten: Kriegserklärung unterwegs, ein Feldzug ist frühestens nächstes Jahr "
+                           "möglich"),
+            QStringLiteral("3. Persien: Friedensangebot unterwegs, die Antwort kommt mit dem nächsten Jahreswechsel"),
+            QStringLiteral("4. Syrien: Feldzug in diesem Jahr schon geführt, nächstes Jahr wieder möglich"),
+            QStringLiteral("5. Hethitien: Offener Krieg, bereit für einen Feldzug (kein Land des Gegners grenzt "
+                           "an dein Reich)"),
+        }));
+    QCOMPARE(zeilen(*lage, "Handel"),
+             (QStringList{
+                 QStringLiteral("1. Baktrien: läuft noch 7 Jahre"),
+                 QStringLiteral("2. Saba: Angebot unterwegs, die Antwort kommt mit dem nächsten Jahreswechsel"),
+                 QStringLiteral("3. Parthien: läuft mit dem nächsten Jahreswechsel aus"),
+             }));
+    QCOMPARE(beschriftung(*lage, "Anleihe"),
+             QStringLiteral("Anleihe über 500.000 $, noch 3 Jahre; am Fälligkeitstermin sind 1.005.679 $ "
+                            "zurückzuzahlen."));
+    // The limit is the one the army window would show.
+    const ArmeeFenster armee = armeeOeffnen(form.spielstand());
+    const QStringList heer = zeilen(*lage, "Armee");
+    QCOMPARE(heer.value(0), QStringLiteral("Infanteristen: 1200, davon geführt von 13 Offizieren"));
+    QCOMPARE(heer.value(1), QStringLiteral("Streitwagen: 20"));
+    QCOMPARE(heer.value(2), QStringLiteral("Sold und Miete pro Jahr: 343.250 $, dazu 13 Äcker Palastland für die "
+                                           "Offiziere"));
+    QCOMPARE(
+        heer.value(3),
+        QStringLiteral("Die Armee darf in diesem Jahr höchstens %1 Infanteristen zählen.").arg(armee.MaxInfanteristen));
+    QVERIFY2(heer.join('\n').contains(QStringLiteral("Streitwagen: höchstens %1,").arg(armee.MaxStreitwagen)),
+             qPrintable(heer.join('\n')));
+    const QStringList feldzug = zeilen(*lage, "Feldzug");
+    QCOMPARE(feldzug.size(), 6);
+    for (int i = 0; i < 5; ++i) QVERIFY2(feldzug[i].startsWith(QStringLiteral("erfüllt: ")), qPrintable(feldzug[i]));
+    QCOMPARE(feldzug[5], QStringLiteral("Ein Feldzug ist möglich."));
+
+    // One window: asked again, the same one comes to the front.
+    menue(form, "UM_Lage");
+    QCOMPARE(lageMenue(form).lage(), lage);
+    QCOMPARE(form.findChildren<Lage *>().size(), 1);
+}
+
+// No war, no army: the conditions say why the campaign is refused, and the
+// refusal is quoted as the command shows it.
+void TestLage::lageOhneKriegUndArmee() {
+    Arbeitsverzeichnis ordner;
+    Form1 form;
+    testhilfe::spielBereit(form);
+    menue(form, "UM_Lage");
+    Lage &lage = *lageMenue(form).lage();
+    QCOMPARE(beschriftung(lage, "Kriege"), QStringLiteral("Babylonien befindet sich nicht im Krieg."));
+    QCOMPARE(beschriftung(lage, "Handel"), QStringLiteral("Es bestehen keine Handelsabkommen und keine Angebote."));
+    QCOMPARE(beschriftung(lage, "Anleihe"), QStringLiteral("Der Palast hat keine Anleihe ausgegeben."));
+    const QStringList feldzug = zeilen(lage, "Feldzug");
+    QCOMPARE(feldzug.value(0), QStringLiteral("nicht erfüllt: Babylonien befindet sich im Krieg."));
+    QCOMPARE(feldzug.value(1), QStringLiteral("nicht erfüllt: Mindestens ein Infanterist ist aufgestellt "
+                                              "(Streitwagen allein genügen nicht)."));
+    QCOMPARE(feldzug.last(),
+             QStringLiteral("Der Befehl \"Feldzug\" antwortet: Babylonien befindet sich nicht im Krieg !"));
+    QVERIFY(zeilen(lage, "Armee").join('\n').contains(QStringLiteral("höchstens 4000 Infanteristen")));
+}
+
+void TestLage::weltZeigtReicheKriegeUndHandel() {
+    Arbeitsverzeichnis ordner;
+    Form1 form;
+    testhilfe::spielBereit(form);
+    mittlererStand(form);
+    menue(form, "UM_Welt");
+    Welt *welt = lageMenue(form).welt();
+    QVERIFY(welt != nullptr);
+    QCOMPARE(welt->windowTitle(), QStringLiteral("Die Welt"));
+    QCOMPARE(beschriftung(*welt, "Label00"), QStringLiteral("Die Welt 1620 v. Chr."));
+
+    // The legend names every realm with its head and lands, Babylonia's first.
+    QTextDocument legende;
+    legende.setHtml(beschriftung(*welt, "Legende"));
+    // Each row: the colour's swatch, then the realm (a cell of its own).
+    QStringList reiche = legende.toPlainText().split('\n', Qt::SkipEmptyParts);
+    reiche.removeAll(QStringLiteral("■■"));
+    QVERIFY2(reiche.size() > 2, qPrintable(legende.toPlainText()));
+    QCOMPARE(reiche[0], QStringLiteral("Die Reiche"));
+    QCOMPARE(reiche[1], QStringLiteral("Babylonien (dein Reich): Babylonien, Assyrien, Mesopotamien"));
+    for (const QString &erwartet : {QStringLiteral("Ägypten: Ägypten, Palästina, Nabatäa"),
+                                    QStringLiteral("Hethitien: Hethitien, Kilikien, Zypern"),
+                                    QStringLiteral("Persien: Persien, Medien"), QStringLiteral("Saba: Saba")})
+        QVERIFY2(reiche.contains(erwartet), qPrintable(erwartet));
+    // 18 lands, 7 of them provinces: eleven realms.
+    QCOMPARE(reiche.size(), 1 + 11);
+
+    QTextDocument beziehungen;
+    beziehungen.setHtml(beschriftung(*welt, "Beziehungen"));
+    const QString b = beziehungen.toPlainText();
+    for (const QString &zeile :
+         {QStringLiteral("Arabien: Offener Krieg"), QStringLiteral("Ägypten: Kriegserklärung unterwegs"),
+          QStringLiteral("Persien: Friedensangebot unterwegs"), QStringLiteral("Syrien: Feldzug in diesem Jahr"),
+          QStringLiteral("Hethitien: Offener Krieg"), QStringLiteral("Baktrien: läuft noch 7 Jahre"),
+          QStringLiteral("Saba: Angebot unterwegs"), QStringLiteral("Parthien: läuft mit dem nächsten")})
+        QVERIFY2(b.contains(zeile), qPrintable(zeile));
+
+    // Each land tells whose it is and how it stands with Babylonia, on the
+    // map's tooltip, its accessible description and the line below it.
+    Weltkarte &karte = *welt->karte();
+    const Weltlage lage = weltlage(form.spielstand());
+    for (int land : {kNabataea, kMedien, kBaktrien, kAssyrien}) {
+        karte.waehlen(land);
+        QCOMPARE(beschriftung(*welt, "Auswahl"), QString::fromStdString(lage.land(land).text));
+        QCOMPARE(karte.accessibleDescription(), QString::fromStdString(lage.land(land).text));
+    }
+    QCOMPARE(beschriftung(*welt, "Auswahl"), QStringLiteral("Assyrien (AS), eine Provinz des Reichs Babylonien."));
+    karte.waehlen(kNabataea);
+    QCOMPARE(beschriftung(*welt, "Auswahl"),
+             QStringLiteral("Nabatäa (NA), eine Provinz des Reichs Ägypten. Krieg mit Babylonien: "
+                            "Kriegserklärung unterwegs, ein Feldzug ist frühestens nächstes Jahr möglich."));
+
+    menue(form, "UM_Welt");
+    QCOMPARE(form.findChildren<Welt *>().size(), 1);
+}
+
+// Babylonia's realm has the very colour the main map's power map gives it;
+// every other realm one colour of its own for all its lands.
+void TestLage::weltFarbenWieDieHauptkarte() {
+    Arbeitsverzeichnis ordner;
+    Form1 form;
+    testhilfe::spielBereit(form);
+    mittlererStand(form);
+    form.machtbereichZeichnen();
+    const QImage haupt = form.karte().bild();
+    menue(form, "UM_Welt");
+    const Weltkarte &karte = *lageMenue(form).welt()->karte();
+    const QImage bild = karte.bild(1.0);
+    const Weltlage lage = weltlage(form.spielstand());
+    QList<QRgb> fremde;
+    for (int land = 1; land <= kLaender; ++land) {
+        const QPoint p = landPunkt(karte, land);
+        QVERIFY2(p.x() >= 0, qPrintable(QStringLiteral("no free pixel in land %1").arg(land)));
+        const int reich = lage.land(land).reich;
+        if (reich == kBabylonien) {
+            QCOMPARE(bild.pixel(p), haupt.pixel(p));
+        } else {
+            QCOMPARE(QColor(bild.pixel(p)), Weltkarte::reichsFarbe(reich));
+            if (reich == land) fremde.append(bild.pixel(p));
+        }
+    }
+    // The heads' colours differ from each other and from Babylonia's.
+    const QRgb babylonien = bild.pixel(landPunkt(karte, kBabylonien));
+    for (int i = 0; i < fremde.size(); ++i) {
+        QVERIFY(fremde[i] != babylonien);
+        for (int j = i + 1; j < fremde.size(); ++j) QVERIFY(fremde[i] != fremde[j]);
+    }
+}
+
+// At double density each map pixel becomes a 2 x 2 block of the very same
+// colour: enlarged, never smoothed.
+void TestLage::weltScharfBeiDoppelterDichte() {
+    Arbeitsverzeichnis ordner;
+    Form1 form;
+    testhilfe::spielBereit(form);
+    mittlererStand(form);
+    menue(form, "UM_Welt");
+    const Weltkarte &karte = *lageMenue(form).welt()->karte();
+    const QImage einfach = karte.bild(1.0);
+    const QImage doppelt = karte.bild(2.0);
+    QCOMPARE(doppelt.size(), QSize(2 * kKarteBreite, 2 * kKarteHoehe));
+    int geprueft = 0;
+    // Along a row through lands, borders and sea, away from the codes.
+    for (int land : {kSaba, kBaktrien, kAegypten}) {
+        const QPoint p = landPunkt(karte, land);
+        for (int x = 0; x < kKarteBreite; ++x) {
+            if (!ohneZeichen(QPoint(x, p.y()))) continue;
+            const QRgb farbe = einfach.pixel(x, p.y());
+            QCOMPARE(doppelt.pixel(2 * x, 2 * p.y()), farbe);
+            QCOMPARE(doppelt.pixel(2 * x + 1, 2 * p.y() + 1), farbe);
+            ++geprueft;
+        }
+    }
+    QVERIFY2(geprueft > 3 * kKarteBreite / 2, qPrintable(QString::number(geprueft)));
+}
+
+void TestLage::weltMitTastaturUndMaus() {
+    Arbeitsverzeichnis ordner;
+    Form1 form;
+    testhilfe::spielBereit(form);
+    mittlererStand(form);
+    menue(form, "UM_Welt");
+    Welt &welt = *lageMenue(form).welt();
+    testhilfe::zeigen(welt);
+    Weltkarte &karte = *welt.karte();
+    karte.setFocus();
+    QTRY_VERIFY(karte.hasFocus());
+
+    // The keys walk the lands by name: Ägypten first, Arabien next.
+    QTest::keyClick(&karte, Qt::Key_Home);
+    QCOMPARE(karte.auswahl(), kAegypten);
+    QTest::keyClick(&karte, Qt::Key_Right);
+    QCOMPARE(karte.auswahl(), kArabien);
+    QTest::keyClick(&karte, Qt::Key_Tab);
+    QCOMPARE(karte.auswahl(), kArmenien);
+    QTest::keyClick(&karte, Qt::Key_Left);
+    QCOMPARE(karte.auswahl(), kArabien);
+    QTest::keyClick(&karte, Qt::Key_End);
+    QCOMPARE(karte.auswahl(), kZypern);
+    // Past the last land, Tab leaves the map for the window's other controls.
+    QTest::keyClick(&karte, Qt::Key_Tab);
+    QCOMPARE(karte.auswahl(), kZypern);
+    QVERIFY(!karte.hasFocus());
+    karte.setFocus();
+    QTest::keyClick(&karte, Qt::Key_Home);
+
+    // Enter opens the land information of the chosen land, as the main
+    // window's land buttons do; so does a click on a land.
+    QStringList ueberschriften;
+    const auto lesen = testhilfe::pruefe([&](QWidget *w) {
+        ueberschriften << beschriftung(*w, "Label1");
+        w->close();
+    });
+    {
+        ModalRoboter roboter({lesen});
+        QTest::keyClick(&karte, Qt::Key_Return);
+        QTRY_VERIFY(roboter.alleBeantwortet());
+        QCOMPARE(roboter.gesehen().at(0).klasse, QStringLiteral("Landesinfo"));
+    }
+    {
+        ModalRoboter roboter({lesen});
+        QTest::mouseClick(&karte, Qt::LeftButton, {}, landPunkt(karte, kPersien));
+        QTRY_VERIFY(roboter.alleBeantwortet());
+        QCOMPARE(karte.auswahl(), kPersien);
+    }
+    QCOMPARE(ueberschriften, (QStringList{QStringLiteral("Ägypten 1620"), QStringLiteral("Persien 1620")}));
+    QCOMPARE(form.spielstand().InfoLand, int16_t{kPersien});
+    // The sea opens nothing.
+    QTest::mouseClick(&karte, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    // Back from the land information the map has the keys again: Esc
+    // closes the window, and the menu makes a new one.
+    QTRY_VERIFY(karte.hasFocus());
+    QTest::keyClick(&karte, Qt::Key_Escape);
+    QTRY_VERIFY(lageMenue(form).welt() == nullptr);
+    menue(form, "UM_Welt");
+    QVERIFY(lageMenue(form).welt() != nullptr);
+    QVERIFY(lageMenue(form).welt()->isVisible());
+}
+
+// A year turn moves both open windows on: the year, and what the engine
+// now says of the wars.
+void TestLage::beideFolgenDemJahreswechsel() {
+    Arbeitsverzeichnis ordner;
+    Form1 form;
+    testhilfe::spielBereit(form);
+    Spielstand &s = form.spielstand();
+    s.Kriege(1, 1) = static_cast<int16_t>(kArabien);
+    s.Kriege(2, 1) = 11;
+    menue(form, "UM_Welt");
+    menue(form, "UM_Lage");
+    Welt &welt = *lageMenue(form).welt();
+    Lage &lage = *lageMenue(form).lage();
+    QVERIFY(beschriftung(lage, "Kriege").contains(QStringLiteral("Kriegserklärung unterwegs")));
+    {
+        // Whatever the year brings in message boxes is acknowledged.
+        ModalRoboter roboter;
+        menue(form, "UM_Rundeneu");
+    }
+    QCOMPARE(s.Jahr, int16_t{1699});
+    QCOMPARE(beschriftung(welt, "Label00"), QStringLiteral("Die Welt 1699 v. Chr."));
+    QCOMPARE(beschriftung(lage, "Label00"), QStringLiteral("Die Lage Babyloniens 1699 v. Chr."));
+    // The year's own draws decide what became of the war (and whether new
+    // ones came); whatever it is, the window says what the engine says now.
+    const Lagebericht b = lagebericht(s);
+    QVERIFY(!b.kriege.empty() || s.Kriege(1, 1) == 0);
+    for (const KriegsLage &k : b.kriege) {
+        const QString zeile = QStringLiteral("%1. %2: %3")
+                                  .arg(k.platz)
+                                  .arg(QString::fromStdString(k.feindName), QString::fromStdString(k.zustandText));
+        QVERIFY2(beschriftung(lage, "Kriege").contains(zeile), qPrintable(zeile));
+    }
+    if (s.Kriege(1, 1) == kArabien)
+        QVERIFY(!beschriftung(lage, "Kriege").startsWith(QStringLiteral("1. Arabien: Kriegserklärung")));
+}
+
+// Every figure of the statistics windows, the land information and the
+// battle says what it is, and so does its caption.
+void TestLage::zahlenErklaerenSich_data() {
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<QStringList>("zahlen");
+    QTest::newRow("Volksinfo") << "Volksinfo"
+                               << QStringList{"Einwohner",   "Geburten",    "Todesfaelle", "EinwohnerVorjahr",
+                                              "Einwanderer", "Auswanderer", "Soldaten"};
+    QTest::newRow("Finan") << "Finan" << QStringList{"Agrar",  "Handel", "Kultur", "SummeAusgaben",  "Steuern",
+                                                     "Zoelle", "Pacht",  "Justiz", "SummeEinnahmen", "Staatsschatz"};
+    QTest::newRow("Konto") << "Konto" << QStringList{"Kontostand", "Staatsschatz"};
+    QTest::newRow("Wirt") << "Wirt" << QStringList{"Landpreis", "Picture1", "Picture2", "Picture3"};
+    QTest::newRow("Landesinfo") << "Landesinfo"
+                                << QStringList{"Label2", "Label3", "Label4", "Label5", "Label10", "Label20", "Label30"};
+    QTest::newRow("Schlacht") << "Schlacht"
+                              << QStringList{"LabelB", "LabelC", "LabelD1", "LabelD2", "LabelE1", "LabelE2"};
+}
+
+void TestLage::zahlenErklaerenSich() {
+    QFETCH(QString, fenster);
+    QFETCH(QStringList, zahlen);
+    Spielstand s;
+    testhilfe::mittlereLage(s);
+    std::unique_ptr<QWidget> w;
+    if (fenster == "Volksinfo") w = std::make_unique<Volksinfo>(s);
+    if (fenster == "Finan") w = std::make_unique<Finan>(s);
+    if (fenster == "Konto") w = std::make_unique<Konto>(s);
+    if (fenster == "Wirt") w = std::make_unique<Wirt>(s);
+    if (fenster == "Landesinfo") w = std::make_unique<Landesinfo>(s, kBaktrien);
+    if (fenster == "Schlacht") {
+        SkriptZufall wuerfel({0.5F, 0.95F, 0.05F, 0.5F, 0.5F});
+        w = std::make_unique<Schlacht>(schlachtBerechnen(s, wuerfel, {kArabien, kArabien, kAus}), Fenster{});
+    }
+    QVERIFY(w != nullptr);
+    for (const QString &name : zahlen) {
+        auto *zahl = w->findChild<QLabel *>(name);
+        QVERIFY2(zahl != nullptr, qPrintable(name));
+        const QString tipp = zahl->toolTip();
+        // A sentence at least: more than a label's caption said again.
+        QVERIFY2(tipp.size() > 15, qPrintable(name + ": " + tipp));
+        // A chart is named for a screen reader by its caption.
+        if (!zahl->pixmap().isNull())
+            QCOMPARE(zahl->accessibleName() + QLatin1Char(':'),
+                     w->findChild<QLabel *>(name + QStringLiteral("_Text"))->text());
+        // The caption explains as well: the same words, or (beside a bar,
+        // whose own tooltip only names it) what the bar measures.
+        if (auto *text = w->findChild<QLabel *>(name + QStringLiteral("_Text"))) {
+            if (fenster == "Wirt")
+                QVERIFY2(text->toolTip().size() > tipp.size(), qPrintable(name));
+            else
+                QCOMPARE(text->toolTip(), tipp);
+        }
+    }
+}
+
+KELTOSAR_APP_TEST_MAIN(TestLage)
+#include "test_lage.moc"
