@@ -125,15 +125,6 @@ const char *stimmungsSatz(float zufrieden) {
     return saetze[static_cast<std::size_t>(stimmungsStufe(zufrieden))];
 }
 
-const char *stimmungsWorte(int stufe) {
-    static constexpr std::array<const char *, kStimmungsStufen> worte = {
-        "mit großer Wut", "weitgehend hoffnungslos", "ziemlich entnervt",   "ohne viel Palaver",
-        "mit Spannung",   "durchaus positiv",        "mit großer Hoffnung", "euphorisch",
-    };
-    if (stufe < 0 || stufe >= kStimmungsStufen) return "";
-    return worte[static_cast<std::size_t>(stufe)];
-}
-
 void stimmungSchritt(Spielstand &s, const Aufwand &a) {
     // Every change is stored as a single before the next one.
     auto aendere = [&](double delta) { s.Zufrieden = static_cast<float>(s.Zufrieden + delta); };

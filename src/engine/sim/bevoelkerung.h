@@ -20,12 +20,9 @@ void fremdBevoelkerung(Spielstand &s, Zufall &z, int i);
 void pestSchritt(Spielstand &s, Zufall &z);
 
 // The mood sentence for a satisfaction value, and its level: 0 for the
-// worst words up to kStimmungsStufen - 1 for the best.
+// worst words up to kStimmungsStufen - 1 for the best (`stimmungsWorte`).
 const char *stimmungsSatz(float zufrieden);
 int stimmungsStufe(float zufrieden);
-// The words that tell a level apart ("mit großer Wut" .. "euphorisch"); ""
-// for no level.
-const char *stimmungsWorte(int stufe);
 
 // Satisfaction, the mood paragraph and the score.
 void stimmungSchritt(Spielstand &s, const Aufwand &a);

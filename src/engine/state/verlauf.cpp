@@ -2,8 +2,18 @@
 #include "engine/state/verlauf.h"
 
 #include <algorithm>
+#include <array>
 
 namespace keltosar {
+
+const char *stimmungsWorte(int stufe) {
+    static constexpr std::array<const char *, kStimmungsStufen> worte = {
+        "mit großer Wut", "weitgehend hoffnungslos", "ziemlich entnervt",   "ohne viel Palaver",
+        "mit Spannung",   "durchaus positiv",        "mit großer Hoffnung", "euphorisch",
+    };
+    if (stufe < 0 || stufe >= kStimmungsStufen) return "";
+    return worte[static_cast<std::size_t>(stufe)];
+}
 
 void Verlauf::anhaengen(VerlaufJahr jahr) {
     if (jahr.berichtVerworfen) jahr.bericht.clear();

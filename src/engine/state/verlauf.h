@@ -17,6 +17,10 @@ namespace keltosar {
 inline constexpr int kKeineStimmung = -1;
 inline constexpr int kStimmungsStufen = 8;
 
+// The words of the report's mood sentence that tell a level apart ("mit
+// großer Wut" .. "euphorisch"); "" for kKeineStimmung.
+const char *stimmungsWorte(int stufe);
+
 struct VerlaufZahlen {
     int32_t jahr = 0;
     int64_t score = 0;
