@@ -176,7 +176,8 @@ void TestHauptfenster::menueAufbau_data() {
                                                   "Armee &entlassen"};
     QTest::newRow("&Informationen") << QStringList{"&Länder",        "&Abkürzungen einblenden",
                                                    "&Machtbereich",  "-",
-                                                   "&Jahres-Report", "-",
+                                                   "&Jahres-Report", "&Verlauf",
+                                                   "Ja&hrbuch",      "-",
                                                    "&Bevölkerung",   "&Finanzen",
                                                    "&Kontostand",    "&Wirtschaft"};
     QTest::newRow("Spiel&runde") << QStringList{"Nächste &Runde"};
