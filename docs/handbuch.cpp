@@ -48,11 +48,14 @@
 #include "app/ui/kunst.h"
 #include "app/ui/texte.h"
 #include "app/views/finan.h"
+#include "app/views/jahrbuch.h"
 #include "app/views/karte.h"
 #include "app/views/lage.h"
 #include "app/views/landesinfo.h"
 #include "app/views/report.h"
 #include "app/views/topform.h"
+#include "app/views/verlaufsdiagramm.h"
+#include "app/views/verlaufsfenster.h"
 #include "app/views/volksinfo.h"
 #include "app/views/welt.h"
 #include "app/views/wirt.h"
@@ -288,7 +291,7 @@ int bilderMachen(const QString &ordner, int skala) {
     weltUndLage(f, s);
     // The toolbar keys, for the table of the main window's chapter.
     for (const char *schluessel :
-         {"lad", "spe", "neu", "rep", "bev", "fin", "wir", "kon", "mac", "ein", "aus", "hil", "exi"}) {
+         {"lad", "spe", "neu", "rep", "ver", "bev", "fin", "wir", "kon", "mac", "ein", "aus", "hil", "exi"}) {
         const QString name = QString::fromLatin1(schluessel);
         f.bild(kunstBild(kunst::werkzeug(name), QSize(24, 24), skala).toImage(), QStringLiteral("werkzeug-") + name);
     }
@@ -297,6 +300,18 @@ int bilderMachen(const QString &ordner, int skala) {
         report->resize(660, 430);
         f.foto(*report, QStringLiteral("report"));
         delete report;
+    }
+    // The reign's history after the pictures' year turns.
+    {
+        auto *verlauf = new VerlaufFenster(s);
+        verlauf->resize(900, 600);
+        verlauf->diagramm().cursorSetzen(4);
+        f.foto(*verlauf, QStringLiteral("verlauf"));
+        delete verlauf;
+        auto *jahrbuch = new Jahrbuch(s);
+        jahrbuch->resize(760, 460);
+        f.foto(*jahrbuch, QStringLiteral("jahrbuch"));
+        delete jahrbuch;
     }
     {
         QFile liste(QStringLiteral("Top10.top"));

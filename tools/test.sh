@@ -78,6 +78,7 @@ spielstandsdatei 40 65536 korpus
 topliste 15 4096 korpus_topliste
 einstellungen 10 1024 korpus_einstellungen
 eingabe 10 64 korpus_eingabe
+verlaufsdatei 10 65536 korpus_verlauf
 ZIELE
 
 echo "== sanitizers (address, undefined): engine, driver, scenarios and app"

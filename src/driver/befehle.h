@@ -58,7 +58,7 @@ struct Befehl {
 const std::vector<Befehl> &befehle();
 
 // The commands of each room, in driver/befehle_<room>.cpp.
-std::vector<Befehl> spielBefehle();         // new game, year turn, name, length, save, load
+std::vector<Befehl> spielBefehle();         // new game, year turn, name, length, save, load, history
 std::vector<Befehl> innenpolitikBefehle();  // revenue, expenses, sale, transfer, loan, independence
 std::vector<Befehl> handelBefehle();        // trade agreements and their list
 std::vector<Befehl> friedenBefehle();       // peace offers

@@ -5,6 +5,7 @@
 #include "driver/befehle.h"
 #include "engine/persist/befehle.h"
 #include "engine/persist/topliste.h"
+#include "engine/sim/bevoelkerung.h"
 #include "engine/sim/jahreswechsel.h"
 #include "engine/startup/befehle.h"
 #include "engine/startup/spielstart.h"
@@ -65,6 +66,31 @@ Aktion laden(Argumente &a) {
     return [datei](Lauf &l) { spielLadenBefehl(l.s, l.d, [&] { return std::optional<std::string>(datei); }); };
 }
 
+// The history as the Verlauf window and the Jahrbuch read it: one record of
+// every year played so far, its figures and its report (null when the text
+// was dropped to keep the history within its bound).
+Aktion verlauf(Argumente &) {
+    return [](Lauf &l) {
+        Json jahre = Json::array();
+        for (const VerlaufJahr &j : l.s.Geschichte.jahre()) {
+            const VerlaufZahlen &z = j.zahlen;
+            jahre.push_back(Json{{"jahr", z.jahr},
+                                 {"score", z.score},
+                                 {"kasse", z.kasse},
+                                 {"schatz", z.schatz},
+                                 {"einwohner", z.einwohner},
+                                 {"stimmung", stimmungsWorte(z.stimmung)},
+                                 {"laender", z.laender},
+                                 {"soldaten", z.soldaten},
+                                 {"streitwagen", z.streitwagen},
+                                 {"kriege", z.kriege},
+                                 {"handel", z.handel},
+                                 {"bericht", j.berichtVerworfen ? Json() : Json(j.bericht)}});
+        }
+        l.d.protokollieren(Json{{"verlauf", std::move(jahre)}});
+    };
+}
+
 }  // namespace
 
 std::vector<Befehl> spielBefehle() {
@@ -75,6 +101,7 @@ std::vector<Befehl> spielBefehle() {
         {"SpieldauerAendern", spieldauerAendern},
         {"speichern", speichern},
         {"laden", laden},
+        {"Verlauf", verlauf},
     };
 }
 

@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -51,12 +52,15 @@
 #include "app/ui/kunst.h"
 #include "app/ui/texte.h"
 #include "app/views/finan.h"
+#include "app/views/jahrbuch.h"
 #include "app/views/karte.h"
 #include "app/views/konto.h"
 #include "app/views/lage.h"
 #include "app/views/landesinfo.h"
 #include "app/views/report.h"
 #include "app/views/topform.h"
+#include "app/views/verlaufsdiagramm.h"
+#include "app/views/verlaufsfenster.h"
 #include "app/views/volksinfo.h"
 #include "app/views/welt.h"
 #include "app/views/wirt.h"
@@ -67,6 +71,7 @@
 #include "engine/events/fremdmaechte.h"
 #include "engine/military/frieden.h"
 #include "engine/military/invasion.h"
+#include "engine/military/kriege.h"
 #include "engine/military/schlacht.h"
 #include "engine/military/sieg.h"
 #include "engine/sim/jahreswechsel.h"
@@ -216,6 +221,56 @@ int main(int argc, char *argv[]) {
     kunstBogen();
     testhilfe::Arbeitsverzeichnis ordner;
     deutscheUebersetzungLaden(app);
+
+    // A reign of 200 years, its history in the Verlauf window and the
+    // Jahrbuch: a fixed seed, a player who offers trade, raises soldiers,
+    // declares a war late and takes two lands.
+    {
+        Spielstand r;
+        r.Spielername = "Hammurabi";
+        r.Spieldauer = 250;
+        r.Flag02 = kAus;
+        EchterZufall zufall(1792, [] { return uint64_t{7}; });
+        NeuesSpiel(r, zufall);
+        // The settings the help recommends for a first game.
+        r.Steuersatz = 25;
+        r.Justiz = 1;
+        r.AnteilAgrar = 90;
+        r.AnteilHandel = 90;
+        r.AnteilKultur = 35;
+        r.Flag03 = kAn;
+        StilleDialoge still({.ja = true, .pleite = 1, .sieg = 2});
+        for (int jahr = 0; jahr < 200 && r.laeuft(); ++jahr) {
+            if (jahr % 15 == 3) {
+                const auto kandidaten = handelsKandidaten(r);
+                if (!kandidaten.empty()) handelAnbieten(r, kandidaten.front());
+            }
+            if (jahr % 20 == 5) r.Infanteristen += 3000;
+            if (jahr % 30 == 10) r.Streitwagen += 40;
+            if (jahr == 185) {
+                const auto gegner = kriegsKandidaten(r);
+                if (!gegner.empty()) kriegErklaeren(r, gegner.back());
+            }
+            if (jahr == 60) einzellandErobern(r, kBabylonien, LandIndex("MS"));
+            if (jahr == 130) einzellandErobern(r, kBabylonien, LandIndex("AS"));
+            Jahreswechsel(r, zufall, still);
+        }
+        VerlaufFenster verlauf(r);
+        verlauf.resize(1100, 720);
+        verlauf.diagramm().cursorSetzen(120);
+        foto(verlauf, QStringLiteral("verlauf_200"));
+        for (const char *name : {"ReiheScore", "ReiheEinwohner", "ReiheLaender"})
+            verlauf.findChild<QCheckBox *>(QString::fromLatin1(name))->setChecked(false);
+        foto(verlauf, QStringLiteral("verlauf_200_weniger"));
+        Jahrbuch jahrbuch(r);
+        jahrbuch.resize(900, 560);
+        jahrbuch.jahrWaehlen(1650);
+        foto(jahrbuch, QStringLiteral("jahrbuch_200"));
+        jahrbuch.findChild<QLineEdit *>(QStringLiteral("Suche"))->setText(QStringLiteral("Pest"));
+        foto(jahrbuch, QStringLiteral("jahrbuch_200_suche"));
+        qInfo("reign: %d years recorded, game running: %d", static_cast<int>(r.Geschichte.jahre().size()),
+              r.laeuft() ? 1 : 0);
+    }
 
     Form1 form;
     Spielstand &s = form.spielstand();

@@ -115,6 +115,8 @@ void TestHauptfenster::menueEintraege_data() {
     zeile("UM_Abkuerzungen", "&Informationen", "&Abkürzungen einblenden", "", true);
     zeile("UM_Machtbereich", "&Informationen", "&Machtbereich", "", true);
     zeile("UM_Report", "&Informationen", "&Jahres-Report", "F2", true);
+    zeile("UM_Verlauf", "&Informationen", "&Verlauf", "F8", true);
+    zeile("UM_Jahrbuch", "&Informationen", "Ja&hrbuch", "F3", true);
     zeile("UM_Bevoelkerung", "&Informationen", "&Bevölkerung", "", true);
     zeile("UM_Finanzen", "&Informationen", "&Finanzen", "", true);
     zeile("UM_Kontostand", "&Informationen", "&Kontostand", "", true);
@@ -179,6 +181,8 @@ void TestHauptfenster::menueAufbau_data() {
                                                    "&Machtbereich",
                                                    "-",
                                                    "&Jahres-Report",
+                                                   "&Verlauf",
+                                                   "Ja&hrbuch",
                                                    "-",
                                                    "&Bevölkerung",
                                                    "&Finanzen",
@@ -239,6 +243,7 @@ void TestHauptfenster::toolbarEintraege_data() {
                                {"spe", "Spiel speichern", "UM_Spielspeich"},
                                {"neu", "Neues Spiel starten", "UM_Neues"},
                                {"rep", "Jahres-Report öffnen", "UM_Report"},
+                               {"ver", "Verlauf des Reiches", "UM_Verlauf"},
                                {"bev", "Bevölkerungs-Informationen", "UM_Bevoelkerung"},
                                {"fin", "Finanz-Informationen", "UM_Finanzen"},
                                {"wir", "Wirtschafts-Informationen", "UM_Wirtschaft"},
@@ -264,7 +269,7 @@ void TestHauptfenster::toolbarEintraege() {
     QVERIFY(leiste != nullptr);
     QCOMPARE(leiste->orientation(), Qt::Vertical);
     QCOMPARE(form.toolBarArea(leiste), Qt::LeftToolBarArea);
-    QCOMPARE(leiste->actions().size(), 13);
+    QCOMPARE(leiste->actions().size(), 14);
 
     QAction *knopf = leiste->actions().at(position);
     QCOMPARE(knopf->data().toString(), QString::fromLatin1(QTest::currentDataTag()));

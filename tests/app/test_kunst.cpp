@@ -20,8 +20,8 @@ using namespace keltosar;
 
 namespace {
 
-const QStringList kWerkzeugSchluessel = {"lad", "spe", "neu", "rep", "bev", "fin", "wir",
-                                         "kon", "mac", "ein", "aus", "hil", "exi"};
+const QStringList kWerkzeugSchluessel = {"lad", "spe", "neu", "rep", "ver", "bev", "fin",
+                                         "wir", "kon", "mac", "ein", "aus", "hil", "exi"};
 
 // Every picture with its own size, as the windows lay them out.
 QMap<QString, QSize> sollBilder() {

@@ -21,6 +21,7 @@
 #include "app/views/karte.h"
 #include "engine/base/stilledialoge.h"
 #include "engine/persist/spielstandsdatei.h"
+#include "engine/persist/verlaufsdatei.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
 #include "engine/state/reich.h"
@@ -219,7 +220,10 @@ void TestSpeichern::speichern() {
         QCOMPARE(roboter.unerwartet(), 0);
         QCOMPARE(static_cast<int>(roboter.gesehen().size()), 1);  // no message after a good save
     }
-    QCOMPARE(QDir().entryList(QDir::Files), QStringList{datei});
+    // The game and, beside it, its history under the same base name.
+    QStringList erwartet{datei, QString::fromStdString(verlaufPfad(datei.toStdString()).string())};
+    erwartet.sort(Qt::CaseInsensitive);
+    QCOMPARE(QDir().entryList(QDir::Files), erwartet);
     const QByteArray inhalt = ordner.lesen(datei);
     QCOMPARE(inhalt, dateiText(s, static_cast<int16_t>(flag03)));
     QVERIFY(inhalt.contains("\r\n\"J\xFCrgen Wei\xDF\"\r\n"));

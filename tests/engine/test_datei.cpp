@@ -195,6 +195,7 @@ TEST(Leser, FuzzCorporaKeepTheReadersPromises) {
         {"korpus_topliste", pruefung::topListePruefen},
         {"korpus_einstellungen", pruefung::einstellungenPruefen},
         {"korpus_eingabe", pruefung::eingabePruefen},
+        {"korpus_verlauf", pruefung::verlaufPruefen},
     };
     for (const auto &[ordner, pruefen] : korpora) {
         int dateien = 0;

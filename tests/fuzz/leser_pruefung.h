@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What must hold for any bytes handed to the small readers: the Top-10 list,
-// the settings file and the amount typed into a text box. Shared by their
+// the settings file, the history beside a saved game and the amount typed
+// into a text box. Shared by their
 // fuzz targets and the engine test that replays the seed corpora.
 #pragma once
 
@@ -14,6 +15,7 @@
 #include "engine/base/text.h"
 #include "engine/persist/einstellungen.h"
 #include "engine/persist/topliste.h"
+#include "engine/persist/verlaufsdatei.h"
 
 namespace keltosar::pruefung {
 
@@ -56,6 +58,34 @@ inline std::string eingabePruefen(std::string_view bytes) {
         if (wert.has_value() != passt) return "an amount refused or taken against its length";
         if (wert && std::isnan(*wert)) return "an amount that is NaN";
     }
+    return "";
+}
+
+// A refused history leaves the one it was to replace as it was; a history
+// taken keeps the years in the game's order and its bound, and reads back
+// from what the game writes of it to the same years and the same bytes.
+inline std::string verlaufPruefen(std::string_view bytes) {
+    Verlauf v;
+    VerlaufJahr vorher;
+    vorher.zahlen.jahr = 1234;
+    vorher.bericht = "vorher";
+    v.anhaengen(vorher);
+    const VerlaufLesebericht b = verlaufLesen(bytes, v);
+    if (!b.gelesen) {
+        if (b.zeile < 1 || b.grund.empty()) return "a refusal that names no line or reason";
+        if (v.jahre().size() != 1 || !(v.jahre()[0] == vorher)) return "a refused file changed the history";
+        return "";
+    }
+    if (b.zeile != 0 || !b.grund.empty()) return "a file read with a reason to refuse it";
+    if (v.jahre().size() > kVerlaufHoechstJahre || v.textBytes() > v.textGrenze() + kVerlaufTextGrenze)
+        return "a history beyond its bounds";
+    for (std::size_t k = 1; k < v.jahre().size(); ++k)
+        if (v.jahre()[k].zahlen.jahr > v.jahre()[k - 1].zahlen.jahr) return "years that run backwards";
+    const std::string text = verlaufText(v);
+    Verlauf zurueck;
+    if (!verlaufLesen(text, zurueck).gelesen) return "the history the game writes does not read back";
+    if (!(zurueck == v)) return "the history read back has other years";
+    if (verlaufText(zurueck) != text) return "writing the history again gives other bytes";
     return "";
 }
 

@@ -40,12 +40,15 @@
 #include "app/ui/kunst.h"
 #include "app/ui/texte.h"
 #include "app/views/finan.h"
+#include "app/views/jahrbuch.h"
 #include "app/views/karte.h"
 #include "app/views/konto.h"
 #include "app/views/lagemenue.h"
 #include "app/views/landesinfo.h"
 #include "app/views/report.h"
 #include "app/views/topform.h"
+#include "app/views/verlaufsdiagramm.h"
+#include "app/views/verlaufsfenster.h"
 #include "app/views/volksinfo.h"
 #include "app/views/wirt.h"
 #include "engine/persist/befehle.h"
@@ -83,11 +86,12 @@ struct Werkzeug {
 };
 
 // Top to bottom; each key's picture is the artwork of the same name.
-constexpr std::array<Werkzeug, 13> kWerkzeuge = {{
+constexpr std::array<Werkzeug, 14> kWerkzeuge = {{
     {"lad", "Spiel laden", "UM_SpielLaden"},
     {"spe", "Spiel speichern", "UM_Spielspeich"},
     {"neu", "Neues Spiel starten", "UM_Neues"},
     {"rep", "Jahres-Report öffnen", "UM_Report"},
+    {"ver", "Verlauf des Reiches", "UM_Verlauf"},
     {"bev", "Bevölkerungs-Informationen", "UM_Bevoelkerung"},
     {"fin", "Finanz-Informationen", "UM_Finanzen"},
     {"wir", "Wirtschafts-Informationen", "UM_Wirtschaft"},
@@ -118,6 +122,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent), zufall_(zufallsSaat()), dia
     dialoge_.beiScoreAnzeige([this](int32_t) { scoreAnzeigen(); });
     // The battle plays the start sound's file: the same "Keltosar.wav".
     dialoge_.beiSchlachtKlang([this] { startSound_->spielen(kAn); });
+    dialoge_.beiVerlauf([this] { verlaufOeffnen(); });
 
     menuesAnlegen();
     toolbarAnlegen();
@@ -181,6 +186,9 @@ void Form1::menuesAnlegen() {
     QAction *machtbereich = menueEintrag(info, "UM_Machtbereich", QStringLiteral("&Machtbereich"));
     info->addSeparator();
     QAction *report = menueEintrag(info, "UM_Report", QStringLiteral("&Jahres-Report"), QKeySequence(Qt::Key_F2));
+    // The reign's history: its charts and every year's report.
+    QAction *verlauf = menueEintrag(info, "UM_Verlauf", QStringLiteral("&Verlauf"), QKeySequence(Qt::Key_F8));
+    QAction *jahrbuch = menueEintrag(info, "UM_Jahrbuch", QStringLiteral("Ja&hrbuch"), QKeySequence(Qt::Key_F3));
     info->addSeparator();
     QAction *bevoelkerung = menueEintrag(info, "UM_Bevoelkerung", QStringLiteral("&Bevölkerung"));
     QAction *finanzen = menueEintrag(info, "UM_Finanzen", QStringLiteral("&Finanzen"));
@@ -222,6 +230,8 @@ void Form1::menuesAnlegen() {
     verbinden(dauer, &Form1::dauerAendern);
     verbinden(beenden, &Form1::beenden);
     verbinden(report, &Form1::reportOeffnen);
+    verbinden(verlauf, &Form1::verlaufOeffnen);
+    verbinden(jahrbuch, &Form1::jahrbuchOeffnen);
     verbinden(bevoelkerung, &Form1::volksinfoOeffnen);
     verbinden(finanzen, &Form1::finanOeffnen);
     verbinden(kontostand, &Form1::kontoOeffnen);
@@ -392,6 +402,9 @@ void Form1::anzeigenAktualisieren() {
     spielerAnzeigen();
     scoreAnzeigen();
     if (lageMenue_) lageMenue_->aktualisieren();
+    // The history windows follow every year turn, load and new game.
+    if (verlauf_) verlauf_->aktualisieren();
+    if (jahrbuch_) jahrbuch_->aktualisieren();
 }
 
 void Form1::optionenAnzeigen() {
@@ -447,6 +460,31 @@ void Form1::reportOeffnen() {
     report_->oeffnen();
 }
 
+VerlaufFenster *Form1::verlauf() const { return verlauf_; }
+
+Jahrbuch *Form1::jahrbuch() const { return jahrbuch_; }
+
+void Form1::verlaufOeffnen() {
+    // Made when first asked for, so the charts cost nothing at start-up.
+    if (!verlauf_) {
+        verlauf_ = new VerlaufFenster(s_, this);
+        connect(verlauf_, &VerlaufFenster::jahrbuchGewuenscht, this, [this] {
+            jahrbuchOeffnen();
+            if (verlauf_ && jahrbuch_) {
+                const int index = verlauf_->diagramm().cursor();
+                if (index >= 0)
+                    jahrbuch_->jahrWaehlen(s_.Geschichte.jahre()[static_cast<std::size_t>(index)].zahlen.jahr);
+            }
+        });
+    }
+    verlauf_->oeffnen();
+}
+
+void Form1::jahrbuchOeffnen() {
+    if (!jahrbuch_) jahrbuch_ = new Jahrbuch(s_, this);
+    jahrbuch_->oeffnen();
+}
+
 void Form1::volksinfoOeffnen() {
     Volksinfo fenster(s_, this);
     fenster.exec();
@@ -482,8 +520,12 @@ void Form1::naechsteRunde() {
     if (rundeLaeuft_) return;
     rundeLaeuft_ = true;
     const auto ende = qScopeGuard([this] { rundeLaeuft_ = false; });
+    // At the time limit the turn only ends the game; then the reign's charts
+    // are offered as its summary.
+    const bool zeitende = s_.laeuft() && zeitGrenzeErreicht(s_);
     Jahreswechsel(s_, zufall_, dialoge_, Top10Eintrag);
     anzeigenAktualisieren();
+    if (zeitende && !s_.Geschichte.empty()) verlaufOeffnen();
 }
 
 void Form1::autosaveUmschalten() {
@@ -561,6 +603,12 @@ void Form1::spielLaden() {
     anzeigenAktualisieren();
     machtbereichZeichnen();
     startSound_->spielen(s_.Flag02);
+    // A companion that could not be taken does not stop the game; the player
+    // learns of it without a box in the way.
+    if (!bericht->verlaufHinweis.empty()) {
+        qWarning("Verlauf laden: %s: %s", qUtf8Printable(name), bericht->verlaufGrund.c_str());
+        kurzImTitel(QString::fromStdString(bericht->verlaufHinweis));
+    }
 }
 
 void Form1::machtbereichZeichnen() {

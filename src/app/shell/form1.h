@@ -21,11 +21,13 @@ class QTimer;
 
 namespace keltosar {
 
+class Jahrbuch;
 class Karte;
 class LageMenue;
 class Report;
 class StartSound;
 class Topform;
+class VerlaufFenster;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -41,6 +43,9 @@ public:
     Report *report() const;
     // The Top-10 window while it is open, else nullptr.
     Topform *topform() const;
+    // The history windows while they are open, else nullptr.
+    VerlaufFenster *verlauf() const;
+    Jahrbuch *jahrbuch() const;
 
     // The displays follow the state only when told to: a command or the year
     // turn says when its changes are ready to be seen.
@@ -63,6 +68,8 @@ public slots:
     void spielSpeichern();
     void spielLaden();
     void reportOeffnen();
+    void verlaufOeffnen();
+    void jahrbuchOeffnen();
     void volksinfoOeffnen();
     void finanOeffnen();
     void kontoOeffnen();
@@ -112,6 +119,8 @@ private:
     QPointer<Report> report_;
     QPointer<Topform> topform_;
     LageMenue *lageMenue_ = nullptr;
+    QPointer<VerlaufFenster> verlauf_;
+    QPointer<Jahrbuch> jahrbuch_;
 
     QLabel *label1_ = nullptr;
     QLabel *label2_ = nullptr;

@@ -28,10 +28,10 @@ namespace {
 
 // Reading order; the manual prints them in the same order.
 const char *const kSeiten[] = {
-    "index.html",         "erstes-spiel.html",  "hauptfenster.html", "jahreslauf.html", "wirtschaft.html",
-    "bevoelkerung.html",  "innenpolitik.html",  "krieg.html",        "handel.html",     "hof.html",
-    "informationen.html", "welt-und-lage.html", "spielende.html",    "dateien.html",    "befehle.html",
-    "laender.html",       "tipps.html",         "keltosar.html",
+    "index.html",         "erstes-spiel.html", "hauptfenster.html",  "jahreslauf.html", "wirtschaft.html",
+    "bevoelkerung.html",  "innenpolitik.html", "krieg.html",         "handel.html",     "hof.html",
+    "informationen.html", "verlauf.html",      "welt-und-lage.html", "spielende.html",  "dateien.html",
+    "befehle.html",       "laender.html",      "tipps.html",         "keltosar.html",
 };
 
 // Room left on the screen for the window manager's frame and title bar.

@@ -89,8 +89,10 @@ bool QtDialoge::frage(const Frage &f) {
 }
 
 void QtDialoge::verloren(const std::string &text) {
-    Verloren fenster(anzeigeText(text), eltern_);
-    fenster.exec();
+    Verloren fenster(anzeigeText(text), static_cast<bool>(verlauf_), eltern_);
+    // The charts open once the window is closed, so that they are not held
+    // behind a modal window.
+    if (fenster.exec() == Verloren::kVerlaufAnsehen && verlauf_) verlauf_();
 }
 
 int QtDialoge::pleite(const std::string &schatzText) {

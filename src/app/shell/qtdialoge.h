@@ -43,12 +43,15 @@ public:
     void beiScoreAnzeige(std::function<void(int32_t)> anzeige) { scoreAnzeige_ = std::move(anzeige); }
     // The battle's sound, played as its window opens when the option is on.
     void beiSchlachtKlang(std::function<void()> klang) { schlachtKlang_ = std::move(klang); }
+    // The lost-game window offers the charts of the whole reign when given this.
+    void beiVerlauf(std::function<void()> verlauf) { verlauf_ = std::move(verlauf); }
 
 private:
     QPointer<QWidget> eltern_;
     std::function<void(int16_t)> jahrAnzeige_;
     std::function<void(int32_t)> scoreAnzeige_;
     std::function<void()> schlachtKlang_;
+    std::function<void()> verlauf_;
 };
 
 }  // namespace keltosar

@@ -10,7 +10,7 @@
 
 namespace keltosar {
 
-Verloren::Verloren(const QString &text, QWidget *parent) : QDialog(parent) {
+Verloren::Verloren(const QString &text, bool mitVerlauf, QWidget *parent) : QDialog(parent) {
     fensterAnlegen(this, "Verloren", QStringLiteral("Spiel verloren"));
 
     auto *label1 = new QLabel(text, this);
@@ -28,7 +28,19 @@ Verloren::Verloren(const QString &text, QWidget *parent) : QDialog(parent) {
     command1->setMinimumWidth(100);
     connect(command1, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto *knoepfe = knopfZeileMitte(command1);
+    QHBoxLayout *knoepfe = nullptr;
+    if (mitVerlauf) {
+        auto *command2 = knopf(this, QStringLiteral("Verlauf ansehen"), QStringLiteral("Command2"), Eingabetaste::Fokus,
+                               QStringLiteral("Die Diagramme der ganzen Amtszeit zeigen"));
+        connect(command2, &QPushButton::clicked, this, [this] { done(kVerlaufAnsehen); });
+        knoepfe = new QHBoxLayout;
+        knoepfe->addStretch();
+        knoepfe->addWidget(command1);
+        knoepfe->addWidget(command2);
+        knoepfe->addStretch();
+    } else {
+        knoepfe = knopfZeileMitte(command1);
+    }
 
     auto *layout = fensterSpalte(this, {24, 22, 24, 18});
     layout->setSpacing(18);

@@ -17,6 +17,7 @@
 
 #include "engine/base/text.h"
 #include "engine/persist/datei.h"
+#include "engine/persist/verlaufsdatei.h"
 #include "engine/policy/ausgaben.h"
 #include "engine/policy/einnahmen.h"
 #include "engine/state/bericht.h"
@@ -598,11 +599,42 @@ std::optional<Meldung> speichernVerweigert(const Spielstand &s) {
 
 namespace {
 
+void verlaufSchreiben(const Spielstand &s) {
+    const std::filesystem::path pfad = verlaufPfad(std::filesystem::path(s.Spielpfad));
+    if (atomarSchreiben(pfad, verlaufText(s.Geschichte))) return;
+    std::error_code fehler;
+    std::filesystem::remove(pfad, fehler);
+}
+
 bool schreiben(const Spielstand &s, int16_t budgetOption, Dialoge &d) {
     const auto text = spielstandText(s, budgetOption);
-    if (text && atomarSchreiben(std::filesystem::path(s.Spielpfad), *text)) return true;
+    if (text && atomarSchreiben(std::filesystem::path(s.Spielpfad), *text)) {
+        verlaufSchreiben(s);
+        return true;
+    }
     d.meldung(speicherFehler());
     return false;
+}
+
+// The history of a game just loaded from `pfad`; a missing companion is no
+// fault, a damaged or foreign one is told beside the game, never in its way.
+void verlaufLaden(Spielstand &s, const std::string &pfad, Ladebericht &bericht) {
+    s.Geschichte.leeren();
+    const Dateiinhalt inhalt = dateiEinlesen(verlaufPfad(std::filesystem::path(pfad)), kVerlaufHoechstGroesse);
+    if (inhalt.stand == Lesestand::Fehlt) return;
+    if (inhalt.stand == Lesestand::Unlesbar) {
+        bericht.verlaufGrund = inhalt.grund;
+    } else {
+        const VerlaufLesebericht gelesen = verlaufLesen(inhalt.bytes, s.Geschichte);
+        if (!gelesen.gelesen)
+            bericht.verlaufGrund = "line " + std::to_string(gelesen.zeile) + ": " + gelesen.grund;
+        else if (!s.Geschichte.empty() && s.Geschichte.jahre().back().zahlen.jahr != s.Jahr)
+            bericht.verlaufGrund = "its last year is not the game's year";
+    }
+    if (bericht.verlaufGrund.empty()) return;
+    s.Geschichte.leeren();
+    bericht.verlaufHinweis = "Der Verlauf dieses Spiels ließ sich nicht lesen; er beginnt neu mit dem Jahr " +
+                             std::to_string(s.Jahr) + " v. Chr.";
 }
 
 }  // namespace
@@ -685,6 +717,7 @@ Ladebericht SpielLaden(Spielstand &s, const std::string &pfad, Dialoge &d) {
     s.SpielLaeuft = kAn;
     s.Reporter = jahresKopf(s.Jahr);
     berichtHinzufuegen(s, fortsetzungsAbsatz(s));
+    verlaufLaden(s, pfad, bericht);
     return bericht;
 }
 

@@ -60,6 +60,11 @@ struct Ladebericht {
     int16_t budgetOption = 0;      // the item of line 286
     int zeile = 0;                 // the line the reader stopped at, 0 when loaded
     std::string grund;             // what went wrong there, for the log and the tests
+    // The companion history file: what the player is told when it was there
+    // but could not be taken (the game loads all the same, its history
+    // starting at its year), and why, for the log. Both empty otherwise.
+    std::string verlaufHinweis;
+    std::string verlaufGrund;
     bool geladen() const { return ergebnis == LadeErgebnis::Geladen; }
 };
 
@@ -84,6 +89,10 @@ std::optional<std::pair<int, std::string>> unmoeglicherWert(const Spielstand &s)
 // The save command in a lost game; nullopt when saving is allowed.
 std::optional<Meldung> speichernVerweigert(const Spielstand &s);
 
+// Every save below also writes the game's history to its companion file
+// (`verlaufPfad`), after the game itself, each file atomically. A companion
+// that cannot be written is removed, so no older history is taken for it.
+//
 // Writes the game to `pfad` after the save dialog: `Spielpfad` becomes the
 // name; an empty name writes nothing. The file is replaced only when the
 // whole content was written, so a failure (shown as the game's message)
@@ -111,7 +120,9 @@ Frage ladenFrage();
 // game is replaced and continued: the budget option, a running game, no
 // Top-10 entry yet, a new report with the continuation paragraph. The
 // caller then updates the displays, draws the power map and plays the start
-// sound. On any failure the running game stays exactly as it was.
+// sound. On any failure the running game stays exactly as it was. The
+// history comes from the companion file when it is there, whole and of this
+// game (its last year is the game's year); otherwise it starts empty.
 Ladebericht SpielLaden(Spielstand &s, const std::string &pfad, Dialoge &d);
 
 // "Jemand setzt seine Amtszeit über 100 Jahre als Schatzkanzler ..."

@@ -2,6 +2,7 @@
 #include "engine/sim/bevoelkerung.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/base/genau.h"
 #include "engine/base/zahlen.h"
@@ -102,15 +103,26 @@ void pestSchritt(Spielstand &s, Zufall &z) {
     if (reichsTote > 0) s.Zufrieden = static_cast<float>(s.Zufrieden - 2.0);
 }
 
+int stimmungsStufe(float zufrieden) {
+    // From the best mood down; the first threshold the value passes names it.
+    constexpr std::array<float, kStimmungsStufen - 1> schwellen = {5.25F, 3.75F, 2.25F, 0.75F, -0.75F, -2.25F, -3.75F};
+    for (std::size_t k = 0; k < schwellen.size(); ++k)
+        if (zufrieden > schwellen[k]) return kStimmungsStufen - 1 - static_cast<int>(k);
+    return 0;
+}
+
 const char *stimmungsSatz(float zufrieden) {
-    if (zufrieden > 5.25F) return "Die Bürger verfolgen die Politik des Schatzkanzlers euphorisch!";
-    if (zufrieden > 3.75F) return "Die Bürger verfolgen die Politik des Schatzkanzlers mit großer Hoffnung.";
-    if (zufrieden > 2.25F) return "Die Bürger verfolgen die Politik des Schatzkanzlers durchaus positiv.";
-    if (zufrieden > 0.75F) return "Die Bürger verfolgen die Politik des Schatzmeisters mit Spannung.";
-    if (zufrieden > -0.75F) return "Die Bürger verfolgen die Politik des Schatzmeisters ohne viel Palaver.";
-    if (zufrieden > -2.25F) return "Die Bürger verfolgen die Politik des Schatzmeisters ziemlich entnervt.";
-    if (zufrieden > -3.75F) return "Die Bürger verfolgen die Politik des Schatzmeisters weitgehend hoffnungslos.";
-    return "Die Bürger verfolgen die Politik des Schatzmeisters mit großer Wut.";
+    static constexpr std::array<const char *, kStimmungsStufen> saetze = {
+        "Die Bürger verfolgen die Politik des Schatzmeisters mit großer Wut.",
+        "Die Bürger verfolgen die Politik des Schatzmeisters weitgehend hoffnungslos.",
+        "Die Bürger verfolgen die Politik des Schatzmeisters ziemlich entnervt.",
+        "Die Bürger verfolgen die Politik des Schatzmeisters ohne viel Palaver.",
+        "Die Bürger verfolgen die Politik des Schatzmeisters mit Spannung.",
+        "Die Bürger verfolgen die Politik des Schatzkanzlers durchaus positiv.",
+        "Die Bürger verfolgen die Politik des Schatzkanzlers mit großer Hoffnung.",
+        "Die Bürger verfolgen die Politik des Schatzkanzlers euphorisch!",
+    };
+    return saetze[static_cast<std::size_t>(stimmungsStufe(zufrieden))];
 }
 
 void stimmungSchritt(Spielstand &s, const Aufwand &a) {

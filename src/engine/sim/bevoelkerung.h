@@ -6,6 +6,7 @@
 #include "engine/base/zufall.h"
 #include "engine/sim/wirtschaft.h"
 #include "engine/state/spielstand.h"
+#include "engine/state/verlauf.h"
 
 namespace keltosar {
 
@@ -18,8 +19,10 @@ void fremdBevoelkerung(Spielstand &s, Zufall &z, int i);
 // Plague and severe plague in all eighteen lands.
 void pestSchritt(Spielstand &s, Zufall &z);
 
-// The mood sentence for a satisfaction value.
+// The mood sentence for a satisfaction value, and its level: 0 for the
+// worst words up to kStimmungsStufen - 1 for the best (`stimmungsWorte`).
 const char *stimmungsSatz(float zufrieden);
+int stimmungsStufe(float zufrieden);
 
 // Satisfaction, the mood paragraph and the score.
 void stimmungSchritt(Spielstand &s, const Aufwand &a);

@@ -11,6 +11,7 @@
 #include "engine/events/hofereignisse.h"
 #include "engine/military/frieden.h"
 #include "engine/military/invasion.h"
+#include "engine/sim/aufzeichnung.h"
 #include "engine/sim/bevoelkerung.h"
 #include "engine/sim/spielende.h"
 #include "engine/sim/wirtschaft.h"
@@ -65,22 +66,10 @@ void fremdDurchgang(Spielstand &s, Zufall &z, Erledigt &erledigt) {
     }
 }
 
-}  // namespace
-
-void Jahreswechsel(Spielstand &s, Zufall &z, Dialoge &d, const TopEintragen &top) {
-    if (!s.laeuft()) {
-        verlorenFenster(s, d);
-        return;
-    }
-    if (zeitGrenzeErreicht(s)) {
-        d.meldung(spielendeMeldung(s));
-        if (top) top(s, d);
-        return;
-    }
-    if (s.Jahr > s.endjahr() && s.Jahr > std::numeric_limits<int16_t>::min()) {
-        --s.Jahr;
-        d.jahrAnzeigen(s.Jahr);
-    }
+// The year once it has begun. Every year played is recorded in the history,
+// however it ended; a lost game before its window, so that the window can
+// offer the whole reign.
+void jahrSpielen(Spielstand &s, Zufall &z, Dialoge &d, const TopEintragen &top) {
     Beschaeftigt sanduhr(d);
 
     s.EinwohnerVorjahr = 0;
@@ -92,6 +81,7 @@ void Jahreswechsel(Spielstand &s, Zufall &z, Dialoge &d, const TopEintragen &top
     s.SchatzSumme = 0;
     s.Zufrieden = 0.0F;
 
+    const std::string davor = berichtSeitAufzeichnung(s);
     berichtHinzufuegen(s, jahresKopf(s.Jahr));
     berichtKuerzen(s.Reporter);
 
@@ -103,6 +93,7 @@ void Jahreswechsel(Spielstand &s, Zufall &z, Dialoge &d, const TopEintragen &top
     Invasionsschritt(s, z, d);
 
     if (!s.laeuft()) {
+        jahrAufzeichnen(s, false, davor);
         verlorenFenster(s, d);
         if (top) top(s, d);
         return;
@@ -126,8 +117,31 @@ void Jahreswechsel(Spielstand &s, Zufall &z, Dialoge &d, const TopEintragen &top
     Chronik(s);
     Hofereignisse(s, z);
 
-    if (staatsbankrottPruefen(s, z, d, top)) return;
+    if (staatsbankrottPruefen(s, z, d, top)) {
+        jahrAufzeichnen(s, false, davor);
+        return;
+    }
     stimmungSchritt(s, aufwand);
+    jahrAufzeichnen(s, true, davor);
+}
+
+}  // namespace
+
+void Jahreswechsel(Spielstand &s, Zufall &z, Dialoge &d, const TopEintragen &top) {
+    if (!s.laeuft()) {
+        verlorenFenster(s, d);
+        return;
+    }
+    if (zeitGrenzeErreicht(s)) {
+        d.meldung(spielendeMeldung(s));
+        if (top) top(s, d);
+        return;
+    }
+    if (s.Jahr > s.endjahr() && s.Jahr > std::numeric_limits<int16_t>::min()) {
+        --s.Jahr;
+        d.jahrAnzeigen(s.Jahr);
+    }
+    jahrSpielen(s, z, d, top);
 }
 
 }  // namespace keltosar

@@ -19,6 +19,7 @@ Bericht &Bericht::operator=(std::string text) {
     stuecke_.clear();
     zeichen_ = 0;
     bytes_ = 0;
+    geschrieben_ = 0;
     vorne(std::move(text));
     return *this;
 }
@@ -28,6 +29,7 @@ void Bericht::vorne(std::string text) {
     const std::size_t n = zeichenAnzahl(text);
     zeichen_ += n;
     bytes_ += text.size();
+    geschrieben_ += text.size();
     stuecke_.push_front({std::move(text), n});
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <string>
@@ -36,6 +37,9 @@ public:
     bool empty() const { return bytes_ == 0; }
     // The text's first n bytes (all of it when shorter).
     std::string anfang(std::size_t n) const;
+    // Bytes put in front since the text was last set; the cut does not lower
+    // it, so the history can tell what a year added.
+    uint64_t geschrieben() const { return geschrieben_; }
 
 private:
     struct Stueck {
@@ -47,6 +51,7 @@ private:
     std::deque<Stueck> stuecke_;  // newest first
     std::size_t zeichen_ = 0;
     std::size_t bytes_ = 0;
+    uint64_t geschrieben_ = 0;
 };
 
 // "======   Jahres-Report des Jahres 1699 v. Chr.   ======"

@@ -68,6 +68,7 @@ void NeuesSpiel(Spielstand &s, Zufall &z) {
     if (s.Spielername.empty()) s.Spielername = "Jemand";
 
     s.Reporter = jahresKopf(s.Jahr);
+    s.Geschichte.leeren();
     berichtHinzufuegen(s, ernennungsAbsatz(s));
     berichtHinzufuegen(s, "Die Bürger verfolgen die Politik des Schatzkanzlers mit großer Hoffnung.");
     s.TopEingetragen = kAus;

@@ -11,6 +11,7 @@
 
 #include "engine/state/bericht.h"
 #include "engine/state/dateiorte.h"
+#include "engine/state/verlauf.h"
 
 namespace keltosar {
 
@@ -135,6 +136,9 @@ public:
     // Values of the running program rather than of one game: the report,
     // the battle's orders, the options; a new game keeps the options.
     Bericht Reporter;
+    // Every year turn of this game so far; kept beside the saved game in a
+    // companion file of its own, never in the saved game.
+    Verlauf Geschichte;
     float Zufrieden = 0.0F;
     int32_t Gegner = 0;
     int32_t Schlachtfeld = 0;

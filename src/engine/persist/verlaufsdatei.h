@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The companion file of a saved game: the reign's history, beside the saved
+// game under the same base name with the extension ".kvl". A text file of our
+// own, UTF-8, LF line ends:
+//
+//   Keltosar-Verlauf 1
+//   jahre <n>
+//   <n> times: a row of twelve whole numbers separated by one blank
+//     (year, score, treasury, treasure sum, population, mood level or -1,
+//     lands, soldiers, chariots, wars, trade agreements, and the bytes of the
+//     year's report text or -1 when the text was dropped), then that many
+//     bytes of text and a line end
+//   pruefsumme <16 hex digits: FNV-1a 64 of every byte before this line>
+//
+// Nothing may follow the checksum's line end. The reader refuses anything
+// else, so a damaged file is never half taken over.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/state/verlauf.h"
+
+namespace keltosar {
+
+inline constexpr std::string_view kVerlaufKennung = "Keltosar-Verlauf 1";
+inline constexpr std::string_view kVerlaufEndung = ".kvl";
+// The largest companion file read: every text at the bound and every row.
+inline constexpr std::size_t kVerlaufHoechstGroesse = 2 * kVerlaufTextGrenze + kVerlaufHoechstJahre * 256;
+
+// "Spiel.kel" -> "Spiel.kvl"; a name that already ends in ".kvl" gets a
+// second one, so the companion never overwrites the game.
+std::filesystem::path verlaufPfad(const std::filesystem::path &spielstand);
+
+std::string verlaufText(const Verlauf &v);
+
+struct VerlaufLesebericht {
+    bool gelesen = false;
+    int zeile = 0;      // the line the reader stopped at, 0 when read
+    std::string grund;  // what was wrong there
+};
+
+// Parses the whole text into a fresh history and replaces `v` with it only
+// when every byte was as the format says; otherwise `v` is left as it was.
+VerlaufLesebericht verlaufLesen(std::string_view bytes, Verlauf &v);
+
+}  // namespace keltosar

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/state/verlauf.h"
+
+#include <algorithm>
+#include <array>
+
+namespace keltosar {
+
+const char *stimmungsWorte(int stufe) {
+    static constexpr std::array<const char *, kStimmungsStufen> worte = {
+        "mit großer Wut", "weitgehend hoffnungslos", "ziemlich entnervt",   "ohne viel Palaver",
+        "mit Spannung",   "durchaus positiv",        "mit großer Hoffnung", "euphorisch",
+    };
+    if (stufe < 0 || stufe >= kStimmungsStufen) return "";
+    return worte[static_cast<std::size_t>(stufe)];
+}
+
+void Verlauf::anhaengen(VerlaufJahr jahr) {
+    if (jahr.berichtVerworfen) jahr.bericht.clear();
+    textBytes_ += jahr.bericht.size();
+    jahre_.push_back(std::move(jahr));
+    if (jahre_.size() > kVerlaufHoechstJahre) {
+        const auto weg = static_cast<std::ptrdiff_t>(jahre_.size() - kVerlaufHoechstJahre);
+        for (auto it = jahre_.begin(); it != jahre_.begin() + weg; ++it) textBytes_ -= it->bericht.size();
+        jahre_.erase(jahre_.begin(), jahre_.begin() + weg);
+    }
+    // Oldest texts first; the newest year keeps its text even when it alone is
+    // beyond the bound, since the player has not read it yet.
+    for (std::size_t i = 0; textBytes_ > textGrenze_ && i + 1 < jahre_.size(); ++i) {
+        VerlaufJahr &alt = jahre_[i];
+        if (alt.berichtVerworfen) continue;
+        textBytes_ -= alt.bericht.size();
+        alt.bericht = std::string();
+        alt.berichtVerworfen = true;
+    }
+}
+
+void Verlauf::leeren() {
+    jahre_.clear();
+    textBytes_ = 0;
+    berichtMarke = 0;
+}
+
+std::size_t Verlauf::verworfen() const {
+    return static_cast<std::size_t>(
+        std::count_if(jahre_.begin(), jahre_.end(), [](const VerlaufJahr &j) { return j.berichtVerworfen; }));
+}
+
+}  // namespace keltosar

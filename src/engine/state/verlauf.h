@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reign's history: one row of the figures the player sees for every year
+// turn, and the report text that year added, kept whole. The year turn adds
+// the rows; the windows, the driver and the companion file only read them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace keltosar {
+
+// The mood as the report names it, from the worst words to the best;
+// kKeineStimmung when no mood paragraph was written that year (a game lost
+// or bankrupt before the mood step).
+inline constexpr int kKeineStimmung = -1;
+inline constexpr int kStimmungsStufen = 8;
+
+// The words of the report's mood sentence that tell a level apart ("mit
+// großer Wut" .. "euphorisch"); "" for kKeineStimmung.
+const char *stimmungsWorte(int stufe);
+
+struct VerlaufZahlen {
+    int32_t jahr = 0;
+    int64_t score = 0;
+    int64_t kasse = 0;                  // Babylonia's treasury
+    int64_t schatz = 0;                 // the realm's treasure sum
+    int64_t einwohner = 0;              // the realm's population
+    int32_t stimmung = kKeineStimmung;  // 0 (great anger) .. 7 (euphoric)
+    int32_t laender = 0;                // lands in the realm
+    int64_t soldaten = 0;
+    int64_t streitwagen = 0;
+    int32_t kriege = 0;  // wars running
+    int32_t handel = 0;  // trade agreements running
+    bool operator==(const VerlaufZahlen &) const = default;
+};
+
+struct VerlaufJahr {
+    VerlaufZahlen zahlen;
+    std::string bericht;            // the paragraphs the year added, newest first, as the report shows them
+    bool berichtVerworfen = false;  // dropped to keep the history within its bound
+    bool operator==(const VerlaufJahr &) const = default;
+};
+
+// The report texts of all years together stay below this many bytes; beyond
+// it the oldest years' texts are dropped (their rows stay), so a reign of a
+// thousand years of wars cannot make the companion file or the memory grow
+// without end.
+inline constexpr std::size_t kVerlaufTextGrenze = std::size_t{8} * 1024 * 1024;
+// More rows than years a game can have played; beyond it the oldest go.
+inline constexpr std::size_t kVerlaufHoechstJahre = 4096;
+
+class Verlauf {
+public:
+    explicit Verlauf(std::size_t textGrenze = kVerlaufTextGrenze) : textGrenze_(textGrenze) {}
+
+    // Adds a year at the end (newest last) and keeps the bounds.
+    void anhaengen(VerlaufJahr jahr);
+    void leeren();
+
+    const std::vector<VerlaufJahr> &jahre() const { return jahre_; }
+    bool empty() const { return jahre_.empty(); }
+    std::size_t textBytes() const { return textBytes_; }
+    std::size_t textGrenze() const { return textGrenze_; }
+    // How many of the oldest years lost their text to the bound.
+    std::size_t verworfen() const;
+
+    // How far the report had been written when the last year was recorded
+    // (`Bericht::geschrieben`), so the next year takes exactly what came since.
+    uint64_t berichtMarke = 0;
+
+    bool operator==(const Verlauf &o) const { return jahre_ == o.jahre_; }
+
+private:
+    std::vector<VerlaufJahr> jahre_;
+    std::size_t textBytes_ = 0;
+    std::size_t textGrenze_;
+};
+
+}  // namespace keltosar

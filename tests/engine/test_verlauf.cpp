@@ -1,0 +1,406 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reign's history: what the year turn records, its bound, the companion
+// file beside a saved game and the load that takes it or leaves it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/persist/datei.h"
+#include "engine/persist/spielstandsdatei.h"
+#include "engine/persist/verlaufsdatei.h"
+#include "engine/sim/aufzeichnung.h"
+#include "engine/sim/bevoelkerung.h"
+#include "engine/sim/jahreswechsel.h"
+#include "engine/state/bericht.h"
+#include "engine/state/reich.h"
+#include "fake_dialoge.h"
+#include "temp_ordner.h"
+#include "testspiel.h"
+
+using namespace keltosar;
+using keltosar::test::FakeDialoge;
+using keltosar::test::FesterZufall;
+
+namespace {
+
+struct Spiel {
+    Spielstand s = test::testSpiel(1000);
+    FesterZufall z;
+    FakeDialoge d;
+    void jahre(int n) {
+        for (int k = 0; k < n; ++k) Jahreswechsel(s, z, d);
+    }
+};
+
+std::size_t vorkommen(const std::string &text, const std::string &was) {
+    std::size_t n = 0;
+    for (auto p = text.find(was); p != std::string::npos; p = text.find(was, p + was.size())) ++n;
+    return n;
+}
+
+VerlaufJahr jahrMit(int32_t jahr, std::string text) {
+    VerlaufJahr j;
+    j.zahlen.jahr = jahr;
+    j.zahlen.score = 500;
+    j.zahlen.stimmung = 6;
+    j.bericht = std::move(text);
+    return j;
+}
+
+}  // namespace
+
+// Read newest first, the years' texts are exactly the report as long as the
+// report was never cut; each year holds its own header once, and its row
+// holds the figures as they stood when the year ended.
+TEST(Verlauf, EveryYearIsRecordedWithItsFiguresAndTheReportItAdded) {
+    Spiel g;
+    g.s.Steuersatz = 20;  // a mood other than the start's
+    const std::string anfang = g.s.Reporter.text();
+    g.jahre(5);
+    const auto &jahre = g.s.Geschichte.jahre();
+    ASSERT_EQ(jahre.size(), 5U);
+    std::string zusammen;
+    for (std::size_t k = 0; k < jahre.size(); ++k) {
+        const VerlaufJahr &j = jahre[k];
+        EXPECT_EQ(j.zahlen.jahr, 1699 - static_cast<int>(k));
+        EXPECT_EQ(vorkommen(j.bericht, "Jahres-Report des Jahres "), k == 0 ? 2U : 1U) << j.zahlen.jahr;
+        EXPECT_NE(j.bericht.find(jahresKopf(j.zahlen.jahr)), std::string::npos);
+        ASSERT_GE(j.zahlen.stimmung, 0);
+        // The level is the one whose words the report used that year.
+        EXPECT_NE(j.bericht.find(stimmungsWorte(j.zahlen.stimmung)), std::string::npos) << j.zahlen.jahr;
+        EXPECT_FALSE(j.berichtVerworfen);
+        zusammen = j.bericht + zusammen;
+    }
+    EXPECT_EQ(zusammen, g.s.Reporter.text());
+    EXPECT_TRUE(jahre[0].bericht.ends_with(anfang)) << "the start of the game belongs to the first year";
+    EXPECT_EQ(jahre.back().zahlen, verlaufZahlen(g.s, true));
+    EXPECT_EQ(jahre.back().zahlen.kasse, g.s.babylonien().Kasse);
+    EXPECT_EQ(jahre.back().zahlen.score, g.s.Score);
+    EXPECT_EQ(jahre.back().zahlen.laender, 1);
+}
+
+// What the player writes into the report between two turns (a command's
+// paragraph) belongs to the next year; a report past its cut still gives
+// every year whole.
+TEST(Verlauf, ParagraphsBetweenTurnsAndTheReportsCutLoseNothing) {
+    Spiel g;
+    g.jahre(1);
+    berichtHinzufuegen(g.s, "Ein Absatz zwischen zwei Jahren.");
+    g.jahre(1);
+    EXPECT_NE(g.s.Geschichte.jahre()[1].bericht.find("Ein Absatz zwischen zwei Jahren."), std::string::npos);
+
+    // Fill the report beyond its 18,600 characters: the cut of the next turn
+    // takes the old text, the year keeps all it added.
+    const std::string lang(2000, 'x');
+    for (int k = 0; k < 12; ++k) berichtHinzufuegen(g.s, lang);
+    g.jahre(3);
+    const auto &jahre = g.s.Geschichte.jahre();
+    ASSERT_EQ(jahre.size(), 5U);
+    EXPECT_EQ(vorkommen(jahre[2].bericht, lang), 12U);
+    EXPECT_LT(g.s.Reporter.zeichen(), 18700U);
+    for (std::size_t k = 0; k < jahre.size(); ++k)
+        EXPECT_NE(jahre[k].bericht.find(jahresKopf(jahre[k].zahlen.jahr)), std::string::npos);
+}
+
+TEST(Verlauf, AYearLostToBankruptcyIsRecordedWithoutAMood) {
+    test::TempOrdner ordner;
+    Spiel g;
+    g.s.Jahr = 1501;
+    g.s.BankrottZaehler = 1;
+    g.s.babylonien().Kasse = -500000000;
+    g.d.pleiteWahlen = {0};
+    g.jahre(1);
+    g.s.BankrottZaehler = 1;
+    g.jahre(1);
+    ASSERT_FALSE(g.s.laeuft());
+    ASSERT_EQ(g.s.Geschichte.jahre().size(), 2U);
+    EXPECT_EQ(g.s.Geschichte.jahre()[1].zahlen.jahr, 1499);
+    EXPECT_EQ(g.s.Geschichte.jahre()[1].zahlen.stimmung, kKeineStimmung);
+    EXPECT_NE(g.s.Geschichte.jahre()[1].bericht.find(jahresKopf(1499)), std::string::npos);
+    EXPECT_EQ(g.s.Geschichte.jahre()[1].bericht.find("Die Bürger verfolgen"), std::string::npos);
+    // A lost game's further turns play no year and record none.
+    g.jahre(1);
+    EXPECT_EQ(g.s.Geschichte.jahre().size(), 2U);
+    // A new game starts a new history.
+    NeuesSpiel(g.s, g.z);
+    EXPECT_TRUE(g.s.Geschichte.empty());
+}
+
+TEST(Verlauf, MoodLevelsFollowTheReportsThresholds) {
+    const struct {
+        float zufrieden;
+        int stufe;
+    } faelle[] = {
+        {100.0F, 7}, {5.26F, 7},  {5.25F, 6},  {3.76F, 6},  {3.75F, 5},  {2.25F, 4},         {0.75F, 3},
+        {0.0F, 3},   {-0.75F, 2}, {-2.25F, 1}, {-3.75F, 0}, {-50.0F, 0}, {std::nanf(""), 0},
+    };
+    for (const auto &f : faelle) {
+        EXPECT_EQ(stimmungsStufe(f.zufrieden), f.stufe) << f.zufrieden;
+        EXPECT_NE(std::string(stimmungsSatz(f.zufrieden)).find(stimmungsWorte(f.stufe)), std::string::npos)
+            << f.zufrieden;
+    }
+    EXPECT_STREQ(stimmungsWorte(kKeineStimmung), "");
+    EXPECT_STREQ(stimmungsWorte(kStimmungsStufen), "");
+}
+
+// Beyond the bound the oldest texts go first and their rows stay; the
+// newest year keeps its text whatever its size.
+TEST(Verlauf, TextsOfTheOldestYearsAreDroppedBeyondTheBound) {
+    Verlauf v(100);
+    v.anhaengen(jahrMit(1699, std::string(40, 'a')));
+    v.anhaengen(jahrMit(1698, std::string(40, 'b')));
+    EXPECT_EQ(v.verworfen(), 0U);
+    v.anhaengen(jahrMit(1697, std::string(40, 'c')));
+    ASSERT_EQ(v.jahre().size(), 3U);
+    EXPECT_TRUE(v.jahre()[0].berichtVerworfen);
+    EXPECT_EQ(v.jahre()[0].bericht, "");
+    EXPECT_EQ(v.jahre()[0].zahlen.jahr, 1699);
+    EXPECT_EQ(v.jahre()[1].bericht, std::string(40, 'b'));
+    EXPECT_EQ(v.textBytes(), 80U);
+    v.anhaengen(jahrMit(1696, std::string(500, 'd')));
+    EXPECT_EQ(v.verworfen(), 3U);
+    EXPECT_EQ(v.jahre().back().bericht.size(), 500U);
+    EXPECT_EQ(v.textBytes(), 500U);
+}
+
+TEST(Verlaufsdatei, CompanionNameBesideTheSavedGame) {
+    const struct {
+        const char *spiel;
+        const char *begleiter;
+    } faelle[] = {
+        {"Spiel.kel", "Spiel.kvl"}, {"Autosave.kel", "Autosave.kvl"}, {"ordner.d/spiel", "ordner.d/spiel.kvl"},
+        {"alt.kvl", "alt.kvl.kvl"}, {"/tmp/a b.KEL", "/tmp/a b.kvl"},
+    };
+    for (const auto &f : faelle) EXPECT_EQ(verlaufPfad(f.spiel), std::filesystem::path(f.begleiter)) << f.spiel;
+}
+
+TEST(Verlaufsdatei, WrittenHistoryReadsBackYearForYear) {
+    Spiel g;
+    g.s.Spielername = "Jürgen Weiß";
+    g.jahre(20);
+    Verlauf v(g.s.Geschichte);
+    VerlaufJahr verworfen = jahrMit(1679, "");
+    verworfen.berichtVerworfen = true;
+    verworfen.zahlen.schatz = -int64_t{18} * std::numeric_limits<int32_t>::max();
+    verworfen.zahlen.stimmung = kKeineStimmung;
+    v.anhaengen(verworfen);
+    v.anhaengen(jahrMit(1678, ""));  // a year with an empty text is not a dropped one
+    const std::string text = verlaufText(v);
+    EXPECT_TRUE(text.starts_with("Keltosar-Verlauf 1\njahre " + std::to_string(v.jahre().size()) + "\n1699 "))
+        << text.substr(0, 80);
+    Verlauf zurueck;
+    const VerlaufLesebericht b = verlaufLesen(text, zurueck);
+    ASSERT_TRUE(b.gelesen) << b.zeile << ": " << b.grund;
+    EXPECT_EQ(zurueck, v);
+    ASSERT_GE(zurueck.jahre().size(), 3U);
+    EXPECT_TRUE(zurueck.jahre()[zurueck.jahre().size() - 2].berichtVerworfen);
+    EXPECT_FALSE(zurueck.jahre().back().berichtVerworfen);
+    EXPECT_EQ(verlaufText(zurueck), text);
+
+    Verlauf leer;
+    ASSERT_TRUE(verlaufLesen(verlaufText(Verlauf()), leer).gelesen);
+    EXPECT_TRUE(leer.empty());
+}
+
+namespace {
+
+// A small file and its pieces, so each damage can be made at its place;
+// `versiegeln` gives a damaged body a checksum that fits, so the reader's
+// other checks are reached.
+std::string koerper(const std::string &zeilen) { return "Keltosar-Verlauf 1\n" + zeilen; }
+std::string versiegeln(const std::string &k) {
+    // FNV-1a 64, as the format says.
+    uint64_t h = 14695981039346656037ULL;
+    for (const char c : k) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ULL;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return k + "pruefsumme " + hex + "\n";
+}
+
+}  // namespace
+
+TEST(Verlaufsdatei, DamageIsRefusedWithItsLineAndLeavesTheHistoryAsItWas) {
+    const std::string gut = koerper(
+        "jahre 2\n1699 520 1000 2000 3000 6 1 0 0 0 0 5\nabc\r\n\n1698 530 1000 2000 "
+        "3000 -1 1 10 2 1 5 -1\n");
+    {
+        Verlauf v;
+        ASSERT_TRUE(verlaufLesen(versiegeln(gut), v).gelesen);
+        ASSERT_EQ(v.jahre().size(), 2U);
+        EXPECT_EQ(v.jahre()[0].bericht, "abc\r\n");
+        EXPECT_EQ(v.jahre()[1].zahlen.handel, 5);
+    }
+    const auto ersetzt = [&](const std::string &was, const std::string &wodurch) {
+        std::string t = gut;
+        t.replace(t.find(was), was.size(), wodurch);
+        return versiegeln(t);
+    };
+    const struct {
+        const char *name;
+        std::string bytes;
+        int zeile;
+        const char *grund;
+    } faelle[] = {
+        {"empty", "", 1, "not a history file"},
+        {"a saved game", "\"Keltosar\"\r\n", 1, "not a history file"},
+        {"another version", versiegeln("Keltosar-Verlauf 2\njahre 0\n"), 1, "not a history file"},
+        {"CR LF lines", ersetzt("Keltosar-Verlauf 1\n", "Keltosar-Verlauf 1\r\n"), 1, "not a history file"},
+        {"no year count", versiegeln(koerper("jahre\n")), 2, "year count"},
+        {"year count too large", versiegeln(koerper("jahre 4097\n")), 2, "year count out of range"},
+        {"negative year count", versiegeln(koerper("jahre -1\n")), 2, "year count out of range"},
+        {"fewer years than counted", ersetzt("jahre 2", "jahre 3"), 7, "not a whole number"},
+        {"eleven numbers", ersetzt("1699 520 ", "1699 "), 3, "fewer than twelve"},
+        {"thirteen numbers", ersetzt(" 1 10 2", " 1 1 10 2"), 6, "more than twelve"},
+        {"two blanks", ersetzt("1699 520", "1699  520"), 3, "not a whole number"},
+        {"a plus sign", ersetzt(" 520 ", " +520 "), 3, "not a whole number"},
+        {"a leading zero", ersetzt(" 520 ", " 0520 "), 3, "not a whole number"},
+        {"a letter", ersetzt(" 3000 6", " 3000 x"), 3, "not a whole number"},
+        {"a huge number", ersetzt(" 520 ", " 99999999999999999999999 "), 3, "not a whole number"},
+        {"score beyond 32 bits", ersetzt(" 520 ", " 2147483648 "), 3, "score out of range"},
+        {"year beyond 16 bits", ersetzt("1699 ", "40000 "), 3, "year out of range"},
+        {"mood beyond its levels", ersetzt(" 3000 6", " 3000 8"), 3, "mood out of range"},
+        {"negative population", ersetzt(" 2000 3000 6", " 2000 -3 6"), 3, "population out of range"},
+        {"nineteen lands", ersetzt(" 6 1 0", " 6 19 0"), 3, "lands out of range"},
+        {"six wars", ersetzt(" 2 1 5 -1", " 2 6 5 -1"), 6, "wars out of range"},
+        {"report length below -1", ersetzt(" 5 -1", " 5 -2"), 6, "report length out of range"},
+        {"years running backwards", ersetzt("\n1698 ", "\n1700 "), 6, "do not run as the game does"},
+        {"report longer than said", ersetzt("0 0 5\nabc", "0 0 4\nabc"), 5, "not a whole number"},
+        {"report shorter than said", ersetzt("0 0 5\nabc\r\n\n", "0 0 5\nab\r\n\n"), 6,
+         "does not end where its length says"},
+        {"report without its line end", ersetzt("abc\r\n\n", "abc\r\nx"), 5, "does not end where its length says"},
+        {"report not UTF-8", ersetzt("abc\r\n", "a\xC3(c\r\n"), 4, "not UTF-8"},
+        {"cut inside a report", koerper("jahre 1\n1699 520 1000 2000 3000 6 1 0 0 0 0 50\nabc"), 4,
+         "ends inside a report"},
+        {"no checksum", gut, 7, "checksum is missing"},
+        {"a figure changed after sealing",
+         [&] {
+             std::string t = versiegeln(gut);
+             t.replace(t.find(" 520 "), 5, " 521 ");
+             return t;
+         }(),
+         7, "does not match"},
+        {"bytes after the checksum", versiegeln(gut) + "x", 8, "after the checksum"},
+    };
+    for (const auto &f : faelle) {
+        Verlauf v;
+        v.anhaengen(jahrMit(1234, "bleibt"));
+        const Verlauf vorher = v;
+        const VerlaufLesebericht b = verlaufLesen(f.bytes, v);
+        EXPECT_FALSE(b.gelesen) << f.name;
+        EXPECT_EQ(b.zeile, f.zeile) << f.name << ": " << b.grund;
+        EXPECT_NE(b.grund.find(f.grund), std::string::npos) << f.name << ": " << b.grund;
+        EXPECT_EQ(v, vorher) << f.name;
+    }
+}
+
+namespace {
+
+struct Gespeichert {
+    test::TempOrdner ordner;
+    Spiel g;
+    Gespeichert() {
+        g.jahre(6);
+        EXPECT_TRUE(SpielSpeichern(g.s, "reich.kel", g.d));
+    }
+    // A fresh program loads the file; the dialogs answer every message.
+    Ladebericht laden(Spielstand &t) {
+        FakeDialoge d;
+        return SpielLaden(t, "reich.kel", d);
+    }
+};
+
+}  // namespace
+
+TEST(Verlaufsdatei, SaveAndLoadKeepTheHistoryAndTheNextYearContinuesIt) {
+    Gespeichert f;
+    ASSERT_TRUE(std::filesystem::exists("reich.kvl"));
+    Spielstand t = test::testSpiel(100);
+    t.Geschichte.anhaengen(jahrMit(1699, "ein anderes Spiel"));
+    const Ladebericht b = f.laden(t);
+    ASSERT_TRUE(b.geladen());
+    EXPECT_EQ(b.verlaufHinweis, "");
+    EXPECT_EQ(b.verlaufGrund, "");
+    EXPECT_EQ(t.Geschichte, f.g.s.Geschichte);
+
+    // The year after the load takes the continuation paragraph with it.
+    FesterZufall z;
+    FakeDialoge d;
+    Jahreswechsel(t, z, d);
+    ASSERT_EQ(t.Geschichte.jahre().size(), 7U);
+    EXPECT_EQ(t.Geschichte.jahre()[6].zahlen.jahr, 1693);
+    EXPECT_NE(t.Geschichte.jahre()[6].bericht.find(fortsetzungsAbsatz(t)), std::string::npos);
+    EXPECT_EQ(t.Geschichte.jahre()[6].bericht, t.Reporter.text());
+
+    // The automatic save writes its companion too.
+    EXPECT_TRUE(autosaveSpeichern(t, d));
+    Verlauf auto_;
+    const auto bytes = dateiLesen(verlaufPfad(t.Dateien.autosave));
+    ASSERT_TRUE(bytes.has_value());
+    ASSERT_TRUE(verlaufLesen(*bytes, auto_).gelesen);
+    EXPECT_EQ(auto_, t.Geschichte);
+}
+
+// Without its companion, or with one that is damaged, unreadable or of
+// another game, the game loads all the same and its history starts at its
+// year; only what was there and could not be taken is told.
+TEST(Verlaufsdatei, LoadWithoutAGoodCompanionStartsTheHistoryAtTheGamesYear) {
+    const struct {
+        const char *name;
+        std::function<void()> anrichten;
+        bool hinweis;
+    } faelle[] = {
+        {"missing", [] { std::filesystem::remove("reich.kvl"); }, false},
+        {"damaged",
+         [] {
+             std::string b = *dateiLesen("reich.kvl");
+             b[b.size() / 2] ^= 0x20;
+             ASSERT_TRUE(atomarSchreiben("reich.kvl", b));
+         },
+         true},
+        {"cut short", [] { ASSERT_TRUE(atomarSchreiben("reich.kvl", dateiLesen("reich.kvl")->substr(0, 100))); }, true},
+        {"a folder",
+         [] {
+             std::filesystem::remove("reich.kvl");
+             std::filesystem::create_directory("reich.kvl");
+         },
+         true},
+        {"of another year",
+         [] {
+             Verlauf v;
+             v.anhaengen(jahrMit(1600, "anderswo"));
+             ASSERT_TRUE(atomarSchreiben("reich.kvl", verlaufText(v)));
+         },
+         true},
+    };
+    for (const auto &fall : faelle) {
+        Gespeichert f;
+        fall.anrichten();
+        Spielstand t = test::testSpiel(100);
+        t.Geschichte.anhaengen(jahrMit(1699, "ein anderes Spiel"));
+        const Ladebericht b = f.laden(t);
+        ASSERT_TRUE(b.geladen()) << fall.name;
+        EXPECT_EQ(t.Jahr, 1694) << fall.name;
+        EXPECT_TRUE(t.Geschichte.empty()) << fall.name;
+        EXPECT_EQ(b.verlaufGrund.empty(), !fall.hinweis) << fall.name << ": " << b.verlaufGrund;
+        EXPECT_EQ(b.verlaufHinweis.empty(), !fall.hinweis) << fall.name;
+        if (fall.hinweis) {
+            EXPECT_EQ(b.verlaufHinweis,
+                      "Der Verlauf dieses Spiels ließ sich nicht lesen; er beginnt neu mit dem Jahr 1694 v. Chr.");
+        }
+        // The history goes on from the loaded year.
+        FesterZufall z;
+        FakeDialoge d;
+        Jahreswechsel(t, z, d);
+        ASSERT_EQ(t.Geschichte.jahre().size(), 1U) << fall.name;
+        EXPECT_EQ(t.Geschichte.jahre()[0].zahlen.jahr, 1693) << fall.name;
+    }
+}
