@@ -27,7 +27,17 @@ TEST(Text, CountsEveryCharacterTheDecoderReads) {
             for (std::size_t nach = 0; nach < 3; ++nach) {
                 const std::string text =
                     std::string(vor, 'a') + std::string(stueck) + std::string(nach, 'b') + std::string(stueck);
-                EXPECT_EQ(zeichenAnzahl(text), codepunkte(text).size()) << vor << " " << nach;
+                const std::u32string alle = codepunkte(text);
+                EXPECT_EQ(zeichenAnzahl(text), alle.size()) << vor << " " << nach;
+                // The first n characters end where the decoder's n-th ends:
+                // the rest decodes to the characters after them.
+                for (std::size_t n = 0; n <= alle.size() + 1; ++n) {
+                    const std::string anfang = ersteZeichen(text, n);
+                    ASSERT_EQ(text.compare(0, anfang.size(), anfang), 0);
+                    EXPECT_EQ(codepunkte(anfang) + codepunkte(std::string_view(text).substr(anfang.size())), alle)
+                        << vor << " " << nach << " " << n;
+                    EXPECT_EQ(codepunkte(anfang).size(), std::min(n, alle.size())) << vor << " " << nach << " " << n;
+                }
             }
 }
 

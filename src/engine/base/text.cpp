@@ -88,25 +88,33 @@ std::string alsUtf8(std::u32string_view zeichen) {
     return ergebnis;
 }
 
-std::size_t zeichenAnzahl(std::string_view utf8) {
+namespace {
+// The bytes of the first `hoechstens` characters and how many characters
+// that is. A character takes the bytes naechstesZeichen would read for it:
+// its lead byte and as many continuation bytes as the lead announces and
+// follow it, whether or not they make a valid code point.
+struct Zaehlung {
+    std::size_t bytes = 0;
+    std::size_t zeichen = 0;
+};
+
+Zaehlung zaehlen(std::string_view utf8, std::size_t hoechstens) {
     constexpr uint64_t kHoheBits = 0x8080808080808080ULL;
     const auto *b = reinterpret_cast<const unsigned char *>(utf8.data());
     const std::size_t groesse = utf8.size();
     std::size_t n = 0;
     std::size_t i = 0;
-    while (i < groesse) {
+    while (i < groesse && n < hoechstens) {
         // Plain ASCII, most of every text, is one character a byte: counted
         // eight bytes at a time up to the next byte above 0x7F.
-        for (uint64_t acht = 0; i + sizeof acht <= groesse; i += sizeof acht, n += sizeof acht) {
+        for (uint64_t acht = 0; i + sizeof acht <= groesse && hoechstens - n >= sizeof acht;
+             i += sizeof acht, n += sizeof acht) {
             std::memcpy(&acht, b + i, sizeof acht);
             if ((acht & kHoheBits) != 0) break;
         }
-        // Then byte by byte up to the next eight-byte boundary of the run: a
-        // character takes the bytes naechstesZeichen would read for it, its
-        // lead byte and as many continuation bytes as the lead announces and
-        // follow it, whether or not they make a valid code point.
+        // Then byte by byte up to the next eight-byte boundary of the run.
         const std::size_t bis = std::min(groesse, i + sizeof(uint64_t));
-        while (i < bis) {
+        while (i < bis && n < hoechstens) {
             const unsigned char b0 = b[i++];
             ++n;
             if (b0 < 0xC0) continue;
@@ -114,13 +122,14 @@ std::size_t zeichenAnzahl(std::string_view utf8) {
             while (folge-- > 0 && i < groesse && (b[i] & 0xC0) == 0x80) ++i;
         }
     }
-    return n;
+    return {i, n};
 }
+}  // namespace
+
+std::size_t zeichenAnzahl(std::string_view utf8) { return zaehlen(utf8, utf8.size()).zeichen; }
 
 std::string ersteZeichen(std::string_view utf8, std::size_t n) {
-    std::size_t i = 0;
-    for (std::size_t k = 0; k < n && i < utf8.size(); ++k) naechstesZeichen(utf8, i);
-    return std::string(utf8.substr(0, i));
+    return std::string(utf8.substr(0, zaehlen(utf8, n).bytes));
 }
 
 std::string_view ohneFuehrendeLeerzeichen(std::string_view text) {

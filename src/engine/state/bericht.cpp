@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/state/bericht.h"
 
+#include <algorithm>
+
 #include "engine/base/text.h"
 #include "engine/state/spielstand.h"
 
@@ -46,19 +48,20 @@ void Bericht::voranstellen(std::initializer_list<std::string_view> teile) {
 void Bericht::kuerzen() {
     if (zeichen_ <= kBerichtGrenze) return;
     // The piece in which the 17,594th character falls keeps its part of them
-    // and the dots; every older piece goes.
-    std::size_t davor = 0;
-    auto it = stuecke_.begin();
-    while (davor + it->zeichen < kBerichtRest) davor += (it++)->zeichen;
-    const std::size_t rest = kBerichtRest - davor;
-    std::string gekuerzt = ersteZeichen(it->text, rest);
+    // and the dots; every older piece goes. Found from the old end: a year
+    // adds a handful of pieces, so only a handful go.
+    while (zeichen_ - stuecke_.back().zeichen >= kBerichtRest) {
+        zeichen_ -= stuecke_.back().zeichen;
+        bytes_ -= stuecke_.back().text.size();
+        stuecke_.pop_back();
+    }
+    Stueck &letztes = stuecke_.back();
+    const std::size_t rest = kBerichtRest - (zeichen_ - letztes.zeichen);
+    std::string gekuerzt = ersteZeichen(letztes.text, rest);
     gekuerzt.append(kGekuerzt);
-    bytes_ -= it->text.size();
-    it->text = std::move(gekuerzt);
-    it->zeichen = rest + kGekuerzt.size();
-    bytes_ += it->text.size();
-    for (auto alt = std::next(it); alt != stuecke_.end(); ++alt) bytes_ -= alt->text.size();
-    stuecke_.erase(std::next(it), stuecke_.end());
+    bytes_ = bytes_ - letztes.text.size() + gekuerzt.size();
+    letztes.text = std::move(gekuerzt);
+    letztes.zeichen = rest + kGekuerzt.size();
     zeichen_ = kBerichtRest + kGekuerzt.size();
 }
 
@@ -71,6 +74,7 @@ std::string Bericht::text() const {
 
 std::string Bericht::anfang(std::size_t n) const {
     std::string ergebnis;
+    ergebnis.reserve(std::min(n, bytes_));
     for (const Stueck &st : stuecke_) {
         if (ergebnis.size() >= n) break;
         ergebnis.append(st.text, 0, n - ergebnis.size());

@@ -15,8 +15,15 @@ std::vector<int> landIndizes(std::string_view liste) {
 std::size_t codeAnzahl(std::string_view liste) { return liste.size() / 2; }
 
 bool enthaeltCode(std::string_view liste, std::string_view code) {
+    // Codes are two letters: compared as two characters, not through memcmp,
+    // since every rule asks who belongs to a realm.
+    if (code.size() != 2) {
+        for (auto c : codes(liste))
+            if (c == code) return true;
+        return false;
+    }
     for (auto c : codes(liste))
-        if (c == code) return true;
+        if (c.size() == 2 && c[0] == code[0] && c[1] == code[1]) return true;
     return false;
 }
 
