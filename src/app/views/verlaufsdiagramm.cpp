@@ -207,6 +207,9 @@ void VerlaufsDiagramm::paintEvent(QPaintEvent *) {
     // The year axis under all panels.
     const int schritt = jahresSchritt(f.width(), jahre.size());
     p.setPen(tinte);
+    // A label pushed in at the right edge may meet the one before it: then
+    // only its grid line is drawn.
+    double frei = 0.0;
     for (std::size_t k = 0; k < jahre.size(); ++k) {
         const int jahr = jahre[k].zahlen.jahr;
         if (jahr % schritt != 0 && !(k == 0 && jahre.size() < 3)) continue;
@@ -217,7 +220,9 @@ void VerlaufsDiagramm::paintEvent(QPaintEvent *) {
         const QString text = qs(jahrAngabe(jahr));
         const double breite = mass.horizontalAdvance(text);
         const double links = std::clamp(x - breite / 2, 0.0, width() - breite);
+        if (links < frei) continue;
         p.drawText(QPointF(links, f.bottom() + mass.ascent() + 6), text);
+        frei = links + breite + mass.horizontalAdvance(QStringLiteral("  "));
     }
 
     if (tafeln.empty()) {
