@@ -21,6 +21,7 @@
 #include "app/views/topform.h"
 #include "engine/persist/spielstandsdatei.h"
 #include "engine/persist/topliste.h"
+#include "engine/persist/verlaufsdatei.h"
 #include "testhilfe.h"
 
 using namespace keltosar;
@@ -174,6 +175,9 @@ void TestDateien::letzterSchutz() {
     QFile datei(QString::fromStdString(notfall));
     QVERIFY(datei.open(QIODevice::ReadOnly));
     QCOMPARE(datei.readAll().toStdString(), spielstandText(s, kAn).value());
+    QFile verlauf(QString::fromStdString(verlaufPfad(notfall).string()));
+    QVERIFY(verlauf.open(QIODevice::ReadOnly));
+    QCOMPARE(verlauf.readAll().toStdString(), verlaufText(s.Geschichte));
     QVERIFY(s.Spielpfad.empty());  // the emergency save is no save of the player's
 
     // A fault from a timer, and the game still answers its commands.

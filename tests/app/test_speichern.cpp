@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -89,6 +90,7 @@ private slots:
     void ueberschreibenFragtVorher();
     void verlorenesSpielWirdNichtGespeichert();
     void speichernScheitertOhneSchaden();
+    void speichernOhneVerlauf();
     void laden_data();
     void laden();
     void ladenNein();
@@ -325,6 +327,26 @@ void TestSpeichern::speichernScheitertOhneSchaden() {
     QCOMPARE(ordner.lesen(lang), QByteArray("alter langer Stand"));
     QCOMPARE(ordner.lesen(QStringLiteral("spiel.kel")), QByteArray("alter Stand"));
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
+}
+
+// The game is written though its history cannot be: no box stops the
+// player, the title says which file is missing.
+void TestSpeichern::speichernOhneVerlauf() {
+    Arbeitsverzeichnis ordner;
+    QVERIFY(QDir().mkdir(QStringLiteral("reich.kvl")));
+    Form1 form;
+    spielBereit(form);
+    ModalRoboter roboter({waehle(QStringLiteral("reich.kel"))});
+    ausloesen(form, QStringLiteral("UM_Spielspeich"));
+    QTest::qWait(30);
+    QVERIFY(roboter.alleBeantwortet());
+    QCOMPARE(roboter.unerwartet(), 0);
+    QCOMPARE(static_cast<int>(roboter.gesehen().size()), 1);
+    QCOMPARE(ordner.lesen(QStringLiteral("reich.kel")), dateiText(form.spielstand(), form.spielstand().Flag03));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("reich.kvl")));
+    QCOMPARE(form.windowTitle(),
+             fensterTitel() +
+                 QStringLiteral(" - Spiel gespeichert: reich.kel; sein Verlauf ließ sich nicht schreiben (reich.kvl)"));
 }
 
 void TestSpeichern::laden_data() {

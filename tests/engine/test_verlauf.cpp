@@ -352,6 +352,44 @@ TEST(Verlaufsdatei, SaveAndLoadKeepTheHistoryAndTheNextYearContinuesIt) {
 // Without its companion, or with one that is damaged, unreadable or of
 // another game, the game loads all the same and its history starts at its
 // year; only what was there and could not be taken is told.
+TEST(Verlaufsdatei, ACompanionThatCannotBeWrittenIsToldAndLeavesNoOlderOne) {
+    Gespeichert f;
+    // A folder where the companion belongs: the game is written, its
+    // history cannot be, and what stood there is gone, so no later load
+    // takes an older history for this game.
+    std::filesystem::remove("reich.kvl");
+    std::filesystem::create_directory("reich.kvl");
+    f.g.jahre(1);
+    const Speicherbericht b = SpielSpeichern(f.g.s, "reich.kel", f.g.d);
+    EXPECT_TRUE(b.spiel);
+    EXPECT_FALSE(b.verlauf);
+    EXPECT_FALSE(std::filesystem::exists("reich.kvl"));
+    Spielstand t = test::testSpiel(100);
+    const Ladebericht l = f.laden(t);
+    ASSERT_TRUE(l.geladen());
+    EXPECT_EQ(t.Jahr, 1693);
+    EXPECT_TRUE(t.Geschichte.empty());
+    EXPECT_EQ(l.verlaufHinweis, "");
+
+    // A game that cannot be written tries no companion.
+    const Speicherbericht nichts = SpielSpeichern(f.g.s, "fehlt/reich.kel", f.g.d);
+    EXPECT_FALSE(nichts.spiel);
+    EXPECT_FALSE(nichts.verlauf);
+}
+
+TEST(Verlaufsdatei, TheEmergencySaveKeepsTheHistoryBesideIt) {
+    test::TempOrdner ordner;
+    Spiel g;
+    g.jahre(3);
+    ASSERT_TRUE(notfallSpeichern(g.s));
+    const auto bytes = dateiLesen(verlaufPfad(g.s.Dateien.notfall));
+    ASSERT_TRUE(bytes.has_value());
+    Verlauf v;
+    ASSERT_TRUE(verlaufLesen(*bytes, v).gelesen);
+    EXPECT_EQ(v, g.s.Geschichte);
+    EXPECT_EQ(v.jahre().size(), 3U);
+}
+
 TEST(Verlaufsdatei, LoadWithoutAGoodCompanionStartsTheHistoryAtTheGamesYear) {
     const struct {
         const char *name;

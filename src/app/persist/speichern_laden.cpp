@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include "app/ui/dateiliste.h"
+#include "engine/persist/verlaufsdatei.h"
 
 namespace keltosar {
 
@@ -32,8 +33,13 @@ QFileDialog *spielDateiDialog(QWidget *eltern, bool speichern, const std::string
     return dialog;
 }
 
-QString gespeichertText(const QString &pfad) {
-    return QStringLiteral("Spiel gespeichert: ") + QFileInfo(pfad).fileName();
+QString gespeichertText(const QString &pfad, bool verlaufGeschrieben) {
+    QString text = QStringLiteral("Spiel gespeichert: ") + QFileInfo(pfad).fileName();
+    if (!verlaufGeschrieben)
+        text += QStringLiteral("; sein Verlauf ließ sich nicht schreiben (") +
+                QFileInfo(QString::fromStdString(verlaufPfad(pfad.toStdString()).string())).fileName() +
+                QStringLiteral(")");
+    return text;
 }
 
 std::optional<QString> spielDateiWaehlen(QWidget *eltern, bool speichern, const std::string &spielpfad) {

@@ -25,8 +25,9 @@ inline constexpr const char *kLadenTitel = "Spiel laden";
 // where it is. The caller owns the dialog.
 QFileDialog *spielDateiDialog(QWidget *eltern, bool speichern, const std::string &spielpfad);
 
-// The note behind the main window's title after a good save.
-QString gespeichertText(const QString &pfad);
+// The note behind the main window's title after a good save; it says so
+// when the history beside the game could not be written with it.
+QString gespeichertText(const QString &pfad, bool verlaufGeschrieben = true);
 
 // Runs the dialog: the chosen name (possibly ""), or nullopt when cancelled.
 std::optional<QString> spielDateiWaehlen(QWidget *eltern, bool speichern, const std::string &spielpfad);

@@ -565,14 +565,19 @@ void Form1::autosave() {
 }
 
 void Form1::spielSpeichern() {
-    const bool geschrieben = spielSpeichernBefehl(s_, dialoge_, [this]() -> std::optional<std::string> {
+    const Speicherbericht geschrieben = spielSpeichernBefehl(s_, dialoge_, [this]() -> std::optional<std::string> {
         const auto gewaehlt = spielDateiWaehlen(this, true, s_.Spielpfad);
         if (!gewaehlt) return std::nullopt;
         return gewaehlt->toStdString();
     });
     // A good save asks for no answer, so it is told where it does not stop
-    // the player: in the title, for a few seconds.
-    if (geschrieben) kurzImTitel(gespeichertText(QString::fromStdString(s_.Spielpfad)));
+    // the player: in the title, for a few seconds. A history that did not
+    // make it beside the game is no reason to stop the player either.
+    if (!geschrieben) return;
+    const QString pfad = QString::fromStdString(s_.Spielpfad);
+    if (!geschrieben.verlauf)
+        qWarning("Spiel speichern: %s: der Verlauf ließ sich nicht schreiben", qUtf8Printable(pfad));
+    kurzImTitel(gespeichertText(pfad, geschrieben.verlauf));
 }
 
 void Form1::kurzImTitel(const QString &zusatz) {

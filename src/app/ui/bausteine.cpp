@@ -127,7 +127,9 @@ void aufBildschirmMitte(QWidget *fenster) {
 void nebenfensterZeigen(QWidget *fenster, bool &zentriert) {
     if (!zentriert) {
         zentriert = true;
-        fenster->adjustSize();
+        // Qt would size a window its maker did not size only as it shows
+        // it; the middle of the screen needs the size before.
+        if (!fenster->testAttribute(Qt::WA_Resized)) fenster->adjustSize();
         aufBildschirmMitte(fenster);
     }
     fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);

@@ -73,8 +73,9 @@ QVBoxLayout *fensterSpalte(QWidget *fenster, const QMargins &rand = kFensterRand
 void aufBildschirmMitte(QWidget *fenster);
 
 // Shows a window that stays open beside the game: in the middle of the
-// screen the first time (`zentriert` remembers it), restored from the task
-// bar, and brought to the front.
+// screen the first time (`zentriert` remembers it), at the size its maker
+// gave it or else at the size of its content, restored from the task bar
+// (a maximised window stays maximised), and brought to the front.
 void nebenfensterZeigen(QWidget *fenster, bool &zentriert);
 
 // Shows a window modally: it is made when its command opens it and gone when

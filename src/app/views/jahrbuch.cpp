@@ -83,16 +83,7 @@ Jahrbuch::Jahrbuch(const Spielstand &s, QWidget *parent) : QWidget(parent, Qt::W
     resize(860, 600);
 }
 
-void Jahrbuch::oeffnen() {
-    if (!zentriert_) {
-        zentriert_ = true;
-        aufBildschirmMitte(this);
-    }
-    setWindowState(Qt::WindowNoState);
-    show();
-    raise();
-    activateWindow();
-}
+void Jahrbuch::oeffnen() { nebenfensterZeigen(this, zentriert_); }
 
 void Jahrbuch::aktualisieren() { listeFuellen(); }
 

@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
@@ -83,18 +82,7 @@ Report::Report(const Spielstand &s, QWidget *parent) : QWidget(parent, Qt::Windo
 }
 
 void Report::oeffnen() {
-    if (!zentriert_) {
-        zentriert_ = true;
-        if (const QScreen *bildschirm = screen()) {
-            QRect rahmen = geometry();
-            rahmen.moveCenter(bildschirm->availableGeometry().center());
-            move(rahmen.topLeft());
-        }
-    }
-    setWindowState(Qt::WindowNoState);
-    show();
-    raise();
-    activateWindow();
+    nebenfensterZeigen(this, zentriert_);
     // The player asked to read the report: an open window behind the main
     // window must not come forward with last year's text.
     aktualisieren();

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <array>
 #include <string>
@@ -100,20 +99,6 @@ Topform::Topform(const Spielstand &s, QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void Topform::oeffnen() {
-    if (!zentriert_) {
-        zentriert_ = true;
-        adjustSize();
-        if (const QScreen *bildschirm = screen()) {
-            QRect rahmen = geometry();
-            rahmen.moveCenter(bildschirm->availableGeometry().center());
-            move(rahmen.topLeft());
-        }
-    }
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
-}
+void Topform::oeffnen() { nebenfensterZeigen(this, zentriert_); }
 
 }  // namespace keltosar

@@ -106,14 +106,7 @@ VerlaufFenster::VerlaufFenster(const Spielstand &s, QWidget *parent) : QWidget(p
 }
 
 void VerlaufFenster::oeffnen() {
-    if (!zentriert_) {
-        zentriert_ = true;
-        aufBildschirmMitte(this);
-    }
-    setWindowState(Qt::WindowNoState);
-    show();
-    raise();
-    activateWindow();
+    nebenfensterZeigen(this, zentriert_);
     diagramm_->setFocus();
 }
 

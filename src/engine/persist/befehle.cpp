@@ -3,13 +3,13 @@
 
 namespace keltosar {
 
-bool spielSpeichernBefehl(Spielstand &s, Dialoge &d, const DateiWahl &datei) {
+Speicherbericht spielSpeichernBefehl(Spielstand &s, Dialoge &d, const DateiWahl &datei) {
     if (const auto nein = speichernVerweigert(s)) {
         d.meldung(*nein);
-        return false;
+        return {};
     }
     const auto name = datei();
-    if (!name) return false;
+    if (!name) return {};
     return SpielSpeichern(s, *name, d);
 }
 

@@ -16,8 +16,8 @@ namespace keltosar {
 
 using DateiWahl = std::function<std::optional<std::string>()>;
 
-// "&Spiel speichern...": returns whether a file was written.
-bool spielSpeichernBefehl(Spielstand &s, Dialoge &d, const DateiWahl &datei);
+// "&Spiel speichern...": what was written (nothing when refused or cancelled).
+Speicherbericht spielSpeichernBefehl(Spielstand &s, Dialoge &d, const DateiWahl &datei);
 
 // "Spiel &laden...": the report of the load, or nullopt when the question
 // was declined or the dialog cancelled. After a load the caller updates the

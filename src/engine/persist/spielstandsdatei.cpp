@@ -599,21 +599,21 @@ std::optional<Meldung> speichernVerweigert(const Spielstand &s) {
 
 namespace {
 
-void verlaufSchreiben(const Spielstand &s) {
-    const std::filesystem::path pfad = verlaufPfad(std::filesystem::path(s.Spielpfad));
-    if (atomarSchreiben(pfad, verlaufText(s.Geschichte))) return;
+// The companion of the game just written to `spiel`; whether it was written.
+bool verlaufSchreiben(const Spielstand &s, const std::filesystem::path &spiel) {
+    const std::filesystem::path pfad = verlaufPfad(spiel);
+    if (atomarSchreiben(pfad, verlaufText(s.Geschichte))) return true;
     std::error_code fehler;
     std::filesystem::remove(pfad, fehler);
+    return false;
 }
 
-bool schreiben(const Spielstand &s, int16_t budgetOption, Dialoge &d) {
+Speicherbericht schreiben(const Spielstand &s, int16_t budgetOption, Dialoge &d) {
     const auto text = spielstandText(s, budgetOption);
-    if (text && atomarSchreiben(std::filesystem::path(s.Spielpfad), *text)) {
-        verlaufSchreiben(s);
-        return true;
-    }
+    const std::filesystem::path pfad(s.Spielpfad);
+    if (text && atomarSchreiben(pfad, *text)) return {.spiel = true, .verlauf = verlaufSchreiben(s, pfad)};
     d.meldung(speicherFehler());
-    return false;
+    return {};
 }
 
 // The history of a game just loaded from `pfad`; a missing companion is no
@@ -639,14 +639,14 @@ void verlaufLaden(Spielstand &s, const std::string &pfad, Ladebericht &bericht) 
 
 }  // namespace
 
-bool SpielSpeichern(Spielstand &s, const std::string &pfad, Dialoge &d) {
+Speicherbericht SpielSpeichern(Spielstand &s, const std::string &pfad, Dialoge &d) {
     s.Spielpfad = pfad;
-    if (pfad.empty()) return false;
+    if (pfad.empty()) return {};
     return schreiben(s, s.Flag03 != kAus ? kAn : kAus, d);
 }
 
-bool autosaveSpeichern(Spielstand &s, Dialoge &d) {
-    if (!s.laeuft()) return false;
+Speicherbericht autosaveSpeichern(Spielstand &s, Dialoge &d) {
+    if (!s.laeuft()) return {};
     s.Spielpfad = s.Dateien.autosave;
     // The budget option is left off: a game continued from the automatic
     // save starts with the budget as the player sets it.
@@ -657,7 +657,10 @@ bool notfallSpeichern(const Spielstand &s) noexcept {
     try {
         if (!s.laeuft()) return false;
         const auto text = spielstandText(s, s.Flag03 != kAus ? kAn : kAus);
-        return text && atomarSchreiben(std::filesystem::path(s.Dateien.notfall), *text);
+        const std::filesystem::path pfad(s.Dateien.notfall);
+        if (!text || !atomarSchreiben(pfad, *text)) return false;
+        verlaufSchreiben(s, pfad);
+        return true;
     } catch (...) {
         return false;
     }

@@ -92,24 +92,32 @@ std::optional<Meldung> speichernVerweigert(const Spielstand &s);
 // Every save below also writes the game's history to its companion file
 // (`verlaufPfad`), after the game itself, each file atomically. A companion
 // that cannot be written is removed, so no older history is taken for it.
-//
+// What a save wrote; true when the game itself was.
+struct Speicherbericht {
+    bool spiel = false;
+    // The companion beside it; false as well when the game was not written,
+    // as then it is not tried.
+    bool verlauf = false;
+    explicit operator bool() const { return spiel; }
+};
+
 // Writes the game to `pfad` after the save dialog: `Spielpfad` becomes the
 // name; an empty name writes nothing. The file is replaced only when the
 // whole content was written, so a failure (shown as the game's message)
-// leaves the file that was there intact. Returns whether it was written.
-bool SpielSpeichern(Spielstand &s, const std::string &pfad, Dialoge &d);
+// leaves the file that was there intact.
+Speicherbericht SpielSpeichern(Spielstand &s, const std::string &pfad, Dialoge &d);
 
 // The automatic save when the program closes: nothing in a lost game,
 // otherwise `s.Dateien.autosave` ("Autosave.kel" in the working directory)
 // with the budget option 0. The caller checks the option and the year.
-// Returns whether it was written.
-bool autosaveSpeichern(Spielstand &s, Dialoge &d);
+Speicherbericht autosaveSpeichern(Spielstand &s, Dialoge &d);
 
 // The emergency save when something unforeseen stopped a command: the game
 // as it stands, budget option included, to `s.Dateien.notfall`, beside the
-// automatic save. Nothing in a lost game; no message, no change of the
-// game (not even `Spielpfad`), and it never throws, as it runs when
-// something has already gone wrong. Returns whether it was written.
+// automatic save, with its history beside it. Nothing in a lost game; no
+// message, no change of the game (not even `Spielpfad`), and it never
+// throws, as it runs when something has already gone wrong. Returns whether
+// the game was written.
 bool notfallSpeichern(const Spielstand &s) noexcept;
 
 // The question before the running game is given up for a saved one.
