@@ -22,6 +22,7 @@
 #include "engine/military/armee.h"
 #include "engine/military/feldzug.h"
 #include "engine/military/frieden.h"
+#include "engine/military/heer.h"
 #include "engine/military/kriege.h"
 #include "engine/persist/einstellungen.h"
 #include "engine/persist/spielstandsdatei.h"
@@ -285,13 +286,13 @@ double uebermacht(const Spielstand &s, int kopf, double infanteristen, double st
     const double kraft = feind.Kampfkraft;
     double gegner = einwohner / std::max(53.0 - kraft, 1.0);
     double kraftGegner = 6.5 + kraft;
-    if (s.Jahr < 1600.0 - (60.0 - 10.0 * kraft)) {
+    if (hatStreitwagen(s.Jahr, feind.Kampfkraft)) {
         gegner += 3.0 * einwohner * 0.003;
         kraftGegner += 3.0;
     }
-    if (s.Jahr < 1290.0 - (60.0 - 10.0 * kraft)) kraftGegner += 4.0;
+    if (hatEisen(s.Jahr, feind.Kampfkraft)) kraftGegner += 4.0;
     double kraftBabylon = 6.5 + s.babylonien().Kampfkraft;
-    if (!s.EisenForschung.empty() && s.EisenForschung.front() == '1') kraftBabylon += 4.0;
+    if (erfunden(s.EisenForschung)) kraftBabylon += 4.0;
     if (streitwagen != 0) kraftBabylon += 3.0;
     const double v = (infanteristen + 3.0 * streitwagen) / std::max(gegner, 1.0);
     return v * v * kraftBabylon / kraftGegner;

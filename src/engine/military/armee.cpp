@@ -15,8 +15,6 @@ namespace {
 
 std::string bloss(int64_t zahl) { return std::to_string(zahl); }
 
-bool erfunden(const std::string &forschung) { return !forschung.empty() && forschung.front() == '1'; }
-
 Meldung armeeMeldung(const char *text) { return {kArmeeTitel, text, Symbol::Information}; }
 
 // "Bei 250 Infanteristen werden 2 Offiziere ernannt."

@@ -25,6 +25,8 @@ bool hatStreitwagen(int16_t jahr, float staerke) {
 
 bool hatEisen(int16_t jahr, float staerke) { return static_cast<float>(jahr) < schwelle(kEisenJahr, staerke); }
 
+bool erfunden(const std::string &forschung) { return !forschung.empty() && forschung.front() == '1'; }
+
 int32_t offiziere(int32_t infanteristen) { return infanteristen / 100 + infanteristen / 1000; }
 
 double heeresWachstum(int16_t jahr) { return std::pow(1.000511, kStartjahr - jahr); }

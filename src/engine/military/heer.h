@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/base/zufall.h"
 #include "engine/state/spielstand.h"
@@ -16,6 +17,10 @@ namespace keltosar {
 // The years in which the world learns of chariots and of iron weapons.
 inline constexpr int kStreitwagenJahr = 1600;
 inline constexpr int kEisenJahr = 1290;
+
+// Babylonia has invented chariots or iron weapons once the court has
+// announced it, which marks the research record with a leading '1'.
+bool erfunden(const std::string &forschung);
 
 // Babylonia's yearly pay of a soldier and of an officer, and the yearly rent of a chariot.
 inline constexpr int64_t kSold = 250;

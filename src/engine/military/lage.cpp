@@ -162,7 +162,7 @@ Lagebericht lagebericht(const Spielstand &s) {
     else
         z.push_back("Dein Reich hat " + std::to_string(grenze.einwohner) +
                     " Einwohner; ein Fünfzigstel davon, mit den Jahren wachsend, ist die Grenze.");
-    if (s.StreitwagenForschung.empty() || s.StreitwagenForschung.front() != '1')
+    if (!erfunden(s.StreitwagenForschung))
         z.push_back("Streitwagen gibt es erst, wenn Babylonien sie eingeführt hat.");
     else
         z.push_back("Streitwagen: höchstens " + std::to_string(b.maxStreitwagen) +

@@ -81,8 +81,6 @@ void einwohnerVerlieren(Spielstand &s, int kopf, int32_t verluste, int32_t einwo
     }
 }
 
-bool eisenwaffen(const Spielstand &s) { return !s.EisenForschung.empty() && s.EisenForschung.front() == '1'; }
-
 }  // namespace
 
 Schlachtausgang schlachtausgang(float sieger) {
@@ -125,7 +123,7 @@ SchlachtBericht schlachtBerechnen(Spielstand &s, Zufall &z, const Schlachtbefehl
 
     // 2. Iron and chariots strengthen either side.
     if (hatEisen(s.Jahr, staerkeGegner)) kraftGegner += 4.0F;
-    if (eisenwaffen(s)) kraftBabylon += 4.0F;
+    if (erfunden(s.EisenForschung)) kraftBabylon += 4.0F;
     if (s.Streitwagen != 0)
         kraftBabylon += 3.0F;
     else
