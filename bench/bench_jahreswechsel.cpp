@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How long year turns take. Run from a scratch folder (a game that ends
-// writes its Top-10 file there): cd /tmp && <build>/bench/keltosar_bench
+// How long year turns take, in a new game and in a late one, and how long a
+// late game takes to save and to load. Run from a scratch folder (the late
+// game is saved there): cd "$(mktemp -d)" && <build>/bench/keltosar_bench
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
 
 #include "engine/base/stilledialoge.h"
 #include "engine/base/zufall.h"
+#include "engine/persist/spielstandsdatei.h"
 #include "engine/sim/jahreswechsel.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/neuesspiel.h"
 #include "engine/state/reich.h"
+#include "spaetes_spiel.h"
 
 namespace {
 
@@ -70,5 +76,57 @@ void BM_HundertJahreMittleresSpiel(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_HundertJahreMittleresSpiel)->Unit(benchmark::kMicrosecond);
+
+// The random player's game after 700 of its 1000 years (seed 21), saved as
+// "spaet.kel" with its history and loaded back; made once, on first use.
+constexpr const char *kSpaeteDatei = "spaet.kel";
+const Spielstand &spaetesSpiel() {
+    static const Spielstand s = bench::spaetesSpiel(700, 21, kSpaeteDatei);
+    return s;
+}
+
+// Year turns of the late game; it is set back to year 700 outside the
+// timing every 50 turns, before its end comes into reach.
+void BM_JahreswechselSpaetesSpiel(benchmark::State &state) {
+    EchterZufall z(21, [] { return uint64_t{0}; });
+    StilleDialoge d(kJa);
+    Spielstand s = spaetesSpiel();
+    int gespielt = 0;
+    for (auto _ : state) {
+        if (gespielt == 50 || !s.laeuft()) {
+            state.PauseTiming();
+            s = spaetesSpiel();
+            gespielt = 0;
+            state.ResumeTiming();
+        }
+        Jahreswechsel(s, z, d);
+        ++gespielt;
+        benchmark::DoNotOptimize(s.SchatzSumme);
+    }
+}
+BENCHMARK(BM_JahreswechselSpaetesSpiel)->Unit(benchmark::kMicrosecond);
+
+// The save command's file work: the game and its history, each written to a
+// temporary file, flushed to the disk and renamed. The CPU time is ours; the
+// rest of the real time is the disk's.
+void BM_SpaetesSpielSpeichern(benchmark::State &state) {
+    StilleDialoge d;
+    Spielstand s = spaetesSpiel();
+    for (auto _ : state) {
+        if (!SpielSpeichern(s, kSpaeteDatei, d)) state.SkipWithError("not saved");
+    }
+}
+BENCHMARK(BM_SpaetesSpielSpeichern)->Unit(benchmark::kMicrosecond);
+
+// The load command's work: both files read, checked and taken into a
+// running game.
+void BM_SpaetesSpielLaden(benchmark::State &state) {
+    StilleDialoge d;
+    Spielstand s = spaetesSpiel();
+    for (auto _ : state) {
+        if (!SpielLaden(s, kSpaeteDatei, d).geladen()) state.SkipWithError("not loaded");
+    }
+}
+BENCHMARK(BM_SpaetesSpielLaden)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

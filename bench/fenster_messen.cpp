@@ -27,9 +27,9 @@
 
 #include "app/shell/form1.h"
 #include "app/views/karte.h"
-#include "driver/szenario.h"
-#include "driver/variablen.h"
+#include "engine/base/stilledialoge.h"
 #include "engine/persist/spielstandsdatei.h"
+#include "spaetes_spiel.h"
 
 using namespace keltosar;
 
@@ -50,19 +50,6 @@ void ausgeben(const char *name, std::vector<double> werte, const char *einheit) 
     const std::size_t n = werte.size();
     const double median = n % 2 == 1 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2.0;
     std::printf("%s %.3f %.3f %.3f %zu %s\n", name, median, werte.front(), werte.back(), n, einheit);
-}
-
-// A late game: a 1000-year game played by the random player for `jahre`
-// year turns, two commands a year, as the driver's output gives it back.
-Spielstand spaetesSpiel(int jahre, int seed) {
-    const std::string szenario = R"({"neu": {"Spielername": "Sargon", "Spieldauer": 1000}, "seed": )" +
-                                 std::to_string(seed) + R"(, "befehle": [{"befehl": "Zufallsspiel", "seed": )" +
-                                 std::to_string(seed) + R"(, "befehle_pro_jahr": 2, "jahre": )" +
-                                 std::to_string(jahre) + "}]}";
-    const driver::Json ergebnis = driver::szenarioAusfuehren(szenario);
-    Spielstand s;
-    driver::standSetzen(s, ergebnis.at("stand"), "stand");
-    return s;
 }
 
 // Answers whatever window the year turn opens, so that the measurement
@@ -124,7 +111,8 @@ int main(int argc, char *argv[]) {
 
     QElapsedTimer uhr;
     uhr.start();
-    const Spielstand spaet = spaetesSpiel(jahre, seed);
+    const std::string datei = QDir(ordner.path()).filePath(QStringLiteral("spaet.kel")).toStdString();
+    const Spielstand spaet = bench::spaetesSpiel(jahre, seed, datei);
     std::fprintf(stderr, "late game: year %d after %d turns (%lld ms), report %zu bytes\n", spaet.Jahr, jahre,
                  static_cast<long long>(uhr.elapsed()), spaet.Reporter.bytes());
 
@@ -175,16 +163,18 @@ int main(int argc, char *argv[]) {
     }
     ausgeben("karte", karteMs, "ms");
 
+    // The files' work alone, the game and its history: the message a load
+    // shows is a window like any other and waits for the player.
     std::vector<double> speichernUs, ladenUs;
-    const std::string datei = QDir(ordner.path()).filePath(QStringLiteral("spaet.kel")).toStdString();
+    StilleDialoge still;
     for (int i = 0; i < 50; ++i) {
         Spielstand s = spaet;
         double t = cpuNs();
-        if (!SpielSpeichern(s, datei, form.dialoge())) return 1;
+        if (!SpielSpeichern(s, datei, still)) return 1;
         speichernUs.push_back((cpuNs() - t) / 1e3);
         Spielstand geladen = spaet;
         t = cpuNs();
-        if (!SpielLaden(geladen, datei, form.dialoge()).geladen()) return 1;
+        if (!SpielLaden(geladen, datei, still).geladen()) return 1;
         ladenUs.push_back((cpuNs() - t) / 1e3);
     }
     ausgeben("speichern_cpu", speichernUs, "us");

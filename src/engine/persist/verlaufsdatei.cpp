@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -23,6 +24,12 @@ uint64_t fnv1a(std::string_view bytes) {
     return h;
 }
 
+std::string &zahlAnhaengen(std::string &aus, int64_t wert) {
+    std::array<char, 24> ziffern{};
+    const auto [ende, fehler] = std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert);
+    return aus.append(ziffern.data(), ende);
+}
+
 std::string hex16(uint64_t wert) {
     std::array<char, 16> ziffern{};
     for (std::size_t k = 0; k < ziffern.size(); ++k) {
@@ -36,6 +43,14 @@ std::string hex16(uint64_t wert) {
 bool gueltigesUtf8(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
+        // Reports are mostly ASCII: eight bytes at a time while no byte has its high bit.
+        while (s.size() - i >= 8) {
+            uint64_t acht = 0;
+            std::memcpy(&acht, s.data() + i, 8);
+            if ((acht & 0x8080808080808080ULL) != 0) break;
+            i += 8;
+        }
+        if (i == s.size()) break;
         const auto b = static_cast<unsigned char>(s[i]);
         std::size_t n = 0;
         uint32_t cp = 0;
@@ -100,7 +115,9 @@ public:
         if (bytes_.size() - pos_ < n) return std::nullopt;
         const std::string_view b = bytes_.substr(pos_, n);
         pos_ += n;
-        zeile_ += static_cast<int>(std::count(b.begin(), b.end(), '\n'));
+        for (const char *p = b.data(), *ende = b.data() + b.size();
+             (p = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)))) != nullptr; ++p)
+            ++zeile_;
         return b;
     }
     int nummer() const { return zeile_ + 1; }
@@ -180,12 +197,12 @@ std::string verlaufText(const Verlauf &v) {
         const VerlaufZahlen &z = j.zahlen;
         for (const int64_t wert : {int64_t{z.jahr}, z.score, z.kasse, z.schatz, z.einwohner, int64_t{z.stimmung},
                                    int64_t{z.laender}, z.soldaten, z.streitwagen, int64_t{z.kriege}, int64_t{z.handel}})
-            aus.append(std::to_string(wert)).push_back(' ');
+            zahlAnhaengen(aus, wert).push_back(' ');
         if (j.berichtVerworfen) {
             aus.append("-1\n");
             continue;
         }
-        aus.append(std::to_string(j.bericht.size())).push_back('\n');
+        zahlAnhaengen(aus, static_cast<int64_t>(j.bericht.size())).push_back('\n');
         aus.append(j.bericht).push_back('\n');
     }
     const std::string summe = hex16(fnv1a(aus));
