@@ -4,37 +4,13 @@
 // as the game does under KELTOSAR_BENCH_EXIT_ON_FIRST_PAINT=1, so that the two
 // programs are timed over the same stretch.
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 #include <QWidget>
-#include <cstdio>
-#include <cstdlib>
 
-namespace {
-
-class ErsterFrame : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *ziel, QEvent *ereignis) override {
-        if (ereignis->type() == QEvent::Paint && ziel->isWidgetType() && static_cast<QWidget *>(ziel)->isWindow()) {
-            // The paint of the window's first frame runs on; the frame is
-            // flushed before the event loop takes the next event.
-            QTimer::singleShot(0, [] {
-                std::fflush(nullptr);
-                std::_Exit(0);
-            });
-        }
-        return QObject::eventFilter(ziel, ereignis);
-    }
-};
-
-}  // namespace
+#include "app/startup/ersterframe.h"
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    ErsterFrame ersterFrame;
+    keltosar::ErsterFrameBeendet ersterFrame;
     app.installEventFilter(&ersterFrame);
     QWidget fenster;
     fenster.setWindowTitle(QStringLiteral("Leeres Fenster"));

@@ -2,42 +2,15 @@
 // Keltosar: Babylonia, 1700 BC. The program starts here and hands over to
 // the main window.
 #include <QApplication>
-#include <QTimer>
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 
 #include "app/shell/anwendung.h"
 #include "app/shell/form1.h"
 #include "app/startup/befehlszeile.h"
 #include "app/startup/dateiorte.h"
+#include "app/startup/ersterframe.h"
 #include "app/startup/programmstart.h"
 #include "app/ui/kunst.h"
-
-namespace {
-
-// For timing the start-up from outside: with KELTOSAR_BENCH_EXIT_ON_FIRST_PAINT=1
-// the program ends as soon as its first window's first frame is on the
-// screen, without writing anything. Nothing else reads the variable.
-class ErsterFrameBeendet : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *ziel, QEvent *ereignis) override {
-        if (ereignis->type() == QEvent::Paint && ziel->isWidgetType() && static_cast<QWidget *>(ziel)->isWindow()) {
-            // The rest of the frame is painted and flushed before the event
-            // loop takes the next event.
-            QTimer::singleShot(0, [] {
-                std::fflush(nullptr);
-                std::_Exit(0);
-            });
-        }
-        return QObject::eventFilter(ziel, ereignis);
-    }
-};
-
-}  // namespace
 
 int main(int argc, char *argv[]) {
     // "--help", "--version" and a missing display are answered without a window.
@@ -46,7 +19,7 @@ int main(int argc, char *argv[]) {
     keltosar::Anwendung app(argc, argv);
     waechter.geschafft();
     if (qEnvironmentVariableIntValue("KELTOSAR_BENCH_EXIT_ON_FIRST_PAINT") == 1)
-        app.installEventFilter(new ErsterFrameBeendet(&app));
+        app.installEventFilter(new keltosar::ErsterFrameBeendet(&app));
     if (const auto ende = keltosar::uebrigeArgumente()) return *ende;
     QApplication::setApplicationName(QStringLiteral("Keltosar"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(keltosar::kDesktopId));
