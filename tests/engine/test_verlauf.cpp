@@ -192,7 +192,7 @@ TEST(Verlaufsdatei, WrittenHistoryReadsBackYearForYear) {
     v.anhaengen(verworfen);
     v.anhaengen(jahrMit(1678, ""));  // a year with an empty text is not a dropped one
     const std::string text = verlaufText(v);
-    EXPECT_TRUE(text.starts_with("Keltosar-Verlauf 1\njahre " + std::to_string(v.jahre().size()) + "\n1699 "))
+    EXPECT_TRUE(text.starts_with("Keltosar-Verlauf 2\njahre " + std::to_string(v.jahre().size()) + "\n1699 "))
         << text.substr(0, 80);
     Verlauf zurueck;
     const VerlaufLesebericht b = verlaufLesen(text, zurueck);
@@ -211,11 +211,12 @@ TEST(Verlaufsdatei, WrittenHistoryReadsBackYearForYear) {
 namespace {
 
 // A small file and its pieces, so each damage can be made at its place;
-// `versiegeln` gives a damaged body a checksum that fits, so the reader's
+// `versiegeln1` gives a damaged body a checksum that fits, so the reader's
 // other checks are reached.
 std::string koerper(const std::string &zeilen) { return "Keltosar-Verlauf 1\n" + zeilen; }
-std::string versiegeln(const std::string &k) {
-    // FNV-1a 64, as the format says.
+// Seals with the checksum of version 1, FNV-1a 64, as the format says;
+// the reader checks every line the same in both versions.
+std::string versiegeln1(const std::string &k) {
     uint64_t h = 14695981039346656037ULL;
     for (const char c : k) {
         h ^= static_cast<unsigned char>(c);
@@ -234,7 +235,7 @@ TEST(Verlaufsdatei, DamageIsRefusedWithItsLineAndLeavesTheHistoryAsItWas) {
         "3000 -1 1 10 2 1 5 -1\n");
     {
         Verlauf v;
-        ASSERT_TRUE(verlaufLesen(versiegeln(gut), v).gelesen);
+        ASSERT_TRUE(verlaufLesen(versiegeln1(gut), v).gelesen);
         ASSERT_EQ(v.jahre().size(), 2U);
         EXPECT_EQ(v.jahre()[0].bericht, "abc\r\n");
         EXPECT_EQ(v.jahre()[1].zahlen.handel, 5);
@@ -242,7 +243,7 @@ TEST(Verlaufsdatei, DamageIsRefusedWithItsLineAndLeavesTheHistoryAsItWas) {
     const auto ersetzt = [&](const std::string &was, const std::string &wodurch) {
         std::string t = gut;
         t.replace(t.find(was), was.size(), wodurch);
-        return versiegeln(t);
+        return versiegeln1(t);
     };
     const struct {
         const char *name;
@@ -252,11 +253,11 @@ TEST(Verlaufsdatei, DamageIsRefusedWithItsLineAndLeavesTheHistoryAsItWas) {
     } faelle[] = {
         {"empty", "", 1, "not a history file"},
         {"a saved game", "\"Keltosar\"\r\n", 1, "not a history file"},
-        {"another version", versiegeln("Keltosar-Verlauf 2\njahre 0\n"), 1, "not a history file"},
+        {"another version", versiegeln1("Keltosar-Verlauf 3\njahre 0\n"), 1, "not a history file"},
         {"CR LF lines", ersetzt("Keltosar-Verlauf 1\n", "Keltosar-Verlauf 1\r\n"), 1, "not a history file"},
-        {"no year count", versiegeln(koerper("jahre\n")), 2, "year count"},
-        {"year count too large", versiegeln(koerper("jahre 4097\n")), 2, "year count out of range"},
-        {"negative year count", versiegeln(koerper("jahre -1\n")), 2, "year count out of range"},
+        {"no year count", versiegeln1(koerper("jahre\n")), 2, "year count"},
+        {"year count too large", versiegeln1(koerper("jahre 4097\n")), 2, "year count out of range"},
+        {"negative year count", versiegeln1(koerper("jahre -1\n")), 2, "year count out of range"},
         {"fewer years than counted", ersetzt("jahre 2", "jahre 3"), 7, "not a whole number"},
         {"eleven numbers", ersetzt("1699 520 ", "1699 "), 3, "fewer than twelve"},
         {"thirteen numbers", ersetzt(" 1 10 2", " 1 1 10 2"), 6, "more than twelve"},
@@ -283,12 +284,12 @@ TEST(Verlaufsdatei, DamageIsRefusedWithItsLineAndLeavesTheHistoryAsItWas) {
         {"no checksum", gut, 7, "checksum is missing"},
         {"a figure changed after sealing",
          [&] {
-             std::string t = versiegeln(gut);
+             std::string t = versiegeln1(gut);
              t.replace(t.find(" 520 "), 5, " 521 ");
              return t;
          }(),
          7, "does not match"},
-        {"bytes after the checksum", versiegeln(gut) + "x", 8, "after the checksum"},
+        {"bytes after the checksum", versiegeln1(gut) + "x", 8, "after the checksum"},
     };
     for (const auto &f : faelle) {
         Verlauf v;
@@ -299,6 +300,44 @@ TEST(Verlaufsdatei, DamageIsRefusedWithItsLineAndLeavesTheHistoryAsItWas) {
         EXPECT_EQ(b.zeile, f.zeile) << f.name << ": " << b.grund;
         EXPECT_NE(b.grund.find(f.grund), std::string::npos) << f.name << ": " << b.grund;
         EXPECT_EQ(v, vorher) << f.name;
+    }
+}
+
+// The checksum of version 2, pinned by values computed apart from this
+// code; a file of either version with the other's checksum is damaged.
+TEST(Verlaufsdatei, ChecksumOfVersionTwoAndFilesOfVersionOne) {
+    EXPECT_EQ(verlaufText(Verlauf()), "Keltosar-Verlauf 2\njahre 0\npruefsumme aa37ff91fd7981e7\n");
+    Verlauf v;
+    VerlaufJahr jahr = jahrMit(1699, "\xC3\xA4 und \xE2\x82\xAC");
+    jahr.zahlen = {1699, 520, 1000, 2000, 3000, 6, 1, 0, 0, 0, 0};
+    v.anhaengen(jahr);
+    const std::string koerper2 =
+        "Keltosar-Verlauf 2\njahre 1\n1699 520 1000 2000 3000 6 1 0 0 0 0 10\n\xC3\xA4 und \xE2\x82\xAC\n";
+    ASSERT_EQ(koerper2.size(), 77U);  // nine whole words and a rest of five bytes
+    EXPECT_EQ(verlaufText(v), koerper2 + "pruefsumme c610a8dbdfe4ee94\n");
+
+    // Version 1: the same lines, FNV-1a over the bytes.
+    const std::string koerper1 = "Keltosar-Verlauf 1" + koerper2.substr(std::string("Keltosar-Verlauf 2").size());
+    Verlauf gelesen;
+    const VerlaufLesebericht b1 = verlaufLesen(versiegeln1(koerper1), gelesen);
+    ASSERT_TRUE(b1.gelesen) << b1.zeile << ": " << b1.grund;
+    EXPECT_EQ(gelesen, v);
+
+    const struct {
+        const char *name;
+        std::string datei;
+    } falsch[] = {
+        {"version 2 with the checksum of version 1", versiegeln1(koerper2)},
+        {"version 1 with the checksum of version 2", koerper1 + "pruefsumme c610a8dbdfe4ee94\n"},
+        {"one bit flipped in the last word", koerper2.substr(0, 75) + "\xAD\n" + "pruefsumme c610a8dbdfe4ee94\n"},
+        {"a figure changed in a middle word",
+         std::string(koerper2).replace(koerper2.find(" 520 "), 5, " 521 ") + "pruefsumme c610a8dbdfe4ee94\n"},
+    };
+    for (const auto &f : falsch) {
+        Verlauf w;
+        const VerlaufLesebericht b = verlaufLesen(f.datei, w);
+        EXPECT_FALSE(b.gelesen) << f.name;
+        EXPECT_NE(b.grund.find("checksum"), std::string::npos) << f.name << ": " << b.grund;
     }
 }
 

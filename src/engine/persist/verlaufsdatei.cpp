@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -15,12 +16,43 @@ namespace keltosar {
 
 namespace {
 
+constexpr uint64_t kFnvBasis = 14695981039346656037ULL;
+constexpr uint64_t kFnvPrimzahl = 1099511628211ULL;
+
+// Version 1: a chain of one multiplication per byte, which bounds its speed.
 uint64_t fnv1a(std::string_view bytes) {
-    uint64_t h = 14695981039346656037ULL;
+    uint64_t h = kFnvBasis;
     for (const char c : bytes) {
         h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ULL;
+        h *= kFnvPrimzahl;
     }
+    return h;
+}
+
+// Version 2: one step per eight bytes; the shift carries the high bits,
+// which a multiplication never moves down, into the low ones.
+uint64_t pruefsumme(std::string_view bytes) {
+    uint64_t h = kFnvBasis;
+    const auto schritt = [&h](uint64_t wort) {
+        h = (h ^ wort) * kFnvPrimzahl;
+        h ^= h >> 29U;
+    };
+    const auto wortAb = [&bytes](std::size_t i, std::size_t n) {
+        uint64_t wort = 0;
+        for (std::size_t k = 0; k < n; ++k) wort |= uint64_t{static_cast<unsigned char>(bytes[i + k])} << (8U * k);
+        return wort;
+    };
+    std::size_t i = 0;
+    for (; bytes.size() - i >= 8; i += 8) {
+        uint64_t wort = 0;
+        if constexpr (std::endian::native == std::endian::little)
+            std::memcpy(&wort, bytes.data() + i, 8);
+        else
+            wort = wortAb(i, 8);
+        schritt(wort);
+    }
+    schritt(wortAb(i, bytes.size() - i));
+    schritt(static_cast<uint64_t>(bytes.size()));
     return h;
 }
 
@@ -205,7 +237,7 @@ std::string verlaufText(const Verlauf &v) {
         zahlAnhaengen(aus, static_cast<int64_t>(j.bericht.size())).push_back('\n');
         aus.append(j.bericht).push_back('\n');
     }
-    const std::string summe = hex16(fnv1a(aus));
+    const std::string summe = hex16(pruefsumme(aus));
     aus.append("pruefsumme ").append(summe).push_back('\n');
     return aus;
 }
@@ -219,7 +251,9 @@ VerlaufLesebericht verlaufLesen(std::string_view bytes, Verlauf &v) {
     };
     Leser l(bytes);
     const auto kennung = l.zeile();
-    if (!kennung || *kennung != kVerlaufKennung) return fehler(1, "not a history file of version 1");
+    if (!kennung || (*kennung != kVerlaufKennung && *kennung != kVerlaufKennung1))
+        return fehler(1, "not a history file of version 1 or 2");
+    const bool version1 = *kennung == kVerlaufKennung1;
     const auto kopf = l.zeile();
     constexpr std::string_view kJahre = "jahre ";
     if (!kopf || !kopf->starts_with(kJahre)) return fehler(2, "the year count is missing");
@@ -268,7 +302,8 @@ VerlaufLesebericht verlaufLesen(std::string_view bytes, Verlauf &v) {
     const auto summe = l.zeile();
     constexpr std::string_view kSumme = "pruefsumme ";
     if (!summe || !summe->starts_with(kSumme)) return fehler(nummer, "the checksum is missing");
-    if (summe->substr(kSumme.size()) != hex16(fnv1a(bytes.substr(0, summeBis))))
+    const std::string_view inhalt = bytes.substr(0, summeBis);
+    if (summe->substr(kSumme.size()) != hex16(version1 ? fnv1a(inhalt) : pruefsumme(inhalt)))
         return fehler(nummer, "the checksum does not match: the file is damaged");
     if (!l.amEnde()) return fehler(nummer + 1, "bytes after the checksum");
 

@@ -3,14 +3,22 @@
 // game under the same base name with the extension ".kvl". A text file of our
 // own, UTF-8, LF line ends:
 //
-//   Keltosar-Verlauf 1
+//   Keltosar-Verlauf 2
 //   jahre <n>
 //   <n> times: a row of twelve whole numbers separated by one blank
 //     (year, score, treasury, treasure sum, population, mood level or -1,
 //     lands, soldiers, chariots, wars, trade agreements, and the bytes of the
 //     year's report text or -1 when the text was dropped), then that many
 //     bytes of text and a line end
-//   pruefsumme <16 hex digits: FNV-1a 64 of every byte before this line>
+//   pruefsumme <16 hex digits, lower case: the checksum of every byte before this line>
+//
+// The checksum of version 2 takes the bytes eight at a time as 64-bit
+// little-endian words, the last one filled up with zero bytes, then the
+// count of bytes as one more word; each word w does h = (h xor w) * p,
+// h = h xor (h >> 29), from the FNV-1 offset basis with the FNV-1 64-bit
+// prime p. Version 1, written by the game's first history files, is read
+// too: the same lines under "Keltosar-Verlauf 1", its checksum FNV-1a 64
+// of the same bytes, one byte at a time (eight times the work).
 //
 // Nothing may follow the checksum's line end. The reader refuses anything
 // else, so a damaged file is never half taken over.
@@ -25,7 +33,8 @@
 
 namespace keltosar {
 
-inline constexpr std::string_view kVerlaufKennung = "Keltosar-Verlauf 1";
+inline constexpr std::string_view kVerlaufKennung = "Keltosar-Verlauf 2";
+inline constexpr std::string_view kVerlaufKennung1 = "Keltosar-Verlauf 1";
 inline constexpr std::string_view kVerlaufEndung = ".kvl";
 // The largest companion file read: every text at the bound and every row.
 inline constexpr std::size_t kVerlaufHoechstGroesse = 2 * kVerlaufTextGrenze + kVerlaufHoechstJahre * 256;
