@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -129,10 +130,22 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent), zufall_(zufallsSaat()), dia
     setCentralWidget(hauptflaecheAnlegen());
     anzeigenAktualisieren();
     optionenAnzeigen();
+    // The size is set when the window is first placed or shown
+    // (`groesseFestlegen`): laying it out here would delay the start
+    // dialog, which comes first.
+}
 
+void Form1::groesseFestlegen() {
+    if (groesseFest_) return;
+    groesseFest_ = true;
     // The designed size is the smallest; the window may grow and be maximised.
     resize(sizeHint());
     setMinimumSize(sizeHint());
+}
+
+void Form1::showEvent(QShowEvent *event) {
+    groesseFestlegen();
+    QMainWindow::showEvent(event);
 }
 
 Form1::~Form1() = default;
@@ -412,7 +425,10 @@ void Form1::optionenAnzeigen() {
     umSound_->setChecked(s_.Flag02 == kAn);
 }
 
-void Form1::zentrieren() { aufBildschirmMitte(this); }
+void Form1::zentrieren() {
+    groesseFestlegen();
+    aufBildschirmMitte(this);
+}
 
 void Form1::neuesSpiel() {
     if (!neuesSpielBefehl(s_, zufall_, dialoge_, [this] {

@@ -102,8 +102,10 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void groesseFestlegen();
     void autosave();
     void menuesAnlegen();
     void toolbarAnlegen();
@@ -112,6 +114,7 @@ private:
     // Shows a note behind the window's title until the timer puts it back.
     void kurzImTitel(const QString &zusatz);
 
+    bool groesseFest_ = false;
     Spielstand s_;
     EchterZufall zufall_;
     QtDialoge dialoge_;
