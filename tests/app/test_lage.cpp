@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QTest>
 
 #include "app/military/schlachtfenster.h"
@@ -80,6 +82,7 @@ private slots:
     void weltScharfBeiDoppelterDichte();
     void weltMitTastaturUndMaus();
     void beideFolgenDemJahreswechsel();
+    void beideFolgenEinemBefehl();
     void zahlenErklaerenSich_data();
     void zahlenErklaerenSich();
 };
@@ -373,6 +376,32 @@ void TestLage::beideFolgenDemJahreswechsel() {
     }
     if (s.Kriege(1, 1) == kArabien)
         QVERIFY(!beschriftung(lage, "Kriege").startsWith(QStringLiteral("1. Arabien: Kriegserklärung")));
+}
+
+// Open beside the main window, both show a war declared through the menu
+// as soon as its windows are closed, without coming to the front.
+void TestLage::beideFolgenEinemBefehl() {
+    Arbeitsverzeichnis ordner;
+    Form1 form;
+    testhilfe::spielBereit(form);
+    menue(form, "UM_Welt");
+    menue(form, "UM_Lage");
+    Welt &welt = *lageMenue(form).welt();
+    Lage &lage = *lageMenue(form).lage();
+    QVERIFY(!beschriftung(lage, "Kriege").contains(QStringLiteral("Assyrien")));
+    const QString weltVorher = beschriftung(welt, "Beziehungen");
+
+    ModalRoboter roboter({
+        testhilfe::folge({testhilfe::pruefe([](QWidget *w) { kind<QListWidget>(*w, "List1")->setCurrentRow(3); }),
+                          testhilfe::klicke(QStringLiteral("Command1"))}),
+        testhilfe::knopf(QMessageBox::Ok),
+        testhilfe::klicke(QStringLiteral("Command2")),
+    });
+    menue(form, "UM_Krieg");
+    QTRY_VERIFY(roboter.alleBeantwortet());
+    QCOMPARE(form.spielstand().Kriege(1, 1), kAssyrien);
+    QVERIFY(beschriftung(lage, "Kriege").contains(QStringLiteral("Assyrien")));
+    QVERIFY(beschriftung(welt, "Beziehungen") != weltVorher);
 }
 
 // Every figure of the statistics windows, the land information and the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/views/lagemenue.h"
 
+#include <QEvent>
 #include <QMenu>
 
 #include "app/ui/bausteine.h"
@@ -16,6 +17,15 @@ LageMenue::LageMenue(QMenu *info, QWidget *hauptfenster, const Spielstand &s, st
     QAction *lage = menueEintrag(info, "UM_Lage", QStringLiteral("La&ge des Reichs"), QKeySequence(Qt::Key_F7));
     menueBefehl(welt, this, [this] { weltOeffnen(); });
     menueBefehl(lage, this, [this] { lageOeffnen(); });
+    hauptfenster_->installEventFilter(this);
+}
+
+bool LageMenue::eventFilter(QObject *ziel, QEvent *ereignis) {
+    // A declaration, an offer or a new army changes the situation between
+    // year turns, and every command's windows are modal: when the main
+    // window takes input again, the command is done.
+    if (ziel == hauptfenster_ && ereignis->type() == QEvent::WindowUnblocked) aktualisieren();
+    return QObject::eventFilter(ziel, ereignis);
 }
 
 Welt *LageMenue::welt() const { return welt_; }

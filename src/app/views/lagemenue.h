@@ -2,7 +2,8 @@
 // The menu entries of the world and the situation window (menu
 // "Informationen", F6 and F7) and the one instance of each. The main window
 // tells it when a year turn, a load or a new game has changed the state,
-// and the open windows follow.
+// and the open windows follow; they follow a command too, when its last
+// modal window closes.
 #pragma once
 
 #include <QObject>
@@ -35,6 +36,9 @@ public:
     // The open windows, nullptr when closed.
     Welt *welt() const;
     Lage *lage() const;
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override;
 
 private:
     QWidget *hauptfenster_;
