@@ -183,11 +183,7 @@ TEST(Feldzug, RefusalsInTheirOrder) {
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
         Spielstand s = neuesReich();
-        int k = 1;
-        for (auto [feind, zustand] : f.kriege) {
-            s.Kriege(1, k) = static_cast<int16_t>(feind);
-            s.Kriege(2, k++) = zustand;
-        }
+        test::kriegeEintragen(s, f.kriege);
         s.Infanteristen = f.infanteristen;
         s.Streitwagen = f.streitwagen;
         s.Gegner = 5;

@@ -256,11 +256,7 @@ TEST(Lage, CampaignConditionsMatchTheRefusals) {
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
         Spielstand s = neuesReich();
-        int k = 1;
-        for (auto [feind, zustand] : f.kriege) {
-            s.Kriege(1, k) = static_cast<int16_t>(feind);
-            s.Kriege(2, k++) = zustand;
-        }
+        test::kriegeEintragen(s, f.kriege);
         s.Infanteristen = f.infanteristen;
         const Lagebericht b = lagebericht(s);
         ASSERT_EQ(b.feldzug.size(), f.erfuellt.size());

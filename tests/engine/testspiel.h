@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/zufall.h"
 #include "engine/state/neuesspiel.h"
@@ -43,6 +45,15 @@ inline Spielstand neuesReich(std::initializer_list<int> provinzen = {}) {
     Spielstand s = testSpiel(100, 0.0F, "Sumu-abum");
     for (int p : provinzen) einzellandErobern(s, kBabylonien, p);
     return s;
+}
+
+// Fills the war slots from the first on, each enemy with its state.
+inline void kriegeEintragen(Spielstand &s, const std::vector<std::pair<int, int16_t>> &kriege) {
+    int k = 1;
+    for (const auto &[feind, zustand] : kriege) {
+        s.Kriege(1, k) = static_cast<int16_t>(feind);
+        s.Kriege(2, k++) = zustand;
+    }
 }
 
 }  // namespace keltosar::test
