@@ -10,8 +10,7 @@
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    keltosar::ErsterFrameBeendet ersterFrame;
-    app.installEventFilter(&ersterFrame);
+    keltosar::beimErstenBildBeenden(app);
     QWidget fenster;
     fenster.setWindowTitle(QStringLiteral("Leeres Fenster"));
     fenster.resize(640, 480);

@@ -18,8 +18,7 @@ int main(int argc, char *argv[]) {
     keltosar::AnzeigeWaechter waechter;
     keltosar::Anwendung app(argc, argv);
     waechter.geschafft();
-    if (qEnvironmentVariableIntValue("KELTOSAR_BENCH_EXIT_ON_FIRST_PAINT") == 1)
-        app.installEventFilter(new keltosar::ErsterFrameBeendet(&app));
+    if (qEnvironmentVariableIntValue("KELTOSAR_BENCH_EXIT_ON_FIRST_PAINT") == 1) keltosar::beimErstenBildBeenden(app);
     if (const auto ende = keltosar::uebrigeArgumente()) return *ende;
     QApplication::setApplicationName(QStringLiteral("Keltosar"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(keltosar::kDesktopId));
@@ -28,7 +27,8 @@ int main(int argc, char *argv[]) {
     // The game's own folder, or the player's folder when started from elsewhere.
     keltosar::arbeitsordnerEinrichten();
 
-    keltosar::Form1 form;
+    // The start dialog comes first; the main window is built behind it.
+    keltosar::Form1 form(nullptr, keltosar::Form1::Aufbau::Spaeter);
     app.bewahren(&form);
     QObject::connect(&form, &keltosar::Form1::beendet, &app, &QApplication::quit, Qt::QueuedConnection);
     // Faults inside a command are caught by the application's guard; this

@@ -30,6 +30,7 @@ class TestStart : public QObject {
 private slots:
     void programmStart_data();
     void programmStart();
+    void hauptfensterHinterDemStartdialog();
     void splashBeimOeffnen();
     void splashNurUeberLosGehts();
     void namensZeichen_data();
@@ -77,7 +78,9 @@ void TestStart::programmStart() {
     if (ini != "fehlt") ordner.schreiben(QStringLiteral("Kelto.ini"), ini);
     if (welleDa) ordner.schreiben(QStringLiteral("Keltosar.wav"), testhilfe::kleineWelle());
 
-    Form1 form;
+    // As the program makes it: the start dialog first, the rest behind it.
+    Form1 form(nullptr, Form1::Aufbau::Spaeter);
+    QCOMPARE(form.findChild<QAction *>(QStringLiteral("UM_Autosave")), nullptr);
     bool splashModal = false;
     ModalRoboter roboter({testhilfe::folge({
         testhilfe::pruefe([&splashModal](QWidget *w) { splashModal = w->isModal(); }),
@@ -111,6 +114,27 @@ void TestStart::programmStart() {
     QCOMPARE(form.startSound().gestartet(), sounds);
     // Reading the settings never writes them.
     QCOMPARE(ordner.gibt(QStringLiteral("Kelto.ini")), ini != "fehlt");
+}
+
+// The start dialog appears first; the main window is built behind it once
+// the dialog is on the screen, and is complete before the player answers.
+void TestStart::hauptfensterHinterDemStartdialog() {
+    Arbeitsverzeichnis ordner;
+    Form1 form(nullptr, Form1::Aufbau::Spaeter);
+    bool hinterDemDialog = false;
+    ModalRoboter roboter({testhilfe::folge({
+        testhilfe::pruefe([&](QWidget *w) {
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QTRY_VERIFY(form.findChild<QAction *>(QStringLiteral("UM_Autosave")) != nullptr);
+            hinterDemDialog = w->isVisible() && !form.isVisible();
+        }),
+        testhilfe::klicke(QStringLiteral("Command1")),
+    })});
+    keltosar::programmStart(form);
+    QVERIFY(roboter.alleBeantwortet());
+    QVERIFY(hinterDemDialog);
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.findChildren<QAction *>(QStringLiteral("UM_Autosave")).size(), 1);
 }
 
 void TestStart::splashBeimOeffnen() {

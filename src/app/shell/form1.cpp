@@ -114,7 +114,7 @@ QMenu *menue(QMenuBar *leiste, const char *name, const QString &titel) {
 
 }  // namespace
 
-Form1::Form1(QWidget *parent) : QMainWindow(parent), zufall_(zufallsSaat()), dialoge_(this) {
+Form1::Form1(QWidget *parent, Aufbau aufbau) : QMainWindow(parent), zufall_(zufallsSaat()), dialoge_(this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fensterTitel());
     setWindowIcon(kunstSymbol(kunst::kProgrammsymbol));
@@ -124,7 +124,12 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent), zufall_(zufallsSaat()), dia
     // The battle plays the start sound's file: the same "Keltosar.wav".
     dialoge_.beiSchlachtKlang([this] { startSound_->spielen(kAn); });
     dialoge_.beiVerlauf([this] { verlaufOeffnen(); });
+    if (aufbau == Aufbau::Sofort) aufbauen();
+}
 
+void Form1::aufbauen() {
+    if (aufgebaut_) return;
+    aufgebaut_ = true;
     menuesAnlegen();
     toolbarAnlegen();
     setCentralWidget(hauptflaecheAnlegen());
@@ -136,6 +141,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent), zufall_(zufallsSaat()), dia
 }
 
 void Form1::groesseFestlegen() {
+    aufbauen();
     if (groesseFest_) return;
     groesseFest_ = true;
     // The designed size is the smallest; the window may grow and be maximised.

@@ -32,8 +32,17 @@ class VerlaufFenster;
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    // How much of the window the constructor builds. `Spaeter` leaves the
+    // menus, toolbar and map to `aufbauen()`: the program start shows its
+    // start dialog first and builds the rest behind it. Until then only the
+    // game state, the random source, the dialogs and the sound are there.
+    enum class Aufbau { Sofort, Spaeter };
+    explicit Form1(QWidget *parent = nullptr, Aufbau aufbau = Aufbau::Sofort);
     ~Form1() override;
+
+    // Builds the menus, toolbar and map once; placing or showing the window
+    // does it too.
+    void aufbauen();
 
     Spielstand &spielstand() { return s_; }
     Zufall &zufall() { return zufall_; }
@@ -114,6 +123,7 @@ private:
     // Shows a note behind the window's title until the timer puts it back.
     void kurzImTitel(const QString &zusatz);
 
+    bool aufgebaut_ = false;
     bool groesseFest_ = false;
     Spielstand s_;
     EchterZufall zufall_;

@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "app/shell/form1.h"
+#include "app/startup/ersterframe.h"
 #include "app/startup/splash.h"
 #include "app/startup/startsound.h"
 #include "app/ui/texte.h"
@@ -30,13 +31,17 @@ bool deutscheUebersetzungLaden(QCoreApplication &app) {
 void programmStart(Form1 &form) {
     Spielstand &s = form.spielstand();
     programmstart(s, einstellungenLesen(s.Dateien.einstellungen));
-    form.optionenAnzeigen();
     form.setWindowTitle(fensterTitel());
-    form.jahrAnzeigen();
     spielBeginnen(s, form.zufall(), [&] {
         Splash splash(s, &form);
+        // The player sees the start dialog before the main window, so the
+        // main window's menus and map are built once the dialog is on the
+        // screen, not before it.
+        nachErstemBild(splash, [&form] { form.aufbauen(); });
         splash.exec();
     });
+    form.aufbauen();
+    form.optionenAnzeigen();
     form.anzeigenAktualisieren();
     form.startSound().spielen(s.Flag02);
     form.zentrieren();
