@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The build's printer. It draws the game's windows offscreen for the help and
-// the manual, renders the desktop icons from the application icon, and
-// prints the help pages into the manual "Handbuch.pdf":
+// the manual, renders the desktop icons from the application icon, draws the
+// pictures the game reads at its start instead of drawing them, and prints
+// the help pages into the manual "Handbuch.pdf":
 //
-//   keltosar_handbuch bilder  ORDNER SKALA     pictures of the windows (SKALA 1 or 2)
-//   keltosar_handbuch symbole ORDNER           hicolor icons 16 to 256 px
-//   keltosar_handbuch pdf     BILDER DATEI     the manual, with the pictures at SKALA 2
+//   keltosar_handbuch bilder   ORDNER SKALA        pictures of the windows (SKALA 1 or 2)
+//   keltosar_handbuch symbole  ORDNER              hicolor icons 16 to 256 px
+//   keltosar_handbuch vorlagen ORDNER NAME:WxH...  artwork at single and double density
+//   keltosar_handbuch pdf      BILDER DATEI        the manual, with the pictures at SKALA 2
 //
 // The windows are the game's own, built from the same library the game runs.
 #include <QAbstractTextDocumentLayout>
@@ -342,6 +344,34 @@ int symboleMachen(const QString &ordner) {
     return 0;
 }
 
+// ------------------------------------------------ pictures read at the start
+
+// Each NAME:WxH drawn from its SVG at every density the game reads, into
+// the file the game looks for.
+int vorlagenMachen(const QString &ordner, const QStringList &auftraege) {
+    QDir().mkpath(ordner);
+    for (const QString &auftrag : auftraege) {
+        const qsizetype trenner = auftrag.lastIndexOf(u':');
+        const QStringList masse = auftrag.mid(trenner + 1).split(u'x');
+        bool breiteGut = false;
+        bool hoeheGut = false;
+        const QSize groesse(masse.value(0).toInt(&breiteGut), masse.value(1).toInt(&hoeheGut));
+        const QString name = auftrag.left(trenner);
+        if (trenner <= 0 || masse.size() != 2 || !breiteGut || !hoeheGut || groesse.isEmpty() ||
+            kunstGroesse(name).isEmpty())
+            return fehler(qPrintable(QStringLiteral("not a picture NAME:WxH: ") + auftrag));
+        for (const int dichte : kVorlageDichten) {
+            const QImage bild =
+                kunstBildGemalt(name, groesse, dichte).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QFile datei(QDir(ordner).filePath(vorlageDatei(name, groesse, dichte)));
+            if (bild.isNull() || !datei.open(QIODevice::WriteOnly) ||
+                datei.write(reinterpret_cast<const char *>(bild.constBits()), bild.sizeInBytes()) != bild.sizeInBytes())
+                return fehler(qPrintable(QStringLiteral("could not write ") + datei.fileName()));
+        }
+    }
+    return 0;
+}
+
 // ------------------------------------------------------------------ manual
 
 // Page geometry in 96-dpi units, the unit the help pages are written in; the
@@ -672,5 +702,12 @@ int main(int argc, char *argv[]) {
     if (art == QStringLiteral("symbole") && argc == 3) return symboleMachen(QString::fromLocal8Bit(argv[2]));
     if (art == QStringLiteral("pdf") && argc == 4)
         return handbuchDrucken(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    return fehler("usage: keltosar_handbuch bilder ORDNER SKALA | symbole ORDNER | pdf BILDER DATEI");
+    if (art == QStringLiteral("vorlagen") && argc >= 3) {
+        QStringList auftraege;
+        for (int i = 3; i < argc; ++i) auftraege << QString::fromLocal8Bit(argv[i]);
+        return vorlagenMachen(QString::fromLocal8Bit(argv[2]), auftraege);
+    }
+    return fehler(
+        "usage: keltosar_handbuch bilder ORDNER SKALA | symbole ORDNER | pdf BILDER DATEI | vorlagen ORDNER "
+        "NAME:WxH...");
 }

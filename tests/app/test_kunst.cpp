@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The artwork: every picture the windows ask for is carried, readable by Qt
 // SVG without a warning, at its documented size; the toolbar and the windows
-// show them; a picture box can be cleared.
+// show them; a picture box can be cleared; what the build drew is what the
+// SVG gives.
 #include <QAction>
 #include <QApplication>
 #include <QSet>
@@ -71,6 +72,7 @@ private slots:
     void werkzeugleisteZeigtEigeneBilder();
     void fensterZeigenTitelUndSeitenbild();
     void feldLeeren();
+    void vorlagenWieGemalt();
 };
 
 void TestKunst::alleBilderDaUndLesbar() {
@@ -163,6 +165,34 @@ void TestKunst::feldLeeren() {
     QCOMPARE(farben(feld.grab().toImage()), 1);
     feld.setName(kunst::kStreitwagenBabylon);
     QVERIFY(farben(feld.grab().toImage()) > 5);
+}
+
+// The start dialog's pictures and the program's icon come drawn by the
+// build, at both densities, each exactly what drawing its SVG here gives;
+// other sizes are drawn.
+void TestKunst::vorlagenWieGemalt() {
+    Spielstand s;
+    Splash splash(s);
+    QList<QPair<QString, QSize>> gebraucht;
+    for (const KunstFeld *feld : splash.findChildren<KunstFeld *>()) gebraucht.append({feld->name(), feld->size()});
+    QCOMPARE(gebraucht.size(), 2);
+    for (const int kante : kSymbolKanten) gebraucht.append({kunst::kProgrammsymbol, QSize(kante, kante)});
+    for (const auto &[name, groesse] : gebraucht) {
+        for (const int dichte : kVorlageDichten) {
+            const QString fall = vorlagePfad(name, groesse, dichte);
+            QVERIFY2(QFile::exists(fall), qPrintable(fall));
+            const QPixmap gelesen = kunstBild(name, groesse, dichte);
+            // Read once and kept: the same picture every time.
+            QCOMPARE(kunstBild(name, groesse, dichte).cacheKey(), gelesen.cacheKey());
+            QCOMPARE(gelesen.devicePixelRatio(), static_cast<qreal>(dichte));
+            QCOMPARE(gelesen.toImage(), kunstBildGemalt(name, groesse, dichte).toImage());
+        }
+    }
+    // A size the build did not draw is drawn, each time anew.
+    const QSize halb(150, 38);
+    QVERIFY(!QFile::exists(vorlagePfad(kunst::kTitel, halb, 1)));
+    QVERIFY(kunstBild(kunst::kTitel, halb).cacheKey() != kunstBild(kunst::kTitel, halb).cacheKey());
+    QCOMPARE(kunstBild(kunst::kTitel, halb).toImage(), kunstBildGemalt(kunst::kTitel, halb).toImage());
 }
 
 KELTOSAR_APP_TEST_MAIN(TestKunst)

@@ -3,11 +3,14 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QFile>
 #include <QHash>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <memory>
+#include <utility>
 
 namespace keltosar {
 
@@ -23,6 +26,9 @@ QString pfad(const QString &name) { return kWurzel + name + kEndung; }
 struct Vorrat {
     QHash<QString, std::shared_ptr<QSvgRenderer>> gelesen;
     QHash<QString, QIcon> symbole;
+    // Pictures drawn at build time, by resource path; a null one where the
+    // build drew none, so that each is looked for once.
+    QHash<QString, QPixmap> vorlagen;
     bool angemeldet = false;
 };
 
@@ -34,6 +40,7 @@ Vorrat &vorrat() {
             Vorrat &w = vorrat();
             w.gelesen.clear();
             w.symbole.clear();
+            w.vorlagen.clear();
             w.angemeldet = false;
         });
     }
@@ -49,9 +56,33 @@ QSvgRenderer *renderer(const QString &name) {
     return gelesen.insert(name, std::move(neu))->get();
 }
 
+// The picture the build drew for this size and density, or a null one.
+// Its pixels were written by this machine's kind of processor, in the
+// format they are read in; a file of any other length is not taken.
+QPixmap vorlage(const QString &name, QSize groesse, qreal pixeldichte) {
+    int dichte = 0;
+    for (const int d : kVorlageDichten)
+        if (pixeldichte == static_cast<qreal>(d)) dichte = d;
+    if (dichte == 0 || name.isEmpty() || groesse.isEmpty()) return {};
+    const QString pfad = vorlagePfad(name, groesse, dichte);
+    auto &vorlagen = vorrat().vorlagen;
+    if (const auto it = vorlagen.constFind(pfad); it != vorlagen.constEnd()) return *it;
+    QPixmap fertig;
+    QFile datei(pfad);
+    if (datei.open(QIODevice::ReadOnly)) {
+        QImage bild(groesse * dichte, QImage::Format_ARGB32_Premultiplied);
+        if (!bild.isNull() && datei.size() == bild.sizeInBytes() &&
+            datei.read(reinterpret_cast<char *>(bild.bits()), bild.sizeInBytes()) == bild.sizeInBytes()) {
+            bild.setDevicePixelRatio(dichte);
+            fertig = QPixmap::fromImage(std::move(bild), Qt::NoFormatConversion);
+        }
+    }
+    return *vorlagen.insert(pfad, fertig);
+}
+
 QIcon symbolMalen(const QString &name) {
     QIcon symbol;
-    for (const int kante : {16, 24, 32, 48, 64}) symbol.addPixmap(kunstBild(name, QSize(kante, kante)));
+    for (const int kante : kSymbolKanten) symbol.addPixmap(kunstBild(name, QSize(kante, kante)));
     return symbol;
 }
 
@@ -126,7 +157,22 @@ QSize kunstGroesse(const QString &name) {
     return r != nullptr ? r->defaultSize() : QSize();
 }
 
+QString vorlageDatei(const QString &name, QSize groesse, int dichte) {
+    return QStringLiteral("%1-%2x%3@%4x.argb").arg(name).arg(groesse.width()).arg(groesse.height()).arg(dichte);
+}
+
+QString vorlagePfad(const QString &name, QSize groesse, int dichte) {
+    return QStringLiteral(":/kunst-vorlagen/") + vorlageDatei(name, groesse, dichte);
+}
+
 QPixmap kunstBild(const QString &name, QSize groesse, qreal pixeldichte) {
+    if (groesse.isEmpty()) return {};
+    if (!(pixeldichte >= 1.0)) pixeldichte = 1.0;
+    if (QPixmap fertig = vorlage(name, groesse, pixeldichte); !fertig.isNull()) return fertig;
+    return kunstBildGemalt(name, groesse, pixeldichte);
+}
+
+QPixmap kunstBildGemalt(const QString &name, QSize groesse, qreal pixeldichte) {
     if (groesse.isEmpty()) return {};
     if (!(pixeldichte >= 1.0)) pixeldichte = 1.0;
     QPixmap bild(groesse * pixeldichte);
@@ -163,6 +209,11 @@ void KunstFeld::setName(const QString &name) {
 
 void KunstFeld::paintEvent(QPaintEvent * /*event*/) {
     if (name_.isEmpty()) return;
+    if (const QPixmap fertig = vorlage(name_, size(), devicePixelRatioF()); !fertig.isNull()) {
+        QPainter p(this);
+        p.drawPixmap(0, 0, fertig);
+        return;
+    }
     QSvgRenderer *r = renderer(name_);
     if (r == nullptr) return;
     QPainter p(this);

@@ -41,9 +41,25 @@ QPixmap kunstBild(const QString &name, QSize groesse, qreal pixeldichte = 1.0);
 
 // A toolbar or window icon, drawn for each of the usual icon sizes.
 QIcon kunstSymbol(const QString &name);
+inline constexpr int kSymbolKanten[] = {16, 24, 32, 48, 64};
+
+// The pictures of the start dialog's first frame and of the program's icon
+// are drawn once when the program is built, at single and double density;
+// `kunstBild` and `KunstFeld` read them where name, size and density match
+// and draw the SVG everywhere else. Reading costs the start a fraction of
+// drawing. A program without them (the tool that draws them) draws all.
+inline constexpr int kVorlageDichten[] = {1, 2};
+// Such a picture's file ("titel-300x76@2x.argb"): its pixels in the
+// premultiplied ARGB format of this machine, row by row. It lies among the
+// program's resources at `vorlagePfad`.
+QString vorlageDatei(const QString &name, QSize groesse, int dichte);
+QString vorlagePfad(const QString &name, QSize groesse, int dichte);
+// The picture drawn from its SVG, never read: what the build stores.
+QPixmap kunstBildGemalt(const QString &name, QSize groesse, qreal pixeldichte = 1.0);
 
 // A picture box showing one picture at a fixed size (its own size unless
-// given). It draws the vector picture on every paint, at the screen's density.
+// given). It draws the vector picture on every paint, at the screen's
+// density, or shows the one drawn at build time for that size and density.
 // `leeren` clears it, as a picture box does when it has nothing to show.
 class KunstFeld : public QWidget {
     Q_OBJECT
