@@ -106,17 +106,43 @@ void BM_JahreswechselSpaetesSpiel(benchmark::State &state) {
 }
 BENCHMARK(BM_JahreswechselSpaetesSpiel)->Unit(benchmark::kMicrosecond);
 
-// The save command's file work: the game and its history, each written to a
-// temporary file, flushed to the disk and renamed. The CPU time is ours; the
-// rest of the real time is the disk's.
+// The save command's file work a year after the game's last save: the game
+// written whole, its history by a supplement of that year. The year is
+// played outside the timing; every 50 years the late game is taken afresh
+// and saved once outside the timing.
 void BM_SpaetesSpielSpeichern(benchmark::State &state) {
-    StilleDialoge d;
-    Spielstand s = spaetesSpiel();
+    EchterZufall z(21, [] { return uint64_t{0}; });
+    StilleDialoge d(kJa);
+    Spielstand s;
+    int gespielt = 50;
     for (auto _ : state) {
+        state.PauseTiming();
+        if (gespielt == 50 || !s.laeuft()) {
+            s = spaetesSpiel();
+            if (!SpielSpeichern(s, kSpaeteDatei, d)) state.SkipWithError("not saved");
+            gespielt = 0;
+        }
+        Jahreswechsel(s, z, d);
+        ++gespielt;
+        state.ResumeTiming();
         if (!SpielSpeichern(s, kSpaeteDatei, d)) state.SkipWithError("not saved");
     }
 }
 BENCHMARK(BM_SpaetesSpielSpeichern)->Unit(benchmark::kMicrosecond);
+
+// The first save of a late game in a program, or a save over a file changed
+// since: the game and its whole history, each written to a temporary file,
+// flushed to the disk and renamed. The CPU time is ours; the rest of the
+// real time is the disk's.
+void BM_SpaetesSpielErstmalsSpeichern(benchmark::State &state) {
+    StilleDialoge d;
+    Spielstand s = spaetesSpiel();
+    for (auto _ : state) {
+        s.Geschichte.ablage.reset();
+        if (!SpielSpeichern(s, kSpaeteDatei, d)) state.SkipWithError("not saved");
+    }
+}
+BENCHMARK(BM_SpaetesSpielErstmalsSpeichern)->Unit(benchmark::kMicrosecond);
 
 // The load command's work: both files read, checked and taken into a
 // running game.

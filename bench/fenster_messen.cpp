@@ -28,7 +28,9 @@
 #include "app/shell/form1.h"
 #include "app/views/karte.h"
 #include "engine/base/stilledialoge.h"
+#include "engine/base/zufall.h"
 #include "engine/persist/spielstandsdatei.h"
+#include "engine/sim/jahreswechsel.h"
 #include "spaetes_spiel.h"
 
 using namespace keltosar;
@@ -164,12 +166,20 @@ int main(int argc, char *argv[]) {
     ausgeben("karte", karteMs, "ms");
 
     // The files' work alone, the game and its history: the message a load
-    // shows is a window like any other and waits for the player.
-    std::vector<double> speichernUs, ladenUs;
-    StilleDialoge still;
+    // shows is a window like any other and waits for the player. The first
+    // save of a game in a program writes its history whole; the player's
+    // next save, a year later, adds that year to it.
+    std::vector<double> speichernUs, ersteUs, ladenUs;
+    StilleDialoge still({.ja = true, .pleite = 1, .sieg = 1});
+    EchterZufall zufall(static_cast<uint64_t>(seed), [] { return uint64_t{0}; });
     for (int i = 0; i < 50; ++i) {
         Spielstand s = spaet;
+        s.Geschichte.ablage.reset();
         double t = cpuNs();
+        if (!SpielSpeichern(s, datei, still)) return 1;
+        ersteUs.push_back((cpuNs() - t) / 1e3);
+        Jahreswechsel(s, zufall, still);
+        t = cpuNs();
         if (!SpielSpeichern(s, datei, still)) return 1;
         speichernUs.push_back((cpuNs() - t) / 1e3);
         Spielstand geladen = spaet;
@@ -178,6 +188,7 @@ int main(int argc, char *argv[]) {
         ladenUs.push_back((cpuNs() - t) / 1e3);
     }
     ausgeben("speichern_cpu", speichernUs, "us");
+    ausgeben("speichern_erstmals_cpu", ersteUs, "us");
     ausgeben("laden_cpu", ladenUs, "us");
     return 0;
 }

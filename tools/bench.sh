@@ -189,7 +189,9 @@ read -r m a b n < <(figur runde_mit_fenster)
 read -r m a b n < <(figur karte)
 zeile "Machtbereich zeichnen bis neu gemalte Karte (ms)" "$m" "$a-$b" "16" "$(verhaeltnis "$m" 16)"
 read -r m a b n < <(figur speichern_cpu)
-zeile "Spiel speichern, CPU (µs)" "$m" "$a-$b" "1000" "$(verhaeltnis "$m" 1000)"
+zeile "Spiel speichern ein Jahr nach dem letzten Speichern, CPU (µs)" "$m" "$a-$b" "1000" "$(verhaeltnis "$m" 1000)"
+read -r m a b n < <(figur speichern_erstmals_cpu)
+zeile "Spiel erstmals speichern (Verlauf ganz), CPU (µs)" "$m" "$a-$b" "1000" "$(verhaeltnis "$m" 1000)"
 read -r m a b n < <(figur laden_cpu)
 zeile "Spiel laden, CPU (µs)" "$m" "$a-$b" "1000" "$(verhaeltnis "$m" 1000)"
 

@@ -192,7 +192,7 @@ TEST(Verlaufsdatei, WrittenHistoryReadsBackYearForYear) {
     v.anhaengen(verworfen);
     v.anhaengen(jahrMit(1678, ""));  // a year with an empty text is not a dropped one
     const std::string text = verlaufText(v);
-    EXPECT_TRUE(text.starts_with("Keltosar-Verlauf 2\njahre " + std::to_string(v.jahre().size()) + "\n1699 "))
+    EXPECT_TRUE(text.starts_with("Keltosar-Verlauf 3\njahre " + std::to_string(v.jahre().size()) + "\n1699 "))
         << text.substr(0, 80);
     Verlauf zurueck;
     const VerlaufLesebericht b = verlaufLesen(text, zurueck);
@@ -253,7 +253,7 @@ TEST(Verlaufsdatei, DamageIsRefusedWithItsLineAndLeavesTheHistoryAsItWas) {
     } faelle[] = {
         {"empty", "", 1, "not a history file"},
         {"a saved game", "\"Keltosar\"\r\n", 1, "not a history file"},
-        {"another version", versiegeln1("Keltosar-Verlauf 3\njahre 0\n"), 1, "not a history file"},
+        {"another version", versiegeln1("Keltosar-Verlauf 4\njahre 0\n"), 1, "not a history file"},
         {"CR LF lines", ersetzt("Keltosar-Verlauf 1\n", "Keltosar-Verlauf 1\r\n"), 1, "not a history file"},
         {"no year count", versiegeln1(koerper("jahre\n")), 2, "year count"},
         {"year count too large", versiegeln1(koerper("jahre 4097\n")), 2, "year count out of range"},
@@ -305,8 +305,12 @@ TEST(Verlaufsdatei, DamageIsRefusedWithItsLineAndLeavesTheHistoryAsItWas) {
 
 // The checksum of version 2, pinned by values computed apart from this
 // code; a file of either version with the other's checksum is damaged.
+// The game wrote version 2 until its files could grow; it still reads them.
 TEST(Verlaufsdatei, ChecksumOfVersionTwoAndFilesOfVersionOne) {
-    EXPECT_EQ(verlaufText(Verlauf()), "Keltosar-Verlauf 2\njahre 0\npruefsumme aa37ff91fd7981e7\n");
+    Verlauf keiner;
+    keiner.anhaengen(jahrMit(1234, "bleibt nicht"));
+    ASSERT_TRUE(verlaufLesen("Keltosar-Verlauf 2\njahre 0\npruefsumme aa37ff91fd7981e7\n", keiner).gelesen);
+    EXPECT_TRUE(keiner.empty());
     Verlauf v;
     VerlaufJahr jahr = jahrMit(1699, "\xC3\xA4 und \xE2\x82\xAC");
     jahr.zahlen = {1699, 520, 1000, 2000, 3000, 6, 1, 0, 0, 0, 0};
@@ -314,7 +318,10 @@ TEST(Verlaufsdatei, ChecksumOfVersionTwoAndFilesOfVersionOne) {
     const std::string koerper2 =
         "Keltosar-Verlauf 2\njahre 1\n1699 520 1000 2000 3000 6 1 0 0 0 0 10\n\xC3\xA4 und \xE2\x82\xAC\n";
     ASSERT_EQ(koerper2.size(), 77U);  // nine whole words and a rest of five bytes
-    EXPECT_EQ(verlaufText(v), koerper2 + "pruefsumme c610a8dbdfe4ee94\n");
+    Verlauf gelesen2;
+    const VerlaufLesebericht b2 = verlaufLesen(koerper2 + "pruefsumme c610a8dbdfe4ee94\n", gelesen2);
+    ASSERT_TRUE(b2.gelesen) << b2.zeile << ": " << b2.grund;
+    EXPECT_EQ(gelesen2, v);
 
     // Version 1: the same lines, FNV-1a over the bytes.
     const std::string koerper1 = "Keltosar-Verlauf 1" + koerper2.substr(std::string("Keltosar-Verlauf 2").size());
@@ -339,6 +346,127 @@ TEST(Verlaufsdatei, ChecksumOfVersionTwoAndFilesOfVersionOne) {
         EXPECT_FALSE(b.gelesen) << f.name;
         EXPECT_NE(b.grund.find("checksum"), std::string::npos) << f.name << ": " << b.grund;
     }
+}
+
+// Version 3 as the game writes it whole and then grows it, pinned by
+// checksums computed apart from this code: the function of version 2 over
+// every byte of the file before each seal.
+TEST(Verlaufsdatei, VersionThreeIsWrittenWholeAndGrowsBySupplements) {
+    test::TempOrdner ordner;
+    EXPECT_EQ(verlaufText(Verlauf()), "Keltosar-Verlauf 3\njahre 0\npruefsumme 85630036ca27d7d5\n");
+    Verlauf v;
+    VerlaufJahr jahr = jahrMit(1699, "\xC3\xA4 und \xE2\x82\xAC");
+    jahr.zahlen = {1699, 520, 1000, 2000, 3000, 6, 1, 0, 0, 0, 0};
+    v.anhaengen(jahr);
+    const std::string ganz =
+        "Keltosar-Verlauf 3\njahre 1\n1699 520 1000 2000 3000 6 1 0 0 0 0 10\n\xC3\xA4 und \xE2\x82\xAC\n"
+        "pruefsumme f3999dd53d398790\n";
+    EXPECT_EQ(verlaufText(v), ganz);
+    ASSERT_TRUE(verlaufSpeichern(v, "reich.kvl"));
+    EXPECT_EQ(dateiLesen("reich.kvl"), ganz);
+
+    VerlaufJahr naechstes = jahrMit(1698, "neu");
+    naechstes.zahlen = {1698, 530, 900, 1900, 3100, 7, 1, 0, 0, 0, 0};
+    v.anhaengen(naechstes);
+    ASSERT_TRUE(verlaufSpeichern(v, "reich.kvl"));
+    const std::string gewachsen =
+        ganz + "nachtrag 1\n1698 530 900 1900 3100 7 1 0 0 0 0 3\nneu\npruefsumme 2dd9993bf09d2f3d\n";
+    EXPECT_EQ(dateiLesen("reich.kvl"), gewachsen);
+    Verlauf zurueck;
+    const VerlaufLesebericht b = verlaufLesen(gewachsen, zurueck);
+    ASSERT_TRUE(b.gelesen) << b.zeile << ": " << b.grund;
+    EXPECT_EQ(zurueck, v);
+
+    // Saved again with no year since: the file stays as it is.
+    ASSERT_TRUE(verlaufSpeichern(v, "reich.kvl"));
+    EXPECT_EQ(dateiLesen("reich.kvl"), gewachsen);
+
+    // Damage in a supplement is refused at its line, like any other.
+    const struct {
+        const char *name;
+        std::string bytes;
+        int zeile;
+        const char *grund;
+    } faelle[] = {
+        {"cut inside the supplement", gewachsen.substr(0, gewachsen.size() - 30), 8, "ends inside a report"},
+        {"a supplement without its seal", ganz + "nachtrag 1\n1698 530 900 1900 3100 7 1 0 0 0 0 3\nneu\n", 9,
+         "checksum is missing"},
+        {"an empty supplement", ganz + "nachtrag 0\npruefsumme 0000000000000000\n", 6, "no supplement"},
+        {"a supplement sealed over itself only",
+         ganz + "nachtrag 1\n1698 530 900 1900 3100 7 1 0 0 0 0 3\nneu\npruefsumme f3999dd53d398790\n", 9,
+         "does not match"},
+        {"a year of the supplement running backwards",
+         std::string(gewachsen).replace(gewachsen.find("\n1698 "), 6, "\n1700 "), 7, "do not run as the game does"},
+        {"a supplement after a seal of version 2",
+         "Keltosar-Verlauf 2\njahre 0\npruefsumme aa37ff91fd7981e7\nnachtrag 1\n", 4, "after the checksum"},
+    };
+    for (const auto &f : faelle) {
+        Verlauf w;
+        const VerlaufLesebericht fb = verlaufLesen(f.bytes, w);
+        EXPECT_FALSE(fb.gelesen) << f.name;
+        EXPECT_EQ(fb.zeile, f.zeile) << f.name << ": " << fb.grund;
+        EXPECT_NE(fb.grund.find(f.grund), std::string::npos) << f.name << ": " << fb.grund;
+    }
+}
+
+// A save adds to a file only while it is exactly as the last save left it
+// and no older year changed; in every other case the whole file is written
+// and reads back as the history.
+TEST(Verlaufsdatei, ASaveAddsOnlyToTheFileItLeft) {
+    test::TempOrdner ordner;
+    Verlauf v;
+    for (int32_t jahr = 1700; jahr > 1690; --jahr) v.anhaengen(jahrMit(jahr, "Jahr " + std::to_string(jahr)));
+    const auto gespeichertWieGelesen = [&v](const char *pfad) {
+        const auto bytes = dateiLesen(pfad);
+        Verlauf gelesen;
+        return bytes && verlaufLesen(*bytes, gelesen).gelesen && gelesen == v;
+    };
+    const auto naechstesJahr = [&v] {
+        const int32_t jahr = v.jahre().back().zahlen.jahr - 1;
+        v.anhaengen(jahrMit(jahr, "Jahr " + std::to_string(jahr)));
+    };
+    const struct {
+        const char *name;
+        std::function<void()> dazwischen;
+        bool angehaengt;
+    } faelle[] = {
+        {"a year later", [] {}, true},
+        {"the file rewritten by someone else",
+         [] { ASSERT_TRUE(atomarSchreiben("reich.kvl", verlaufText(Verlauf()))); }, false},
+        {"the file cut by a byte",
+         [] { std::filesystem::resize_file("reich.kvl", std::filesystem::file_size("reich.kvl") - 1); }, false},
+        {"the file gone", [] { std::filesystem::remove("reich.kvl"); }, false},
+        {"saved elsewhere in between", [&v] { ASSERT_TRUE(verlaufSpeichern(v, "anders.kvl")); }, false},
+        {"all cleared and played anew",
+         [&v] {
+             const Verlauf alt = v;
+             v.leeren();
+             for (const VerlaufJahr &j : alt.jahre()) v.anhaengen(j);
+         },
+         false},
+    };
+    for (const auto &f : faelle) {
+        ASSERT_TRUE(verlaufSpeichern(v, "reich.kvl")) << f.name;
+        f.dazwischen();
+        naechstesJahr();
+        ASSERT_TRUE(verlaufSpeichern(v, "reich.kvl")) << f.name;
+        const std::string datei = dateiLesen("reich.kvl").value_or("");
+        EXPECT_EQ(datei.find("\nnachtrag ") != std::string::npos, f.angehaengt) << f.name;
+        if (!f.angehaengt) {
+            EXPECT_EQ(datei, verlaufText(v)) << f.name;
+        }
+        EXPECT_TRUE(gespeichertWieGelesen("reich.kvl")) << f.name;
+        std::filesystem::remove("reich.kvl");
+    }
+
+    // An older year's text dropped for the bound: the whole file again.
+    Verlauf eng(40);
+    eng.anhaengen(jahrMit(1700, std::string(30, 'a')));
+    ASSERT_TRUE(verlaufSpeichern(eng, "eng.kvl"));
+    eng.anhaengen(jahrMit(1699, std::string(30, 'b')));
+    ASSERT_TRUE(eng.jahre().front().berichtVerworfen);
+    ASSERT_TRUE(verlaufSpeichern(eng, "eng.kvl"));
+    EXPECT_EQ(dateiLesen("eng.kvl"), verlaufText(eng));
 }
 
 namespace {
@@ -391,6 +519,26 @@ TEST(Verlaufsdatei, SaveAndLoadKeepTheHistoryAndTheNextYearContinuesIt) {
 // Without its companion, or with one that is damaged, unreadable or of
 // another game, the game loads all the same and its history starts at its
 // year; only what was there and could not be taken is told.
+// Saving the game again years later adds those years to its history's
+// file and leaves the rest as it was; the load takes the grown file whole.
+TEST(Verlaufsdatei, SavingAgainAddsTheYearsSinceAndLoadsAsOne) {
+    Gespeichert f;
+    const auto vorher = dateiLesen("reich.kvl");
+    f.g.jahre(3);
+    const Speicherbericht gespeichert = SpielSpeichern(f.g.s, "reich.kel", f.g.d);
+    ASSERT_TRUE(gespeichert.spiel && gespeichert.verlauf);
+    const auto nachher = dateiLesen("reich.kvl");
+    ASSERT_TRUE(vorher && nachher);
+    EXPECT_TRUE(nachher->starts_with(*vorher));
+    EXPECT_EQ(nachher->substr(vorher->size(), 11), "nachtrag 3\n");
+    Spielstand t = test::testSpiel(100);
+    const Ladebericht b = f.laden(t);
+    ASSERT_TRUE(b.geladen());
+    EXPECT_EQ(b.verlaufGrund, "");
+    EXPECT_EQ(t.Geschichte, f.g.s.Geschichte);
+    EXPECT_EQ(t.Geschichte.jahre().size(), 9U);
+}
+
 TEST(Verlaufsdatei, ACompanionThatCannotBeWrittenIsToldAndLeavesNoOlderOne) {
     Gespeichert f;
     // A folder where the companion belongs: the game is written, its

@@ -100,6 +100,11 @@ void ordnerAufDiePlatte(const std::filesystem::path &ordner) {
     if (fd.fd() >= 0) (void)::fsync(fd.fd());
 }
 
+Dateistand standVon(const struct stat &info) {
+    return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino), static_cast<uint64_t>(info.st_size),
+            static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + static_cast<int64_t>(info.st_mtim.tv_nsec)};
+}
+
 }  // namespace
 
 Dateiinhalt dateiEinlesen(const std::filesystem::path &pfad, std::size_t hoechstGroesse) noexcept {
@@ -152,13 +157,17 @@ std::optional<std::string> dateiLesen(const std::filesystem::path &pfad, std::si
 }
 
 bool atomarSchreiben(const std::filesystem::path &pfad, std::string_view bytes) noexcept {
+    return atomarSchreibenMitStand(pfad, bytes).has_value();
+}
+
+std::optional<Dateistand> atomarSchreibenMitStand(const std::filesystem::path &pfad, std::string_view bytes) noexcept {
     try {
         const std::filesystem::path ziel = linkZiel(pfad);
         // What stands there already: its permissions are kept, and only a
         // plain file may be replaced (never a folder or a device).
         struct stat alt {};
         const bool gibtEs = ::stat(ziel.c_str(), &alt) == 0;
-        if (gibtEs && !S_ISREG(alt.st_mode)) return false;
+        if (gibtEs && !S_ISREG(alt.st_mode)) return std::nullopt;
 
         std::filesystem::path temp;
         int neu = -1;
@@ -166,24 +175,46 @@ bool atomarSchreiben(const std::filesystem::path &pfad, std::string_view bytes) 
             temp = ziel;
             temp += "." + zufallsName() + ".tmp";
             neu = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (neu < 0 && errno != EEXIST) return false;
+            if (neu < 0 && errno != EEXIST) return std::nullopt;
         }
-        if (neu < 0) return false;
+        if (neu < 0) return std::nullopt;
         Deskriptor fd(neu);
 
         bool gut = allesSchreiben(fd.fd(), bytes);
         // A new file gets what the user's umask allows, as any new file does.
         if (gut && gibtEs) (void)::fchmod(fd.fd(), alt.st_mode & 07777);
         gut = gut && aufDiePlatte(fd.fd());
+        // The rename keeps the file and its times; its state is known now.
+        struct stat info {};
+        gut = gut && ::fstat(fd.fd(), &info) == 0;
         gut = fd.schliessen() && gut;
         if (gut && ::rename(temp.c_str(), ziel.c_str()) == 0) {
             ordnerAufDiePlatte(ziel.parent_path());
-            return true;
+            return standVon(info);
         }
         ::unlink(temp.c_str());
-        return false;
+        return std::nullopt;
     } catch (...) {
-        return false;
+        return std::nullopt;
+    }
+}
+
+std::optional<Dateistand> anhaengenWennUnveraendert(const std::filesystem::path &pfad, const Dateistand &vorher,
+                                                    std::string_view bytes) noexcept {
+    try {
+        Deskriptor fd(::open(linkZiel(pfad).c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC));
+        struct stat info {};
+        if (fd.fd() < 0 || ::fstat(fd.fd(), &info) != 0 || !S_ISREG(info.st_mode) || standVon(info) != vorher)
+            return std::nullopt;
+        bool gut = allesSchreiben(fd.fd(), bytes) && aufDiePlatte(fd.fd()) && ::fstat(fd.fd(), &info) == 0;
+        if (!gut) {
+            if (::ftruncate(fd.fd(), static_cast<off_t>(vorher.groesse)) == 0) (void)aufDiePlatte(fd.fd());
+            return std::nullopt;
+        }
+        if (!fd.schliessen()) return std::nullopt;
+        return standVon(info);
+    } catch (...) {
+        return std::nullopt;
     }
 }
 

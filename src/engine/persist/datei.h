@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,6 +48,27 @@ std::optional<std::string> dateiLesen(const std::filesystem::path &pfad,
 // target that is a folder or a device is refused. Returns false on failure;
 // never throws.
 bool atomarSchreiben(const std::filesystem::path &pfad, std::string_view bytes) noexcept;
+
+// What tells one state of a file from another: which file it is, its length
+// and when it was last written. A file changed, replaced or cut since has
+// another.
+struct Dateistand {
+    uint64_t geraet = 0;
+    uint64_t knoten = 0;
+    uint64_t groesse = 0;
+    int64_t zeitNs = 0;
+    bool operator==(const Dateistand &) const = default;
+};
+
+// As `atomarSchreiben`, and tells the state the new file was left in.
+std::optional<Dateistand> atomarSchreibenMitStand(const std::filesystem::path &pfad, std::string_view bytes) noexcept;
+
+// Adds the bytes at the end of the file, flushed to the disk, but only while
+// the file is exactly as `vorher` says; returns its new state. Nothing is
+// written to a file in another state, and a write that fails is cut back
+// off, so the file then holds what it held. Never throws.
+std::optional<Dateistand> anhaengenWennUnveraendert(const std::filesystem::path &pfad, const Dateistand &vorher,
+                                                    std::string_view bytes) noexcept;
 
 // The message when the game cannot write a file the player chose (a saved
 // game or the map).

@@ -599,19 +599,21 @@ std::optional<Meldung> speichernVerweigert(const Spielstand &s) {
 
 namespace {
 
-// The companion of the game just written to `spiel`; whether it was written.
-bool verlaufSchreiben(const Spielstand &s, const std::filesystem::path &spiel) {
+// The companion of the game just written to `spiel`; whether it was
+// written. One that could not be is removed: the one there before would
+// not fit the game.
+bool verlaufSchreiben(Verlauf &v, const std::filesystem::path &spiel) {
     const std::filesystem::path pfad = verlaufPfad(spiel);
-    if (atomarSchreiben(pfad, verlaufText(s.Geschichte))) return true;
+    if (verlaufSpeichern(v, pfad)) return true;
     std::error_code fehler;
     std::filesystem::remove(pfad, fehler);
     return false;
 }
 
-Speicherbericht schreiben(const Spielstand &s, int16_t budgetOption, Dialoge &d) {
+Speicherbericht schreiben(Spielstand &s, int16_t budgetOption, Dialoge &d) {
     const auto text = spielstandText(s, budgetOption);
     const std::filesystem::path pfad(s.Spielpfad);
-    if (text && atomarSchreiben(pfad, *text)) return {.spiel = true, .verlauf = verlaufSchreiben(s, pfad)};
+    if (text && atomarSchreiben(pfad, *text)) return {.spiel = true, .verlauf = verlaufSchreiben(s.Geschichte, pfad)};
     d.meldung(speicherFehler());
     return {};
 }
@@ -659,7 +661,10 @@ bool notfallSpeichern(const Spielstand &s) noexcept {
         const auto text = spielstandText(s, s.Flag03 != kAus ? kAn : kAus);
         const std::filesystem::path pfad(s.Dateien.notfall);
         if (!text || !atomarSchreiben(pfad, *text)) return false;
-        verlaufSchreiben(s, pfad);
+        // A copy, written whole: the running game keeps what it knows of its own files.
+        Verlauf verlauf = s.Geschichte;
+        verlauf.ablage.reset();
+        verlaufSchreiben(verlauf, pfad);
         return true;
     } catch (...) {
         return false;

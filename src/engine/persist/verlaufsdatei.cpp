@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/persist/datei.h"
 #include "engine/state/spielstand.h"
 
 namespace keltosar {
@@ -29,32 +30,61 @@ uint64_t fnv1a(std::string_view bytes) {
     return h;
 }
 
-// Version 2: one step per eight bytes; the shift carries the high bits,
-// which a multiplication never moves down, into the low ones.
-uint64_t pruefsumme(std::string_view bytes) {
-    uint64_t h = kFnvBasis;
-    const auto schritt = [&h](uint64_t wort) {
-        h = (h ^ wort) * kFnvPrimzahl;
-        h ^= h >> 29U;
-    };
-    const auto wortAb = [&bytes](std::size_t i, std::size_t n) {
-        uint64_t wort = 0;
-        for (std::size_t k = 0; k < n; ++k) wort |= uint64_t{static_cast<unsigned char>(bytes[i + k])} << (8U * k);
-        return wort;
-    };
-    std::size_t i = 0;
-    for (; bytes.size() - i >= 8; i += 8) {
-        uint64_t wort = 0;
-        if constexpr (std::endian::native == std::endian::little)
-            std::memcpy(&wort, bytes.data() + i, 8);
-        else
-            wort = wortAb(i, 8);
-        schritt(wort);
+// Versions 2 and 3: one step per eight bytes; the shift carries the high
+// bits, which a multiplication never moves down, into the low ones. It runs
+// over the bytes as they come, so that a file that grows at its end is
+// sealed again without reading what it held.
+class Pruefsummer {
+public:
+    Pruefsummer() = default;
+    explicit Pruefsummer(const VerlaufAblage &a) : h_(a.summe), rest_(a.rest), laenge_(a.laenge) {}
+
+    void weiter(std::string_view bytes) {
+        laenge_ += bytes.size();
+        if (!rest_.empty()) {
+            const std::size_t n = std::min(8 - rest_.size(), bytes.size());
+            rest_.append(bytes.substr(0, n));
+            bytes.remove_prefix(n);
+            if (rest_.size() < 8) return;
+            schritt(wort(rest_));
+            rest_.clear();
+        }
+        for (; bytes.size() >= 8; bytes.remove_prefix(8)) schritt(wort(bytes.substr(0, 8)));
+        rest_.assign(bytes);
     }
-    schritt(wortAb(i, bytes.size() - i));
-    schritt(static_cast<uint64_t>(bytes.size()));
-    return h;
-}
+    // The checksum of every byte so far: the last word filled up with zero
+    // bytes, then the count of bytes.
+    uint64_t summe() const {
+        Pruefsummer fertig = *this;
+        fertig.schritt(wort(rest_));
+        fertig.schritt(laenge_);
+        return fertig.h_;
+    }
+    void ablegen(VerlaufAblage &a) const {
+        a.summe = h_;
+        a.rest = rest_;
+        a.laenge = laenge_;
+    }
+
+private:
+    static uint64_t wort(std::string_view acht) {
+        uint64_t w = 0;
+        if (acht.size() == 8 && std::endian::native == std::endian::little) {
+            std::memcpy(&w, acht.data(), 8);
+            return w;
+        }
+        for (std::size_t k = 0; k < acht.size(); ++k) w |= uint64_t{static_cast<unsigned char>(acht[k])} << (8U * k);
+        return w;
+    }
+    void schritt(uint64_t w) {
+        h_ = (h_ ^ w) * kFnvPrimzahl;
+        h_ ^= h_ >> 29U;
+    }
+
+    uint64_t h_ = kFnvBasis;
+    std::string rest_;
+    uint64_t laenge_ = 0;
+};
 
 std::string &zahlAnhaengen(std::string &aus, int64_t wert) {
     std::array<char, 24> ziffern{};
@@ -221,11 +251,12 @@ std::filesystem::path verlaufPfad(const std::filesystem::path &spielstand) {
     return p.replace_extension(kVerlaufEndung);
 }
 
-std::string verlaufText(const Verlauf &v) {
-    std::string aus;
-    aus.reserve(v.textBytes() + v.jahre().size() * 64 + 64);
-    aus.append(kVerlaufKennung).append("\njahre ").append(std::to_string(v.jahre().size())).append("\n");
-    for (const VerlaufJahr &j : v.jahre()) {
+namespace {
+
+// The rows of the years from `ab` on, each with its text.
+void jahreAnhaengen(std::string &aus, const Verlauf &v, std::size_t ab) {
+    for (std::size_t k = ab; k < v.jahre().size(); ++k) {
+        const VerlaufJahr &j = v.jahre()[k];
         const VerlaufZahlen &z = j.zahlen;
         for (const int64_t wert : {int64_t{z.jahr}, z.score, z.kasse, z.schatz, z.einwohner, int64_t{z.stimmung},
                                    int64_t{z.laender}, z.soldaten, z.streitwagen, int64_t{z.kriege}, int64_t{z.handel}})
@@ -237,40 +268,78 @@ std::string verlaufText(const Verlauf &v) {
         zahlAnhaengen(aus, static_cast<int64_t>(j.bericht.size())).push_back('\n');
         aus.append(j.bericht).push_back('\n');
     }
-    const std::string summe = hex16(pruefsumme(aus));
-    aus.append("pruefsumme ").append(summe).push_back('\n');
+}
+
+// Seals what `aus` holds from `ab` on: the checksum line of every byte
+// before it, which then runs on over the line itself.
+void versiegeln(std::string &aus, std::size_t ab, Pruefsummer &summe) {
+    summe.weiter(std::string_view(aus).substr(ab));
+    const std::size_t siegel = aus.size();
+    aus.append("pruefsumme ").append(hex16(summe.summe())).push_back('\n');
+    summe.weiter(std::string_view(aus).substr(siegel));
+}
+
+std::string ganzerText(const Verlauf &v, Pruefsummer &summe) {
+    std::string aus;
+    aus.reserve(v.textBytes() + v.jahre().size() * 64 + 64);
+    aus.append(kVerlaufKennung).append("\njahre ").append(std::to_string(v.jahre().size())).append("\n");
+    jahreAnhaengen(aus, v, 0);
+    versiegeln(aus, 0, summe);
     return aus;
 }
 
-VerlaufLesebericht verlaufLesen(std::string_view bytes, Verlauf &v) {
-    VerlaufLesebericht bericht;
-    const auto fehler = [&](int zeile, std::string grund) {
-        bericht.zeile = zeile;
-        bericht.grund = std::move(grund);
-        return bericht;
-    };
-    Leser l(bytes);
-    const auto kennung = l.zeile();
-    if (!kennung || (*kennung != kVerlaufKennung && *kennung != kVerlaufKennung1))
-        return fehler(1, "not a history file of version 1 or 2");
-    const bool version1 = *kennung == kVerlaufKennung1;
-    const auto kopf = l.zeile();
-    constexpr std::string_view kJahre = "jahre ";
-    if (!kopf || !kopf->starts_with(kJahre)) return fehler(2, "the year count is missing");
-    const auto anzahl = ganzLesen(kopf->substr(kJahre.size()));
-    if (!anzahl || !innerhalb(*anzahl, 0, static_cast<int64_t>(kVerlaufHoechstJahre)))
-        return fehler(2, "year count out of range");
+}  // namespace
 
-    Verlauf neu(v.textGrenze());
-    std::optional<int64_t> vorjahr;
+std::string verlaufText(const Verlauf &v) {
+    Pruefsummer summe;
+    return ganzerText(v, summe);
+}
+
+bool verlaufSpeichern(Verlauf &v, const std::filesystem::path &pfad) {
+    const std::string ziel = pfad.string();
+    if (v.ablage && v.ablage->pfad == ziel && v.ablage->jahre <= v.jahre().size()) {
+        VerlaufAblage &a = *v.ablage;
+        const Dateistand vorher{a.geraet, a.knoten, a.groesse, a.zeitNs};
+        std::string nachtrag;
+        Pruefsummer summe(a);
+        if (a.jahre < v.jahre().size()) {
+            nachtrag.append("nachtrag ").append(std::to_string(v.jahre().size() - a.jahre)).push_back('\n');
+            jahreAnhaengen(nachtrag, v, a.jahre);
+            versiegeln(nachtrag, 0, summe);
+        }
+        if (const auto stand = anhaengenWennUnveraendert(pfad, vorher, nachtrag)) {
+            a = {ziel, stand->geraet, stand->knoten, stand->groesse, stand->zeitNs, v.jahre().size(), 0, {}, 0};
+            summe.ablegen(a);
+            return true;
+        }
+    }
+    // The whole file: the first save of this history here, or the file is
+    // no longer as it was left, or an older year changed.
+    Pruefsummer summe;
+    const std::string text = ganzerText(v, summe);
+    const auto stand = atomarSchreibenMitStand(pfad, text);
+    if (!stand) {
+        v.ablage.reset();
+        return false;
+    }
+    VerlaufAblage a{ziel, stand->geraet, stand->knoten, stand->groesse, stand->zeitNs, v.jahre().size(), 0, {}, 0};
+    summe.ablegen(a);
+    v.ablage = std::move(a);
+    return true;
+}
+
+namespace {
+
+// Reads `anzahl` rows into `neu`, the years running down as the game's do.
+std::optional<Fehler> jahreLesen(Leser &l, int64_t anzahl, Verlauf &neu, std::optional<int64_t> &vorjahr) {
     std::array<int64_t, kFelder> f{};
-    for (int64_t k = 0; k < *anzahl; ++k) {
+    for (int64_t k = 0; k < anzahl; ++k) {
         const int nummer = l.nummer();
         const auto z = l.zeile();
-        if (!z) return fehler(nummer, "the file ends before all years were read");
-        if (auto fz = zeileLesen(*z, nummer, f)) return fehler(fz->zeile, fz->grund);
-        if (auto fp = pruefen(f, nummer)) return fehler(fp->zeile, fp->grund);
-        if (vorjahr && f[0] > *vorjahr) return fehler(nummer, "the years do not run as the game does");
+        if (!z) return Fehler{nummer, "the file ends before all years were read"};
+        if (auto fz = zeileLesen(*z, nummer, f)) return fz;
+        if (auto fp = pruefen(f, nummer)) return fp;
+        if (vorjahr && f[0] > *vorjahr) return Fehler{nummer, "the years do not run as the game does"};
         vorjahr = f[0];
         VerlaufJahr jahr;
         jahr.zahlen = {static_cast<int32_t>(f[0]),
@@ -288,24 +357,75 @@ VerlaufLesebericht verlaufLesen(std::string_view bytes, Verlauf &v) {
             jahr.berichtVerworfen = true;
         } else {
             const auto text = l.bytes(static_cast<std::size_t>(f[11]));
-            if (!text) return fehler(l.nummer(), "the file ends inside a report");
-            if (!gueltigesUtf8(*text)) return fehler(nummer + 1, "a report is not UTF-8");
+            if (!text) return Fehler{l.nummer(), "the file ends inside a report"};
+            if (!gueltigesUtf8(*text)) return Fehler{nummer + 1, "a report is not UTF-8"};
             jahr.bericht = std::string(*text);
             const int nach = l.nummer();
             const auto rest = l.zeile();
-            if (!rest || !rest->empty()) return fehler(nach, "a report does not end where its length says");
+            if (!rest || !rest->empty()) return Fehler{nach, "a report does not end where its length says"};
         }
         neu.anhaengen(std::move(jahr));
     }
-    const std::size_t summeBis = l.pos();
-    const int nummer = l.nummer();
-    const auto summe = l.zeile();
-    constexpr std::string_view kSumme = "pruefsumme ";
-    if (!summe || !summe->starts_with(kSumme)) return fehler(nummer, "the checksum is missing");
-    const std::string_view inhalt = bytes.substr(0, summeBis);
-    if (summe->substr(kSumme.size()) != hex16(version1 ? fnv1a(inhalt) : pruefsumme(inhalt)))
-        return fehler(nummer, "the checksum does not match: the file is damaged");
-    if (!l.amEnde()) return fehler(nummer + 1, "bytes after the checksum");
+    return std::nullopt;
+}
+
+// A count after its keyword ("jahre 12", "nachtrag 1") within its bounds.
+std::optional<int64_t> anzahlLesen(std::optional<std::string_view> zeile, std::string_view wort, int64_t von) {
+    if (!zeile || !zeile->starts_with(wort)) return std::nullopt;
+    const auto anzahl = ganzLesen(zeile->substr(wort.size()));
+    if (!anzahl || !innerhalb(*anzahl, von, static_cast<int64_t>(kVerlaufHoechstJahre))) return std::nullopt;
+    return anzahl;
+}
+
+}  // namespace
+
+VerlaufLesebericht verlaufLesen(std::string_view bytes, Verlauf &v) {
+    VerlaufLesebericht bericht;
+    const auto fehler = [&](int zeile, std::string grund) {
+        bericht.zeile = zeile;
+        bericht.grund = std::move(grund);
+        return bericht;
+    };
+    Leser l(bytes);
+    const auto kennung = l.zeile();
+    if (!kennung || (*kennung != kVerlaufKennung && *kennung != kVerlaufKennung2 && *kennung != kVerlaufKennung1))
+        return fehler(1, "not a history file of version 1, 2 or 3");
+    const bool version1 = *kennung == kVerlaufKennung1;
+    const bool nachtraege = *kennung == kVerlaufKennung;
+    const auto kopf = l.zeile();
+    constexpr std::string_view kJahre = "jahre ";
+    if (!kopf || !kopf->starts_with(kJahre)) return fehler(2, "the year count is missing");
+    const auto anzahl = anzahlLesen(kopf, kJahre, 0);
+    if (!anzahl) return fehler(2, "year count out of range");
+
+    Verlauf neu(v.textGrenze());
+    std::optional<int64_t> vorjahr;
+    if (auto f = jahreLesen(l, *anzahl, neu, vorjahr)) return fehler(f->zeile, f->grund);
+    Pruefsummer summe;
+    std::size_t gesiegelt = 0;
+    int64_t gelesen = *anzahl;
+    while (true) {
+        const std::size_t summeBis = l.pos();
+        const int nummer = l.nummer();
+        const auto zeile = l.zeile();
+        constexpr std::string_view kSumme = "pruefsumme ";
+        if (!zeile || !zeile->starts_with(kSumme)) return fehler(nummer, "the checksum is missing");
+        const std::string_view inhalt = bytes.substr(gesiegelt, summeBis - gesiegelt);
+        summe.weiter(inhalt);
+        if (zeile->substr(kSumme.size()) != hex16(version1 ? fnv1a(inhalt) : summe.summe()))
+            return fehler(nummer, "the checksum does not match: the file is damaged");
+        summe.weiter(bytes.substr(summeBis, l.pos() - summeBis));
+        gesiegelt = l.pos();
+        if (l.amEnde()) break;
+        // Version 3 grows at its end: each save adds the years since, sealed
+        // again over the whole file.
+        if (!nachtraege) return fehler(nummer + 1, "bytes after the checksum");
+        const auto mehr = anzahlLesen(l.zeile(), "nachtrag ", 1);
+        if (!mehr) return fehler(nummer + 1, "bytes after the checksum that are no supplement of years");
+        gelesen += *mehr;
+        if (gelesen > static_cast<int64_t>(kVerlaufHoechstJahre)) return fehler(nummer + 1, "too many years");
+        if (auto f = jahreLesen(l, *mehr, neu, vorjahr)) return fehler(f->zeile, f->grund);
+    }
 
     neu.berichtMarke = v.berichtMarke;
     v = std::move(neu);

@@ -23,6 +23,7 @@ void Verlauf::anhaengen(VerlaufJahr jahr) {
         const auto weg = static_cast<std::ptrdiff_t>(jahre_.size() - kVerlaufHoechstJahre);
         for (auto it = jahre_.begin(); it != jahre_.begin() + weg; ++it) textBytes_ -= it->bericht.size();
         jahre_.erase(jahre_.begin(), jahre_.begin() + weg);
+        ablage.reset();
     }
     // Oldest texts first; the newest year keeps its text even when it alone is
     // beyond the bound, since the player has not read it yet.
@@ -32,6 +33,7 @@ void Verlauf::anhaengen(VerlaufJahr jahr) {
         textBytes_ -= alt.bericht.size();
         alt.bericht = std::string();
         alt.berichtVerworfen = true;
+        ablage.reset();
     }
 }
 
@@ -39,6 +41,7 @@ void Verlauf::leeren() {
     jahre_.clear();
     textBytes_ = 0;
     berichtMarke = 0;
+    ablage.reset();
 }
 
 std::size_t Verlauf::verworfen() const {

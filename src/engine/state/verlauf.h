@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,24 @@ inline constexpr std::size_t kVerlaufTextGrenze = std::size_t{8} * 1024 * 1024;
 // More rows than years a game can have played; beyond it the oldest go.
 inline constexpr std::size_t kVerlaufHoechstJahre = 4096;
 
+// Where a history was last saved, as its writer (persist/verlaufsdatei) left
+// that file: the next save adds only the years since, as long as the file
+// is still in that state and no older year changed here. Plain data.
+struct VerlaufAblage {
+    std::string pfad;  // the companion file
+    // The file's state (`Dateistand`): device, file, length, time written.
+    uint64_t geraet = 0;
+    uint64_t knoten = 0;
+    uint64_t groesse = 0;
+    int64_t zeitNs = 0;
+    std::size_t jahre = 0;  // the years the file holds
+    // The checksum run over every byte of the file so far: its state, the
+    // bytes not yet a whole word, and the count of bytes.
+    uint64_t summe = 0;
+    std::string rest;
+    uint64_t laenge = 0;
+};
+
 class Verlauf {
 public:
     explicit Verlauf(std::size_t textGrenze = kVerlaufTextGrenze) : textGrenze_(textGrenze) {}
@@ -69,6 +88,10 @@ public:
     // How far the report had been written when the last year was recorded
     // (`Bericht::geschrieben`), so the next year takes exactly what came since.
     uint64_t berichtMarke = 0;
+
+    // Where this history was last saved; gone when an older year changes
+    // (a text dropped for the bound, the oldest year gone) or all is cleared.
+    std::optional<VerlaufAblage> ablage;
 
     bool operator==(const Verlauf &o) const { return jahre_ == o.jahre_; }
 
