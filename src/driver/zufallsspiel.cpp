@@ -821,6 +821,10 @@ public:
                                  b.grund);
         if (const std::string a = alsText(l_.s), n = alsText(neu); a != n)
             throw SzenarioFehler(wo + ": the loaded game is not the saved one, " + ersterUnterschied(n, a));
+        // The history comes back whole, whether its file was written whole or grown by the years since.
+        if (!b.verlaufGrund.empty() || !(neu.Geschichte == l_.s.Geschichte))
+            throw SzenarioFehler(wo + ": the loaded history is not the saved one" +
+                                 (b.verlaufGrund.empty() ? std::string() : ": " + b.verlaufGrund));
         zwilling_ = std::make_unique<Zwilling>(l_.s, l_.z, p_.zufall(), p_.sieger());
         zwilling_->seit = wo;
         l_.s = std::move(neu);

@@ -537,6 +537,27 @@ TEST(Verlaufsdatei, SavingAgainAddsTheYearsSinceAndLoadsAsOne) {
     EXPECT_EQ(b.verlaufGrund, "");
     EXPECT_EQ(t.Geschichte, f.g.s.Geschichte);
     EXPECT_EQ(t.Geschichte.jahre().size(), 9U);
+
+    // The loaded game, a year on, adds that year to the file it came from.
+    FesterZufall z;
+    FakeDialoge d;
+    Jahreswechsel(t, z, d);
+    const auto geladenVorher = dateiLesen("reich.kvl");
+    ASSERT_TRUE(SpielSpeichern(t, "reich.kel", d).verlauf);
+    const auto geladenNachher = dateiLesen("reich.kvl");
+    ASSERT_TRUE(geladenVorher && geladenNachher);
+    EXPECT_EQ(geladenNachher->substr(0, geladenVorher->size()), *geladenVorher);
+    EXPECT_EQ(geladenNachher->substr(geladenVorher->size(), 11), "nachtrag 1\n");
+    Spielstand u = test::testSpiel(100);
+    ASSERT_TRUE(f.laden(u).geladen());
+    EXPECT_EQ(u.Geschichte, t.Geschichte);
+
+    // A file of version 2 is not grown: the first save writes version 3 whole.
+    ASSERT_TRUE(atomarSchreiben("reich.kvl", "Keltosar-Verlauf 2\njahre 0\npruefsumme aa37ff91fd7981e7\n"));
+    Spielstand alt = test::testSpiel(100);
+    ASSERT_TRUE(f.laden(alt).geladen());
+    ASSERT_TRUE(SpielSpeichern(alt, "reich.kel", d).verlauf);
+    EXPECT_EQ(dateiLesen("reich.kvl"), verlaufText(alt.Geschichte));
 }
 
 TEST(Verlaufsdatei, ACompanionThatCannotBeWrittenIsToldAndLeavesNoOlderOne) {

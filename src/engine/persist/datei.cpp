@@ -41,7 +41,7 @@ private:
     int fd_;
 };
 
-Dateiinhalt unlesbar(std::string grund) { return {Lesestand::Unlesbar, {}, std::move(grund)}; }
+Dateiinhalt unlesbar(std::string grund) { return {Lesestand::Unlesbar, {}, std::move(grund), std::nullopt}; }
 
 // Six letters and digits that no other save of this run or of another
 // program running at the same time is likely to pick; O_EXCL settles the rest.
@@ -112,14 +112,14 @@ Dateiinhalt dateiEinlesen(const std::filesystem::path &pfad, std::size_t hoechst
         // Only a plain file is opened at all: opening a device can do things.
         std::error_code fehler;
         const auto art = std::filesystem::status(pfad, fehler).type();
-        if (art == std::filesystem::file_type::not_found) return {Lesestand::Fehlt, {}, "no such file"};
+        if (art == std::filesystem::file_type::not_found) return {Lesestand::Fehlt, {}, "no such file", std::nullopt};
         if (fehler) return unlesbar(fehler.message());
         if (art != std::filesystem::file_type::regular) return unlesbar("not a plain file");
 
         // Non-blocking, so that a pipe put there since the look above cannot hang the game.
         Deskriptor fd(::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
         if (fd.fd() < 0) {
-            if (errno == ENOENT || errno == ENOTDIR) return {Lesestand::Fehlt, {}, "no such file"};
+            if (errno == ENOENT || errno == ENOTDIR) return {Lesestand::Fehlt, {}, "no such file", std::nullopt};
             return unlesbar(std::generic_category().message(errno));
         }
         struct stat info {};
@@ -128,7 +128,7 @@ Dateiinhalt dateiEinlesen(const std::filesystem::path &pfad, std::size_t hoechst
         if (info.st_size < 0 || static_cast<uint64_t>(info.st_size) > hoechstGroesse)
             return unlesbar("larger than " + std::to_string(hoechstGroesse) + " bytes");
 
-        Dateiinhalt ergebnis{Lesestand::Gelesen, {}, {}};
+        Dateiinhalt ergebnis{Lesestand::Gelesen, {}, {}, std::nullopt};
         ergebnis.bytes.reserve(static_cast<std::size_t>(info.st_size));
         // Not zeroed: the game reads a file at every game end and load.
         constexpr std::size_t kPuffer = std::size_t{64} * 1024;
@@ -143,6 +143,10 @@ Dateiinhalt dateiEinlesen(const std::filesystem::path &pfad, std::size_t hoechst
                 return unlesbar("larger than " + std::to_string(hoechstGroesse) + " bytes");
             ergebnis.bytes.append(puffer.get(), static_cast<std::size_t>(n));
         }
+        struct stat danach {};
+        if (::fstat(fd.fd(), &danach) == 0 && standVon(danach) == standVon(info) &&
+            static_cast<uint64_t>(info.st_size) == ergebnis.bytes.size())
+            ergebnis.dateistand = standVon(info);
         return ergebnis;
     } catch (...) {
         // Out of memory, or a path that cannot be converted.

@@ -22,10 +22,24 @@ enum class Lesestand {
     Unlesbar,  // something is there, but no readable plain file within the size limit
 };
 
+// What tells one state of a file from another: which file it is, its length
+// and when it was last written. A file changed, replaced or cut since has
+// another.
+struct Dateistand {
+    uint64_t geraet = 0;
+    uint64_t knoten = 0;
+    uint64_t groesse = 0;
+    int64_t zeitNs = 0;
+    bool operator==(const Dateistand &) const = default;
+};
+
 struct Dateiinhalt {
     Lesestand stand = Lesestand::Fehlt;
     std::string bytes;
     std::string grund;  // why it was not read, for the log and the tests
+    // The state of the file the bytes are, when it did not change while it
+    // was read.
+    std::optional<Dateistand> dateistand;
 };
 
 // The largest file `dateiLesen` takes unless told otherwise.
@@ -48,17 +62,6 @@ std::optional<std::string> dateiLesen(const std::filesystem::path &pfad,
 // target that is a folder or a device is refused. Returns false on failure;
 // never throws.
 bool atomarSchreiben(const std::filesystem::path &pfad, std::string_view bytes) noexcept;
-
-// What tells one state of a file from another: which file it is, its length
-// and when it was last written. A file changed, replaced or cut since has
-// another.
-struct Dateistand {
-    uint64_t geraet = 0;
-    uint64_t knoten = 0;
-    uint64_t groesse = 0;
-    int64_t zeitNs = 0;
-    bool operator==(const Dateistand &) const = default;
-};
 
 // As `atomarSchreiben`, and tells the state the new file was left in.
 std::optional<Dateistand> atomarSchreibenMitStand(const std::filesystem::path &pfad, std::string_view bytes) noexcept;

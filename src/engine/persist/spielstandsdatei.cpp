@@ -627,7 +627,10 @@ void verlaufLaden(Spielstand &s, const std::string &pfad, Ladebericht &bericht) 
     if (inhalt.stand == Lesestand::Unlesbar) {
         bericht.verlaufGrund = inhalt.grund;
     } else {
-        const VerlaufLesebericht gelesen = verlaufLesen(inhalt.bytes, s.Geschichte);
+        const std::filesystem::path verlauf = verlaufPfad(std::filesystem::path(pfad));
+        const VerlaufHerkunft herkunft{verlauf, inhalt.dateistand.value_or(Dateistand{})};
+        const VerlaufLesebericht gelesen =
+            verlaufLesen(inhalt.bytes, s.Geschichte, inhalt.dateistand ? &herkunft : nullptr);
         if (!gelesen.gelesen)
             bericht.verlaufGrund = "line " + std::to_string(gelesen.zeile) + ": " + gelesen.grund;
         else if (!s.Geschichte.empty() && s.Geschichte.jahre().back().zahlen.jahr != s.Jahr)

@@ -331,7 +331,8 @@ bool verlaufSpeichern(Verlauf &v, const std::filesystem::path &pfad) {
 namespace {
 
 // Reads `anzahl` rows into `neu`, the years running down as the game's do.
-std::optional<Fehler> jahreLesen(Leser &l, int64_t anzahl, Verlauf &neu, std::optional<int64_t> &vorjahr) {
+std::optional<Fehler> jahreLesen(Leser &l, int64_t anzahl, Verlauf &neu, std::optional<int64_t> &vorjahr,
+                                 std::size_t &verworfen) {
     std::array<int64_t, kFelder> f{};
     for (int64_t k = 0; k < anzahl; ++k) {
         const int nummer = l.nummer();
@@ -355,6 +356,7 @@ std::optional<Fehler> jahreLesen(Leser &l, int64_t anzahl, Verlauf &neu, std::op
                        static_cast<int32_t>(f[10])};
         if (f[11] < 0) {
             jahr.berichtVerworfen = true;
+            ++verworfen;
         } else {
             const auto text = l.bytes(static_cast<std::size_t>(f[11]));
             if (!text) return Fehler{l.nummer(), "the file ends inside a report"};
@@ -379,7 +381,7 @@ std::optional<int64_t> anzahlLesen(std::optional<std::string_view> zeile, std::s
 
 }  // namespace
 
-VerlaufLesebericht verlaufLesen(std::string_view bytes, Verlauf &v) {
+VerlaufLesebericht verlaufLesen(std::string_view bytes, Verlauf &v, const VerlaufHerkunft *herkunft) {
     VerlaufLesebericht bericht;
     const auto fehler = [&](int zeile, std::string grund) {
         bericht.zeile = zeile;
@@ -400,7 +402,8 @@ VerlaufLesebericht verlaufLesen(std::string_view bytes, Verlauf &v) {
 
     Verlauf neu(v.textGrenze());
     std::optional<int64_t> vorjahr;
-    if (auto f = jahreLesen(l, *anzahl, neu, vorjahr)) return fehler(f->zeile, f->grund);
+    std::size_t verworfenGelesen = 0;
+    if (auto f = jahreLesen(l, *anzahl, neu, vorjahr, verworfenGelesen)) return fehler(f->zeile, f->grund);
     Pruefsummer summe;
     std::size_t gesiegelt = 0;
     int64_t gelesen = *anzahl;
@@ -424,9 +427,25 @@ VerlaufLesebericht verlaufLesen(std::string_view bytes, Verlauf &v) {
         if (!mehr) return fehler(nummer + 1, "bytes after the checksum that are no supplement of years");
         gelesen += *mehr;
         if (gelesen > static_cast<int64_t>(kVerlaufHoechstJahre)) return fehler(nummer + 1, "too many years");
-        if (auto f = jahreLesen(l, *mehr, neu, vorjahr)) return fehler(f->zeile, f->grund);
+        if (auto f = jahreLesen(l, *mehr, neu, vorjahr, verworfenGelesen)) return fehler(f->zeile, f->grund);
     }
 
+    // Only a history that is exactly the file (no text dropped for the bound
+    // while reading) may grow it.
+    if (herkunft != nullptr && nachtraege && neu.jahre().size() == static_cast<std::size_t>(gelesen) &&
+        neu.verworfen() == verworfenGelesen) {
+        VerlaufAblage a{herkunft->pfad.string(),
+                        herkunft->stand.geraet,
+                        herkunft->stand.knoten,
+                        herkunft->stand.groesse,
+                        herkunft->stand.zeitNs,
+                        neu.jahre().size(),
+                        0,
+                        {},
+                        0};
+        summe.ablegen(a);
+        neu.ablage = std::move(a);
+    }
     neu.berichtMarke = v.berichtMarke;
     v = std::move(neu);
     bericht.gelesen = true;

@@ -36,6 +36,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/persist/datei.h"
 #include "engine/state/verlauf.h"
 
 namespace keltosar {
@@ -68,6 +69,12 @@ struct VerlaufLesebericht {
 
 // Parses the whole text into a fresh history and replaces `v` with it only
 // when every byte was as the format says; otherwise `v` is left as it was.
-VerlaufLesebericht verlaufLesen(std::string_view bytes, Verlauf &v);
+// Given the file the bytes came from, a history of version 3 read exactly as
+// it stands there remembers it, so that its next save there adds to it.
+struct VerlaufHerkunft {
+    std::filesystem::path pfad;
+    Dateistand stand;
+};
+VerlaufLesebericht verlaufLesen(std::string_view bytes, Verlauf &v, const VerlaufHerkunft *herkunft = nullptr);
 
 }  // namespace keltosar
