@@ -227,6 +227,29 @@ std::string versiegeln1(const std::string &k) {
     return k + "pruefsumme " + hex + "\n";
 }
 
+// A damaged file: the line where the reader must stop, and why.
+struct Schaden {
+    const char *name;
+    std::string bytes;
+    int zeile;
+    const char *grund;
+};
+
+// Each is refused at its line with its reason, and the history it was
+// read into stays as it was.
+void abgelehnt(const std::vector<Schaden> &faelle) {
+    for (const Schaden &f : faelle) {
+        Verlauf v;
+        v.anhaengen(jahrMit(1234, "bleibt"));
+        const Verlauf vorher = v;
+        const VerlaufLesebericht b = verlaufLesen(f.bytes, v);
+        EXPECT_FALSE(b.gelesen) << f.name;
+        EXPECT_EQ(b.zeile, f.zeile) << f.name << ": " << b.grund;
+        EXPECT_NE(b.grund.find(f.grund), std::string::npos) << f.name << ": " << b.grund;
+        EXPECT_EQ(v, vorher) << f.name;
+    }
+}
+
 }  // namespace
 
 TEST(Verlaufsdatei, DamageIsRefusedWithItsLineAndLeavesTheHistoryAsItWas) {
@@ -245,12 +268,7 @@ TEST(Verlaufsdatei, DamageIsRefusedWithItsLineAndLeavesTheHistoryAsItWas) {
         t.replace(t.find(was), was.size(), wodurch);
         return versiegeln1(t);
     };
-    const struct {
-        const char *name;
-        std::string bytes;
-        int zeile;
-        const char *grund;
-    } faelle[] = {
+    abgelehnt({
         {"empty", "", 1, "not a history file"},
         {"a saved game", "\"Keltosar\"\r\n", 1, "not a history file"},
         {"another version", versiegeln1("Keltosar-Verlauf 4\njahre 0\n"), 1, "not a history file"},
@@ -290,17 +308,7 @@ TEST(Verlaufsdatei, DamageIsRefusedWithItsLineAndLeavesTheHistoryAsItWas) {
          }(),
          7, "does not match"},
         {"bytes after the checksum", versiegeln1(gut) + "x", 8, "after the checksum"},
-    };
-    for (const auto &f : faelle) {
-        Verlauf v;
-        v.anhaengen(jahrMit(1234, "bleibt"));
-        const Verlauf vorher = v;
-        const VerlaufLesebericht b = verlaufLesen(f.bytes, v);
-        EXPECT_FALSE(b.gelesen) << f.name;
-        EXPECT_EQ(b.zeile, f.zeile) << f.name << ": " << b.grund;
-        EXPECT_NE(b.grund.find(f.grund), std::string::npos) << f.name << ": " << b.grund;
-        EXPECT_EQ(v, vorher) << f.name;
-    }
+    });
 }
 
 // The checksum of version 2, pinned by values computed apart from this
@@ -382,12 +390,7 @@ TEST(Verlaufsdatei, VersionThreeIsWrittenWholeAndGrowsBySupplements) {
     EXPECT_EQ(dateiLesen("reich.kvl"), gewachsen);
 
     // Damage in a supplement is refused at its line, like any other.
-    const struct {
-        const char *name;
-        std::string bytes;
-        int zeile;
-        const char *grund;
-    } faelle[] = {
+    abgelehnt({
         {"cut inside the supplement", gewachsen.substr(0, gewachsen.size() - 30), 8, "ends inside a report"},
         {"a supplement without its seal", ganz + "nachtrag 1\n1698 530 900 1900 3100 7 1 0 0 0 0 3\nneu\n", 9,
          "checksum is missing"},
@@ -399,14 +402,7 @@ TEST(Verlaufsdatei, VersionThreeIsWrittenWholeAndGrowsBySupplements) {
          std::string(gewachsen).replace(gewachsen.find("\n1698 "), 6, "\n1700 "), 7, "do not run as the game does"},
         {"a supplement after a seal of version 2",
          "Keltosar-Verlauf 2\njahre 0\npruefsumme aa37ff91fd7981e7\nnachtrag 1\n", 4, "after the checksum"},
-    };
-    for (const auto &f : faelle) {
-        Verlauf w;
-        const VerlaufLesebericht fb = verlaufLesen(f.bytes, w);
-        EXPECT_FALSE(fb.gelesen) << f.name;
-        EXPECT_EQ(fb.zeile, f.zeile) << f.name << ": " << fb.grund;
-        EXPECT_NE(fb.grund.find(f.grund), std::string::npos) << f.name << ": " << fb.grund;
-    }
+    });
 }
 
 // A save adds to a file only while it is exactly as the last save left it
