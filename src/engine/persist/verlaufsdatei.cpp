@@ -60,10 +60,10 @@ public:
         fertig.schritt(laenge_);
         return fertig.h_;
     }
-    void ablegen(VerlaufAblage &a) const {
-        a.summe = h_;
-        a.rest = rest_;
-        a.laenge = laenge_;
+    // What a history remembers of the file it was saved to or read from,
+    // this checksum run over every byte of it.
+    VerlaufAblage ablage(std::string pfad, const Dateistand &stand, std::size_t jahre) const {
+        return {std::move(pfad), stand.geraet, stand.knoten, stand.groesse, stand.zeitNs, jahre, h_, rest_, laenge_};
     }
 
 private:
@@ -308,8 +308,7 @@ bool verlaufSpeichern(Verlauf &v, const std::filesystem::path &pfad) {
             versiegeln(nachtrag, 0, summe);
         }
         if (const auto stand = anhaengenWennUnveraendert(pfad, vorher, nachtrag)) {
-            a = {ziel, stand->geraet, stand->knoten, stand->groesse, stand->zeitNs, v.jahre().size(), 0, {}, 0};
-            summe.ablegen(a);
+            a = summe.ablage(ziel, *stand, v.jahre().size());
             return true;
         }
     }
@@ -322,9 +321,7 @@ bool verlaufSpeichern(Verlauf &v, const std::filesystem::path &pfad) {
         v.ablage.reset();
         return false;
     }
-    VerlaufAblage a{ziel, stand->geraet, stand->knoten, stand->groesse, stand->zeitNs, v.jahre().size(), 0, {}, 0};
-    summe.ablegen(a);
-    v.ablage = std::move(a);
+    v.ablage = summe.ablage(ziel, *stand, v.jahre().size());
     return true;
 }
 
@@ -414,10 +411,11 @@ VerlaufLesebericht verlaufLesen(std::string_view bytes, Verlauf &v, const Verlau
         constexpr std::string_view kSumme = "pruefsumme ";
         if (!zeile || !zeile->starts_with(kSumme)) return fehler(nummer, "the checksum is missing");
         const std::string_view inhalt = bytes.substr(gesiegelt, summeBis - gesiegelt);
-        summe.weiter(inhalt);
+        // Version 1 has one seal and a checksum of its own.
+        if (!version1) summe.weiter(inhalt);
         if (zeile->substr(kSumme.size()) != hex16(version1 ? fnv1a(inhalt) : summe.summe()))
             return fehler(nummer, "the checksum does not match: the file is damaged");
-        summe.weiter(bytes.substr(summeBis, l.pos() - summeBis));
+        if (!version1) summe.weiter(bytes.substr(summeBis, l.pos() - summeBis));
         gesiegelt = l.pos();
         if (l.amEnde()) break;
         // Version 3 grows at its end: each save adds the years since, sealed
@@ -434,17 +432,7 @@ VerlaufLesebericht verlaufLesen(std::string_view bytes, Verlauf &v, const Verlau
     // while reading) may grow it.
     if (herkunft != nullptr && nachtraege && neu.jahre().size() == static_cast<std::size_t>(gelesen) &&
         neu.verworfen() == verworfenGelesen) {
-        VerlaufAblage a{herkunft->pfad.string(),
-                        herkunft->stand.geraet,
-                        herkunft->stand.knoten,
-                        herkunft->stand.groesse,
-                        herkunft->stand.zeitNs,
-                        neu.jahre().size(),
-                        0,
-                        {},
-                        0};
-        summe.ablegen(a);
-        neu.ablage = std::move(a);
+        neu.ablage = summe.ablage(herkunft->pfad.string(), herkunft->stand, neu.jahre().size());
     }
     neu.berichtMarke = v.berichtMarke;
     v = std::move(neu);
