@@ -713,6 +713,7 @@ void TestHauptfenster::neuesSpiel() {
     QVERIFY(!check1->isChecked());
     QCOMPARE(form.focusWidget(), kind<QWidget>(form, "Command2"));
     QCOMPARE(form.startSound().gestartet(), sound ? 1 : 0);
+    QTRY_VERIFY(form.startSound().gelesen());
 }
 
 void TestHauptfenster::naechsteRunde_data() {

@@ -387,6 +387,7 @@ void TestKrieg::feldzugMitKlang() {
     QCOMPARE(roboter.unerwartet(), 0);
     QCOMPARE(roboter.gesehen().size(), std::size_t{2});
     QCOMPARE(form.startSound().gestartet(), sound ? 1 : 0);
+    QTRY_VERIFY(form.startSound().gelesen());
     QCOMPARE(s.Kriege(2, 1), 15);
     QCOMPARE(s.babylonien().Kampfkraft, 1.75F);
 }

@@ -408,6 +408,7 @@ void TestSpeichern::laden() {
     QCOMPARE(form.karte().bild().pixel(schildEcke(9)) & 0xFFFFFFU, 0xFCA214U);   // orange
     QCOMPARE(form.karte().bild().pixel(schildEcke(13)) & 0xFFFFFFU, 0xFCE65CU);  // yellow
     QCOMPARE(form.startSound().gestartet() - sounds, flag02 == -1 ? 1 : 0);
+    QTRY_VERIFY(form.startSound().gelesen());
     QVERIFY(QString::fromStdString(s.Reporter.text())
                 .startsWith(QStringLiteral("Jürgen Weiß setzt seine Amtszeit über 250 Jahre als Schatzkanzler")));
 }

@@ -112,6 +112,7 @@ void TestStart::programmStart() {
     QCOMPARE(form.findChild<QAction *>(QStringLiteral("UM_Autosave"))->isChecked(), autosaveHaken);
     QCOMPARE(form.findChild<QAction *>(QStringLiteral("UM_Sound"))->isChecked(), soundHaken);
     QCOMPARE(form.startSound().gestartet(), sounds);
+    QTRY_VERIFY(form.startSound().gelesen());
     // Reading the settings never writes them.
     QCOMPARE(ordner.gibt(QStringLiteral("Kelto.ini")), ini != "fehlt");
 }
@@ -291,6 +292,7 @@ void TestStart::startSound() {
     // Playing happens in the background; starting it must not hold the game up.
     QVERIFY2(uhr.elapsed() < 2000, qPrintable(QString::number(uhr.elapsed())));
     QCOMPARE(sound.gestartet(), gestartet ? 2 : 0);
+    QTRY_VERIFY(sound.gelesen());
 }
 
 KELTOSAR_APP_TEST_MAIN(TestStart)
