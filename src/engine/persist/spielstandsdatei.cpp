@@ -622,15 +622,16 @@ Speicherbericht schreiben(Spielstand &s, int16_t budgetOption, Dialoge &d) {
 // fault, a damaged or foreign one is told beside the game, never in its way.
 void verlaufLaden(Spielstand &s, const std::string &pfad, Ladebericht &bericht) {
     s.Geschichte.leeren();
-    const Dateiinhalt inhalt = dateiEinlesen(verlaufPfad(std::filesystem::path(pfad)), kVerlaufHoechstGroesse);
+    const std::filesystem::path verlauf = verlaufPfad(std::filesystem::path(pfad));
+    const Dateiinhalt inhalt = dateiEinlesen(verlauf, kVerlaufHoechstGroesse);
     if (inhalt.stand == Lesestand::Fehlt) return;
     if (inhalt.stand == Lesestand::Unlesbar) {
         bericht.verlaufGrund = inhalt.grund;
     } else {
-        const std::filesystem::path verlauf = verlaufPfad(std::filesystem::path(pfad));
-        const VerlaufHerkunft herkunft{verlauf, inhalt.dateistand.value_or(Dateistand{})};
-        const VerlaufLesebericht gelesen =
-            verlaufLesen(inhalt.bytes, s.Geschichte, inhalt.dateistand ? &herkunft : nullptr);
+        // A file that changed while it was read has no state to grow from.
+        std::optional<VerlaufHerkunft> herkunft;
+        if (inhalt.dateistand) herkunft = VerlaufHerkunft{verlauf, *inhalt.dateistand};
+        const VerlaufLesebericht gelesen = verlaufLesen(inhalt.bytes, s.Geschichte, herkunft ? &*herkunft : nullptr);
         if (!gelesen.gelesen)
             bericht.verlaufGrund = "line " + std::to_string(gelesen.zeile) + ": " + gelesen.grund;
         else if (!s.Geschichte.empty() && s.Geschichte.jahre().back().zahlen.jahr != s.Jahr)
