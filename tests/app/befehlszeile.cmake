@@ -5,7 +5,7 @@
 #   cmake -DPROGRAMM=path/to/keltosar -DFALL=name -DVERSION=x.y.z -P befehlszeile.cmake
 
 # No display of any kind unless the case names one.
-set(ohne --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM --unset=XDG_DATA_HOME)
+set(ohne --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM --unset=XDG_DATA_HOME --unset=QT_DEBUG_PLUGINS)
 string(RANDOM LENGTH 8 zufall)
 set(laufzeit "${CMAKE_CURRENT_BINARY_DIR}/befehlszeile-${FALL}-${zufall}")
 file(MAKE_DIRECTORY "${laufzeit}")
@@ -34,6 +34,13 @@ elseif(FALL STREQUAL "anzeige_weg")
   set(status 1)
   set(aus "^$")
   set(fehler "^Keltosar: Die grafische Anzeige „:4711“ ist nicht erreichbar [^\n]* / The display \":4711\" cannot be reached[^\n]*\n$")
+elseif(FALL STREQUAL "anzeige_weg_erklaert")
+  # Asked why, Qt's own account comes first and the game's line still last.
+  list(APPEND umgebung DISPLAY=:4711 QT_DEBUG_PLUGINS=1)
+  set(argumente "")
+  set(status 1)
+  set(aus "^$")
+  set(fehler "could not connect to display :4711\n.*no Qt platform plugin could be initialized.*\nKeltosar: Die grafische Anzeige „:4711“ ist nicht erreichbar [^\n]*\n$")
 elseif(FALL STREQUAL "unbekannt")
   list(APPEND umgebung QT_QPA_PLATFORM=offscreen)
   set(argumente --gibt-es-nicht)

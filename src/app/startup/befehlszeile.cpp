@@ -86,6 +86,14 @@ void waechterMeldung(QtMsgType typ, const QMessageLogContext &kontext, const QSt
         // The platform could not be started: the display is missing or out of
         // reach. Say that in one line and leave quietly.
         if (text.contains(QStringLiteral("platform plugin"))) {
+            // Whoever asked Qt why its plugins fail (QT_DEBUG_PLUGINS) gets
+            // Qt's own account first: the display refusing the connection
+            // reads the same to a player as a library the plugin misses.
+            if (qEnvironmentVariableIntValue("QT_DEBUG_PLUGINS") > 0) {
+                for (const Gehalten &g : s.gehalten) weitergeben(s.vorher, g);
+                s.gehalten.clear();
+                std::fprintf(stderr, "%s\n", qPrintable(text));
+            }
             std::string anzeige = umgebung("DISPLAY");
             if (anzeige.empty()) anzeige = umgebung("WAYLAND_DISPLAY");
             std::fprintf(stderr, "%s\n", keineAnzeigeZeile(anzeige).c_str());

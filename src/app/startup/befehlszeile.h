@@ -30,7 +30,8 @@ std::optional<int> uebrigeArgumente();
 // Lives around the construction of QApplication. When Qt cannot reach the
 // display it gives up with a fatal message and aborts; this turns that into
 // the one line above and exit status 1. Qt's messages of that time are held
-// back and shown afterwards, when the start went well.
+// back and shown afterwards, when the start went well, or before that line
+// when QT_DEBUG_PLUGINS asks why the start failed.
 class AnzeigeWaechter {
 public:
     AnzeigeWaechter();
