@@ -91,8 +91,8 @@ done
 # The test system leaves out /usr/share/doc to install faster, so the
 # licence files are read from the package itself.
 paketDatei() { dpkg-deb --fsys-tarfile "$paket" | tar -xO "./usr/share/doc/keltosar/$1"; }
-pruefe "the licence in Debian's copyright format" bash -c "$(declare -f paketDatei); paket='$paket'; paketDatei copyright | grep -q '^License: GPL-3.0-or-later'"
-pruefe "the licence's full text" bash -c "$(declare -f paketDatei); paket='$paket'; paketDatei LICENSE | grep -q 'GNU GENERAL PUBLIC LICENSE'"
+pruefe "the licence in Debian's copyright format" bash -c "$(declare -f paketDatei); paket='$paket'; paketDatei copyright | grep '^License: GPL-3.0-or-later' >/dev/null"
+pruefe "the licence's full text" bash -c "$(declare -f paketDatei); paket='$paket'; paketDatei LICENSE | grep 'GNU GENERAL PUBLIC LICENSE' >/dev/null"
 pruefe "the AppStream entry names the licence" \
   grep -q '<project_license>GPL-3.0-or-later</project_license>' "$wurzel/usr/share/metainfo/$id.metainfo.xml"
 pruefe "the menu entry starts keltosar" grep -qx 'Exec=keltosar' "$wurzel/usr/share/applications/$id.desktop"
@@ -117,9 +117,11 @@ DEBIAN_FRONTEND=noninteractive drinnen apt-get install -y -qq --no-install-recom
 mkdir -p "$wurzel/tmp/fb"
 # Started without a shell function in between, so that $! is the server
 # itself. The display number is the server's choice: other X servers on this
-# machine share the abstract socket names with the chroot.
+# machine share the abstract socket names with the chroot. Nothing here needs
+# the server to reset each time its last client leaves, as the probe below
+# does just before the game connects.
 chroot "$wurzel" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root \
-  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -fbdir /tmp/fb \
+  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset -fbdir /tmp/fb \
   3>"$arbeit/anzeige" >"$arbeit/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 1 150); do
@@ -129,15 +131,20 @@ done
 anzeige=":$(head -1 "$arbeit/anzeige" 2>/dev/null)"
 x() { drinnen env DISPLAY="$anzeige" xdotool "$@"; }
 pruefe "Xvfb answers on $anzeige" bash -c "chroot '$wurzel' /usr/bin/env -i DISPLAY='$anzeige' xdotool getdisplaygeometry >/dev/null"
-# Started from the home folder, as a desktop menu does.
-chroot "$wurzel" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root DISPLAY="$anzeige" LANG=C.UTF-8 \
-  sh -c 'cd /root && exec keltosar' >"$arbeit/spiel.log" 2>&1 &
-spiel=$!
+# Started from the home folder, as a desktop menu does. Should Qt fail to
+# start its platform, QT_DEBUG_PLUGINS has the game say why in its log.
+starten() {
+  chroot "$wurzel" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root DISPLAY="$anzeige" LANG=C.UTF-8 QT_DEBUG_PLUGINS=1 \
+    sh -c 'cd /root && exec keltosar' >"$arbeit/spiel.log" 2>&1 &
+  spiel=$!
+}
+starten
 # The window names are compared here: xdotool's own --name search misses
 # windows whose legacy name it cannot convert in a bare system.
 warte() {  # warte REGEX: the id of a visible window whose name matches, within two minutes
   local w ab=$SECONDS
   for _ in $(seq 1 600); do
+    kill -0 "$spiel" 2>/dev/null || return 1  # a game that has ended opens nothing more
     for w in $(x search --onlyvisible --name '.*' 2>/dev/null); do
       if [[ "$(x getwindowname "$w" 2>/dev/null)" =~ $1 ]]; then
         echo "   \"$1\" after $((SECONDS - ab)) s" >&2
@@ -150,6 +157,22 @@ warte() {  # warte REGEX: the id of a visible window whose name matches, within 
   return 1
 }
 start=$(warte '^Keltosar$' || true)
+# The game's log without Qt's list of the plugins it looked at; what failed
+# to load stays.
+spielBericht() {
+  awk '/^qt\.core\./ && !/[Ff]ail|[Cc]annot|[Ee]rror/ {next} /^[[:space:]{}]/ || /^$/ {next} {print}' "$arbeit/spiel.log"
+}
+# A start that could not reach a server the probe has just reached is the
+# server's or this machine's hiccup, not the package's: it is shown and the
+# game gets one more start. A library the package misses fails both.
+if [ -z "$start" ] && ! kill -0 "$spiel" 2>/dev/null && grep -q 'cannot be reached' "$arbeit/spiel.log" &&
+  x getdisplaygeometry >/dev/null 2>&1; then
+  echo "   note: the game could not reach $anzeige though the server answers; what it said, ending:"
+  spielBericht | tail -8 | sed 's/^/     | /'
+  echo "   note: started once more"
+  starten
+  start=$(warte '^Keltosar$' || true)
+fi
 pruefe "the start dialog opens" test -n "$start"
 if [ -n "$start" ]; then
   x windowfocus --sync "$start" && x key Return
@@ -173,8 +196,8 @@ if [ "$fehler" != 0 ]; then
   for w in $(x search --onlyvisible --name '.*' 2>/dev/null); do echo "$w: $(x getwindowname "$w" 2>&1)"; done
   echo "--- Xvfb said:"
   cat "$arbeit/xvfb.log"
-  echo "--- the game said:"
-  cat "$arbeit/spiel.log"
+  echo "--- the game said (ending; without the plugins Qt looked at):"
+  spielBericht | tail -40
 fi
 kill "$spiel" 2>/dev/null || true
 wait "$spiel" 2>/dev/null || true
