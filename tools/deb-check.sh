@@ -130,7 +130,8 @@ for _ in $(seq 1 150); do
 done
 anzeige=":$(head -1 "$arbeit/anzeige" 2>/dev/null)"
 x() { drinnen env DISPLAY="$anzeige" xdotool "$@"; }
-pruefe "Xvfb answers on $anzeige" bash -c "chroot '$wurzel' /usr/bin/env -i DISPLAY='$anzeige' xdotool getdisplaygeometry >/dev/null"
+antwortet() { x getdisplaygeometry >/dev/null 2>&1; }
+pruefe "Xvfb answers on $anzeige" antwortet
 # Started from the home folder, as a desktop menu does. Should Qt fail to
 # start its platform, QT_DEBUG_PLUGINS has the game say why in its log.
 starten() {
@@ -165,8 +166,7 @@ spielBericht() {
 # A start that could not reach a server the probe has just reached is the
 # server's or this machine's hiccup, not the package's: it is shown and the
 # game gets one more start. A library the package misses fails both.
-if [ -z "$start" ] && ! kill -0 "$spiel" 2>/dev/null && grep -q 'cannot be reached' "$arbeit/spiel.log" &&
-  x getdisplaygeometry >/dev/null 2>&1; then
+if [ -z "$start" ] && ! kill -0 "$spiel" 2>/dev/null && grep -q 'cannot be reached' "$arbeit/spiel.log" && antwortet; then
   echo "   note: the game could not reach $anzeige though the server answers; what it said, ending:"
   spielBericht | tail -8 | sed 's/^/     | /'
   echo "   note: started once more"

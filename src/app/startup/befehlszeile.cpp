@@ -80,6 +80,23 @@ void weitergeben(QtMessageHandler an, const Gehalten &g) {
     }
 }
 
+// A copy of one message that outlives the handler's call: Qt lends its
+// context only for the call.
+Gehalten festhalten(QtMsgType typ, const QMessageLogContext &kontext, const QString &text) {
+    return Gehalten{typ,
+                    kontext.category ? kontext.category : "",
+                    kontext.file ? kontext.file : "",
+                    kontext.function ? kontext.function : "",
+                    kontext.line,
+                    text};
+}
+
+// Hands what was held back to the handler that was there before.
+void gehaltenesWeitergeben(Waechterstand &s) {
+    for (const Gehalten &g : s.gehalten) weitergeben(s.vorher, g);
+    s.gehalten.clear();
+}
+
 void waechterMeldung(QtMsgType typ, const QMessageLogContext &kontext, const QString &text) {
     Waechterstand &s = stand();
     if (typ == QtFatalMsg) {
@@ -90,8 +107,7 @@ void waechterMeldung(QtMsgType typ, const QMessageLogContext &kontext, const QSt
             // Qt's own account first: the display refusing the connection
             // reads the same to a player as a library the plugin misses.
             if (qEnvironmentVariableIntValue("QT_DEBUG_PLUGINS") > 0) {
-                for (const Gehalten &g : s.gehalten) weitergeben(s.vorher, g);
-                s.gehalten.clear();
+                gehaltenesWeitergeben(s);
                 std::fprintf(stderr, "%s\n", qPrintable(text));
             }
             std::string anzeige = umgebung("DISPLAY");
@@ -101,14 +117,11 @@ void waechterMeldung(QtMsgType typ, const QMessageLogContext &kontext, const QSt
             std::_Exit(1);
         }
         // Any other fatal message keeps its course, with what came before it.
-        for (const Gehalten &g : s.gehalten) weitergeben(s.vorher, g);
-        s.gehalten.clear();
-        weitergeben(s.vorher, Gehalten{typ, kontext.category ? kontext.category : "", kontext.file ? kontext.file : "",
-                                       kontext.function ? kontext.function : "", kontext.line, text});
+        gehaltenesWeitergeben(s);
+        weitergeben(s.vorher, festhalten(typ, kontext, text));
         return;
     }
-    s.gehalten.push_back(Gehalten{typ, kontext.category ? kontext.category : "", kontext.file ? kontext.file : "",
-                                  kontext.function ? kontext.function : "", kontext.line, text});
+    s.gehalten.push_back(festhalten(typ, kontext, text));
 }
 
 }  // namespace
@@ -186,8 +199,7 @@ void AnzeigeWaechter::geschafft() {
     aktiv_ = false;
     Waechterstand &s = stand();
     qInstallMessageHandler(s.vorher);
-    for (const Gehalten &g : s.gehalten) weitergeben(s.vorher, g);
-    s.gehalten.clear();
+    gehaltenesWeitergeben(s);
     s.aktiv = false;
 }
 
