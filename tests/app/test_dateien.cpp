@@ -93,8 +93,8 @@ void TestDateien::einstellungenUnbrauchbar() {
     form.close();
 }
 
-// The window shows ten blank rows. Deleting the list removes a pipe or a link
-// of that name like a file, but never a folder.
+// The window shows ten blank rows. Deleting the list removes only the list:
+// a folder, a pipe or a link of that name stays where it is.
 void TestDateien::topAnzeigenUnbrauchbar() {
     QFETCH(QString, art);
     Arbeitsverzeichnis ordner;
@@ -111,7 +111,7 @@ void TestDateien::topAnzeigenUnbrauchbar() {
     ModalRoboter roboter({testhilfe::knopf(QMessageBox::Yes)});
     form.findChild<QAction *>(QStringLiteral("UM_Topdel"))->trigger();
     QVERIFY(roboter.alleBeantwortet());
-    QCOMPARE(QFileInfo(top).isDir(), art == QLatin1String("Ordner"));
+    QVERIFY(QFileInfo(top).exists() || QFileInfo(top).isSymLink());
 }
 
 // At the end of a game the list that cannot be read stays, the player hears
@@ -177,7 +177,8 @@ void TestDateien::letzterSchutz() {
     QCOMPARE(datei.readAll().toStdString(), spielstandText(s, kAn).value());
     QFile verlauf(QString::fromStdString(verlaufPfad(notfall).string()));
     QVERIFY(verlauf.open(QIODevice::ReadOnly));
-    QCOMPARE(verlauf.readAll().toStdString(), verlaufText(s.Geschichte));
+    const VerlaufSiegel siegel{spielstandFingerabdruck(spielstandText(s, kAn).value()), s.Spieldauer, s.Spielername, 0};
+    QCOMPARE(verlauf.readAll().toStdString(), verlaufText(s.Geschichte, siegel));
     QVERIFY(s.Spielpfad.empty());  // the emergency save is no save of the player's
 
     // A fault from a timer, and the game still answers its commands.

@@ -33,7 +33,9 @@ using namespace keltosar;
 using testhilfe::abbrechen;
 using testhilfe::Arbeitsverzeichnis;
 using testhilfe::beschriftung;
+using testhilfe::knopf;
 using testhilfe::ModalRoboter;
+using testhilfe::pruefeMeldung;
 using testhilfe::spielBereit;
 using testhilfe::waehle;
 
@@ -329,24 +331,30 @@ void TestSpeichern::speichernScheitertOhneSchaden() {
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
 }
 
-// The game is written though its history cannot be: no box stops the
-// player, the title says which file is missing.
+// The game is written though its history cannot be: the player is told in a
+// box what stands in the history's place, which stays, and the title says
+// which file is missing.
 void TestSpeichern::speichernOhneVerlauf() {
     Arbeitsverzeichnis ordner;
-    QVERIFY(QDir().mkdir(QStringLiteral("reich.kvl")));
+    QVERIFY(QDir().mkdir(QStringLiteral("reich.kel.kvl")));
     Form1 form;
     spielBereit(form);
-    ModalRoboter roboter({waehle(QStringLiteral("reich.kel"))});
+    ModalRoboter roboter({waehle(QStringLiteral("reich.kel")), knopf(QMessageBox::Ok)});
     ausloesen(form, QStringLiteral("UM_Spielspeich"));
     QTest::qWait(30);
     QVERIFY(roboter.alleBeantwortet());
     QCOMPARE(roboter.unerwartet(), 0);
-    QCOMPARE(static_cast<int>(roboter.gesehen().size()), 1);
+    QCOMPARE(static_cast<int>(roboter.gesehen().size()), 2);
+    const Meldung erwartet = verlaufNichtGespeichert("reich.kel.kvl", VerlaufSchreibfehler::Platz);
+    pruefeMeldung(roboter.gesehen()[1], QString::fromStdString(erwartet.titel),
+                  QString::fromStdString(erwartet.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                  QMessageBox::Information);
     QCOMPARE(ordner.lesen(QStringLiteral("reich.kel")), dateiText(form.spielstand(), form.spielstand().Flag03));
-    QVERIFY(!QFileInfo::exists(QStringLiteral("reich.kvl")));
-    QCOMPARE(form.windowTitle(),
-             fensterTitel() +
-                 QStringLiteral(" - Spiel gespeichert: reich.kel; sein Verlauf ließ sich nicht schreiben (reich.kvl)"));
+    QVERIFY(QFileInfo(QStringLiteral("reich.kel.kvl")).isDir());
+    QCOMPARE(
+        form.windowTitle(),
+        fensterTitel() +
+            QStringLiteral(" - Spiel gespeichert: reich.kel; sein Verlauf ließ sich nicht schreiben (reich.kel.kvl)"));
 }
 
 void TestSpeichern::laden_data() {

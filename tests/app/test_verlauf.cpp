@@ -375,25 +375,28 @@ void TestVerlauf::beschaedigterBegleiterStoertDasLadenNicht() {
         for (int k = 0; k < 3; ++k) Jahreswechsel(s, z, still);
         QVERIFY(SpielSpeichern(s, ordner.pfad(QStringLiteral("reich.kel")).toStdString(), still));
     }
-    QByteArray kvl = ordner.lesen(QStringLiteral("reich.kvl"));
+    QByteArray kvl = ordner.lesen(QStringLiteral("reich.kel.kvl"));
     QVERIFY(!kvl.isEmpty());
     kvl[kvl.size() / 2] = 'X';
-    ordner.schreiben(QStringLiteral("reich.kvl"), kvl);
+    ordner.schreiben(QStringLiteral("reich.kel.kvl"), kvl);
 
     Form1 form;
     testhilfe::spielBereit(form);
     form.spielstand().Geschichte.anhaengen(jahr(1699, 1, 1, "ein anderes Spiel"));
     ModalRoboter roboter({testhilfe::knopf(QMessageBox::Yes), testhilfe::waehle(QStringLiteral("reich.kel")),
-                          testhilfe::knopf(QMessageBox::Ok)});
+                          testhilfe::knopf(QMessageBox::Ok), testhilfe::knopf(QMessageBox::Ok)});
     testhilfe::menue(form, "UM_SpielLaden");
     QTest::qWait(30);
     QVERIFY(roboter.alleBeantwortet());
     QCOMPARE(roboter.unerwartet(), 0);
     QCOMPARE(form.spielstand().Jahr, 1697);
     QVERIFY(form.spielstand().Geschichte.empty());
-    QVERIFY2(form.windowTitle().endsWith(QStringLiteral(
-                 "Der Verlauf dieses Spiels ließ sich nicht lesen; er beginnt neu mit dem Jahr 1697 v. Chr.")),
-             qPrintable(form.windowTitle()));
+    // After the load's own box, a box of its own tells why the history is not taken.
+    testhilfe::pruefeMeldung(roboter.gesehen()[3], QStringLiteral("Spiel laden"),
+                             QStringLiteral("  Der Verlauf „reich.kel.kvl“ ist beschädigt.\n  Der Verlauf dieses "
+                                            "Spiels beginnt neu mit dem Jahr 1697 v. Chr.; das nächste Speichern "
+                                            "ersetzt ihn.   "),
+                             QMessageBox::Information);
 }
 
 KELTOSAR_APP_TEST_MAIN(TestVerlauf)

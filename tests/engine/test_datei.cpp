@@ -104,34 +104,39 @@ TEST(Datei, SaveTouchesNoOtherFile) {
     EXPECT_EQ(namenIm(".").size(), 2U);
 }
 
-// Saving over a link writes the file it names and keeps the link; an
-// existing file keeps its permissions, a new one gets the usual ones.
-TEST(Datei, SaveWritesThroughLinksAndKeepsPermissions) {
+// A link under the name is never written through, whether it leads to a
+// file, to another link or to nothing: the file it leads to stays as it was,
+// nothing is made where a dangling one points, and the link stays. An
+// existing plain file keeps its permissions, a new one gets the usual ones.
+TEST(Datei, SaveNeverGoesThroughALinkAndKeepsPermissions) {
     test::TempOrdner ordner;
     fs::create_directory("spiele");
     schreibe("spiele/echt.kel", "alt");
     fs::permissions("spiele/echt.kel", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     fs::create_symlink("spiele/echt.kel", "verweis.kel");
     fs::create_symlink("verweis.kel", "verweis2.kel");
+    fs::create_symlink("spiele/neu.kel", "vorweg.kel");
+    for (const char *name : {"verweis.kel", "verweis2.kel", "vorweg.kel"}) {
+        EXPECT_EQ(platzVon(name), Platz::Verknuepfung) << name;
+        EXPECT_FALSE(atomarSchreiben(name, "neu")) << name;
+        EXPECT_FALSE(dateiEntfernen(name)) << name;
+        EXPECT_TRUE(fs::is_symlink(name)) << name;
+    }
+    EXPECT_EQ(dateiLesen("spiele/echt.kel"), "alt");
+    EXPECT_EQ(namenIm("spiele"), (std::set<std::string>{"echt.kel"}));
+    EXPECT_EQ(namenIm("."), (std::set<std::string>{"spiele", "verweis.kel", "verweis2.kel", "vorweg.kel"}));
 
-    ASSERT_TRUE(atomarSchreiben("verweis2.kel", "neu"));
-    EXPECT_TRUE(fs::is_symlink("verweis.kel"));
-    EXPECT_TRUE(fs::is_symlink("verweis2.kel"));
+    ASSERT_TRUE(atomarSchreiben("spiele/echt.kel", "neu"));
     EXPECT_EQ(dateiLesen("spiele/echt.kel"), "neu");
     EXPECT_EQ(rechte("spiele/echt.kel"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(namenIm("spiele"), (std::set<std::string>{"echt.kel"}));
-
-    // A link to a file not there yet creates that file.
-    fs::create_symlink("spiele/neu.kel", "vorweg.kel");
-    ASSERT_TRUE(atomarSchreiben("vorweg.kel", "erst"));
-    EXPECT_TRUE(fs::is_symlink("vorweg.kel"));
-    EXPECT_EQ(dateiLesen("spiele/neu.kel"), "erst");
-
     const mode_t maske = ::umask(022);
     ASSERT_TRUE(atomarSchreiben("frisch.kel", "x"));
     ::umask(maske);
     EXPECT_EQ(rechte("frisch.kel"),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(dateiEntfernen("frisch.kel"));
+    EXPECT_TRUE(dateiEntfernen("frisch.kel"));  // nothing there is nothing left
+    EXPECT_FALSE(fs::exists("frisch.kel"));
 }
 
 // Only a plain file is ever replaced: never a folder, and never a device or
@@ -143,6 +148,10 @@ TEST(Datei, SaveRefusesWhatIsNoPlainFile) {
     fs::create_symlink("rohr", "zum_rohr.kel");
     EXPECT_FALSE(atomarSchreiben("ordner.kel", "x"));
     EXPECT_FALSE(atomarSchreiben("zum_rohr.kel", "x"));
+    EXPECT_FALSE(atomarSchreiben("rohr", "x"));
+    for (const char *name : {"ordner.kel", "zum_rohr.kel", "rohr"}) EXPECT_FALSE(dateiEntfernen(name)) << name;
+    EXPECT_EQ(platzVon("ordner.kel"), Platz::Ordner);
+    EXPECT_EQ(platzVon("rohr"), Platz::Anderes);
     EXPECT_TRUE(fs::is_directory("ordner.kel/innen"));
     EXPECT_TRUE(fs::is_fifo("rohr"));
     EXPECT_TRUE(fs::is_symlink("zum_rohr.kel"));

@@ -527,7 +527,12 @@ TEST(Spielstandsdatei, FailedSaveKeepsTheOldFile) {
         Spielstand s = mittenImSpiel();
         const std::string ziel = f.vorbereiten();
         EXPECT_FALSE(SpielSpeichern(s, ziel, d));
-        ASSERT_EQ(d.protokoll.size(), 1U);
+        // A folder under the name is named as what stands there.
+        const bool ordnerDa = std::filesystem::is_directory(ziel);
+        ASSERT_EQ(d.protokoll.size(), ordnerDa ? 2U : 1U);
+        if (ordnerDa) {
+            EXPECT_EQ(d.protokoll[1].text, spielNichtAnSeinemPlatz(ziel, Platz::Ordner).text);
+        }
         EXPECT_EQ(d.protokoll[0].titel, "Fataler Fehler");
         EXPECT_EQ(d.protokoll[0].text, "     Unvorhergesehener Fehler beim Speichern !   ");
         EXPECT_EQ(dateiLesen("spiel.kel"), vorher);

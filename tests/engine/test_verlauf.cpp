@@ -2,8 +2,11 @@
 // The reign's history: what the year turn records, its bound, the companion
 // file beside a saved game and the load that takes it or leaves it.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -169,15 +172,32 @@ TEST(Verlauf, TextsOfTheOldestYearsAreDroppedBeyondTheBound) {
     EXPECT_EQ(v.textBytes(), 500U);
 }
 
-TEST(Verlaufsdatei, CompanionNameBesideTheSavedGame) {
+// Each saved game has a companion of its own, whatever its name: before,
+// "Babylon.1650" and "Babylon.1600" shared "Babylon.kvl", and saving one
+// emptied the other's history.
+TEST(Verlaufsdatei, EverySavedGameHasACompanionOfItsOwn) {
     const struct {
         const char *spiel;
         const char *begleiter;
+        const char *frueher;
     } faelle[] = {
-        {"Spiel.kel", "Spiel.kvl"}, {"Autosave.kel", "Autosave.kvl"}, {"ordner.d/spiel", "ordner.d/spiel.kvl"},
-        {"alt.kvl", "alt.kvl.kvl"}, {"/tmp/a b.KEL", "/tmp/a b.kvl"},
+        {"Spiel.kel", "Spiel.kel.kvl", "Spiel.kvl"},
+        {"Autosave.kel", "Autosave.kel.kvl", "Autosave.kvl"},
+        {"ordner.d/spiel", "ordner.d/spiel.kvl", "ordner.d/spiel.kvl"},
+        {"alt.kvl", "alt.kvl.kvl", "alt.kvl.kvl"},
+        {"/tmp/a b.KEL", "/tmp/a b.KEL.kvl", "/tmp/a b.kvl"},
+        {"Babylon.1650", "Babylon.1650.kvl", "Babylon.kvl"},
     };
-    for (const auto &f : faelle) EXPECT_EQ(verlaufPfad(f.spiel), std::filesystem::path(f.begleiter)) << f.spiel;
+    for (const auto &f : faelle) {
+        EXPECT_EQ(verlaufPfad(f.spiel), std::filesystem::path(f.begleiter)) << f.spiel;
+        EXPECT_EQ(alterVerlaufPfad(f.spiel), std::filesystem::path(f.frueher)) << f.spiel;
+    }
+    const char *namen[] = {"Babylon.1650", "Babylon.1600", "Babylon", "Babylon.kel", "Spiel 1.1", "Spiel 1.2"};
+    for (const char *a : namen)
+        for (const char *b : namen)
+            if (std::string(a) != b) {
+                EXPECT_NE(verlaufPfad(a), verlaufPfad(b)) << a << " / " << b;
+            }
 }
 
 TEST(Verlaufsdatei, WrittenHistoryReadsBackYearForYear) {
@@ -191,20 +211,29 @@ TEST(Verlaufsdatei, WrittenHistoryReadsBackYearForYear) {
     verworfen.zahlen.stimmung = kKeineStimmung;
     v.anhaengen(verworfen);
     v.anhaengen(jahrMit(1678, ""));  // a year with an empty text is not a dropped one
-    const std::string text = verlaufText(v);
-    EXPECT_TRUE(text.starts_with("Keltosar-Verlauf 3\njahre " + std::to_string(v.jahre().size()) + "\n1699 "))
+    VerlaufJahr verloren;
+    verloren.zahlen.jahr = 1677;
+    verloren.zahlen.fehlt = true;
+    v.anhaengen(verloren);
+    const VerlaufSiegel siegel{0x0123456789abcdefULL, 1000, "Jürgen Weiß", 0};
+    const std::string text = verlaufText(v, siegel);
+    EXPECT_TRUE(text.starts_with("Keltosar-Verlauf 4\njahre " + std::to_string(v.jahre().size()) + "\n1699 "))
         << text.substr(0, 80);
+    EXPECT_NE(text.find("\n1677 fehlt\nspielstand 0123456789abcdef 1000 Jürgen Weiß\npruefsumme "), std::string::npos);
     Verlauf zurueck;
     const VerlaufLesebericht b = verlaufLesen(text, zurueck);
     ASSERT_TRUE(b.gelesen) << b.zeile << ": " << b.grund;
     EXPECT_EQ(zurueck, v);
+    ASSERT_EQ(b.siegel.size(), 1U);
+    EXPECT_EQ(b.siegel[0], (VerlaufSiegel{siegel.spielstand, 1000, "Jürgen Weiß", v.jahre().size()}));
     ASSERT_GE(zurueck.jahre().size(), 3U);
-    EXPECT_TRUE(zurueck.jahre()[zurueck.jahre().size() - 2].berichtVerworfen);
-    EXPECT_FALSE(zurueck.jahre().back().berichtVerworfen);
-    EXPECT_EQ(verlaufText(zurueck), text);
+    EXPECT_TRUE(zurueck.jahre()[zurueck.jahre().size() - 3].berichtVerworfen);
+    EXPECT_FALSE(zurueck.jahre()[zurueck.jahre().size() - 2].berichtVerworfen);
+    EXPECT_TRUE(zurueck.jahre().back().zahlen.fehlt);
+    EXPECT_EQ(verlaufText(zurueck, siegel), text);
 
     Verlauf leer;
-    ASSERT_TRUE(verlaufLesen(verlaufText(Verlauf()), leer).gelesen);
+    ASSERT_TRUE(verlaufLesen(verlaufText(Verlauf(), siegel), leer).gelesen);
     EXPECT_TRUE(leer.empty());
 }
 
@@ -271,7 +300,9 @@ TEST(Verlaufsdatei, DamageIsRefusedWithItsLineAndLeavesTheHistoryAsItWas) {
     abgelehnt({
         {"empty", "", 1, "not a history file"},
         {"a saved game", "\"Keltosar\"\r\n", 1, "not a history file"},
-        {"another version", versiegeln1("Keltosar-Verlauf 4\njahre 0\n"), 1, "not a history file"},
+        {"another version", versiegeln1("Keltosar-Verlauf 5\njahre 0\n"), 1, "not a history file"},
+        {"a lost year before version 4", ersetzt("1698 530 1000 2000 3000 -1 1 10 2 1 5 -1", "1698 fehlt"), 6,
+         "not a whole number"},
         {"CR LF lines", ersetzt("Keltosar-Verlauf 1\n", "Keltosar-Verlauf 1\r\n"), 1, "not a history file"},
         {"no year count", versiegeln1(koerper("jahre\n")), 2, "year count"},
         {"year count too large", versiegeln1(koerper("jahre 4097\n")), 2, "year count out of range"},
@@ -356,61 +387,105 @@ TEST(Verlaufsdatei, ChecksumOfVersionTwoAndFilesOfVersionOne) {
     }
 }
 
-// Version 3 as the game writes it whole and then grows it, pinned by
+// Version 4 as the game writes it whole and then grows it, pinned by
 // checksums computed apart from this code: the function of version 2 over
-// every byte of the file before each seal.
-TEST(Verlaufsdatei, VersionThreeIsWrittenWholeAndGrowsBySupplements) {
+// every byte of the file before each seal. A save with no year since adds a
+// seal of its own, for the game it was saved with.
+TEST(Verlaufsdatei, VersionFourIsWrittenWholeAndGrowsBySupplements) {
     test::TempOrdner ordner;
-    EXPECT_EQ(verlaufText(Verlauf()), "Keltosar-Verlauf 3\njahre 0\npruefsumme 85630036ca27d7d5\n");
     Verlauf v;
     VerlaufJahr jahr = jahrMit(1699, "\xC3\xA4 und \xE2\x82\xAC");
     jahr.zahlen = {1699, 520, 1000, 2000, 3000, 6, 1, 0, 0, 0, 0};
     v.anhaengen(jahr);
     const std::string ganz =
-        "Keltosar-Verlauf 3\njahre 1\n1699 520 1000 2000 3000 6 1 0 0 0 0 10\n\xC3\xA4 und \xE2\x82\xAC\n"
-        "pruefsumme f3999dd53d398790\n";
-    EXPECT_EQ(verlaufText(v), ganz);
-    ASSERT_TRUE(verlaufSpeichern(v, "reich.kvl"));
+        "Keltosar-Verlauf 4\njahre 1\n1699 520 1000 2000 3000 6 1 0 0 0 0 10\n\xC3\xA4 und \xE2\x82\xAC\n"
+        "spielstand 00000000000000ab 100 J\xC3\xBCrgen\npruefsumme cf659609b92e4e6f\n";
+    EXPECT_EQ(verlaufText(v, {0xab, 100, "Jürgen", 0}), ganz);
+    std::optional<VerlaufAblage> ablage;
+    ASSERT_EQ(verlaufSpeichern(v, "reich.kvl", {0xab, 100, "Jürgen", 0}, ablage), VerlaufSchreibfehler::Keiner);
     EXPECT_EQ(dateiLesen("reich.kvl"), ganz);
 
     VerlaufJahr naechstes = jahrMit(1698, "neu");
     naechstes.zahlen = {1698, 530, 900, 1900, 3100, 7, 1, 0, 0, 0, 0};
     v.anhaengen(naechstes);
-    ASSERT_TRUE(verlaufSpeichern(v, "reich.kvl"));
-    const std::string gewachsen =
-        ganz + "nachtrag 1\n1698 530 900 1900 3100 7 1 0 0 0 0 3\nneu\npruefsumme 2dd9993bf09d2f3d\n";
+    VerlaufJahr verloren;
+    verloren.zahlen.jahr = 1697;
+    verloren.zahlen.fehlt = true;
+    v.anhaengen(verloren);
+    ASSERT_EQ(verlaufSpeichern(v, "reich.kvl", {0xcd, 100, "Jürgen", 0}, ablage), VerlaufSchreibfehler::Keiner);
+    const std::string gewachsen = ganz +
+                                  "nachtrag 2\n1698 530 900 1900 3100 7 1 0 0 0 0 3\nneu\n1697 fehlt\n"
+                                  "spielstand 00000000000000cd 100 J\xC3\xBCrgen\npruefsumme 973561a278c3b1a8\n";
     EXPECT_EQ(dateiLesen("reich.kvl"), gewachsen);
+
+    ASSERT_EQ(verlaufSpeichern(v, "reich.kvl", {0xef, 250, "Jürgen", 0}, ablage), VerlaufSchreibfehler::Keiner);
+    const std::string versiegelt =
+        gewachsen + "nachtrag 0\nspielstand 00000000000000ef 250 J\xC3\xBCrgen\npruefsumme 9d0f9fb311af35b3\n";
+    EXPECT_EQ(dateiLesen("reich.kvl"), versiegelt);
     Verlauf zurueck;
-    const VerlaufLesebericht b = verlaufLesen(gewachsen, zurueck);
+    const std::filesystem::path herkunft = "reich.kvl";
+    const VerlaufLesebericht b = verlaufLesen(versiegelt, zurueck, &herkunft);
     ASSERT_TRUE(b.gelesen) << b.zeile << ": " << b.grund;
     EXPECT_EQ(zurueck, v);
-
-    // Saved again with no year since: the file stays as it is.
-    ASSERT_TRUE(verlaufSpeichern(v, "reich.kvl"));
-    EXPECT_EQ(dateiLesen("reich.kvl"), gewachsen);
+    EXPECT_EQ(b.siegel, (std::vector<VerlaufSiegel>{
+                            {0xab, 100, "Jürgen", 1}, {0xcd, 100, "Jürgen", 3}, {0xef, 250, "Jürgen", 3}}));
+    // Read from its file, the history grows that file further.
+    ASSERT_TRUE(zurueck.ablage.has_value());
+    EXPECT_EQ(zurueck.ablage->laenge, versiegelt.size());
 
     // Damage in a supplement is refused at its line, like any other.
     abgelehnt({
-        {"cut inside the supplement", gewachsen.substr(0, gewachsen.size() - 30), 8, "ends inside a report"},
-        {"a supplement without its seal", ganz + "nachtrag 1\n1698 530 900 1900 3100 7 1 0 0 0 0 3\nneu\n", 9,
+        {"cut inside the supplement", gewachsen.substr(0, gewachsen.size() - 80), 9,
+         "does not end where its length says"},
+        {"a supplement without its game",
+         ganz + "nachtrag 1\n1698 530 900 1900 3100 7 1 0 0 0 0 3\nneu\npruefsumme 0000000000000000\n", 10,
+         "is not named"},
+        {"a seal without its checksum", ganz + "nachtrag 0\nspielstand 00000000000000ef 250 J\n", 9,
          "checksum is missing"},
-        {"an empty supplement", ganz + "nachtrag 0\npruefsumme 0000000000000000\n", 6, "no supplement"},
+        {"a game named in capitals", std::string(ganz).replace(ganz.find("00000000000000ab"), 16, "00000000000000AB"),
+         5, "is not named"},
         {"a supplement sealed over itself only",
-         ganz + "nachtrag 1\n1698 530 900 1900 3100 7 1 0 0 0 0 3\nneu\npruefsumme f3999dd53d398790\n", 9,
-         "does not match"},
+         ganz + "nachtrag 0\nspielstand 00000000000000ef 250 J\npruefsumme cf659609b92e4e6f\n", 9, "does not match"},
         {"a year of the supplement running backwards",
-         std::string(gewachsen).replace(gewachsen.find("\n1698 "), 6, "\n1700 "), 7, "do not run as the game does"},
+         std::string(gewachsen).replace(gewachsen.find("\n1698 "), 6, "\n1700 "), 8, "do not run as the game does"},
+        {"a lost year running backwards", std::string(gewachsen).replace(gewachsen.find("1697 fehlt"), 4, "1699"), 10,
+         "do not run as the game does"},
+    });
+}
+
+// Version 3, which the game wrote before its seals named the saved game,
+// pinned as it wrote it, still reads; it is never grown, but written whole
+// as version 4 by the first save.
+TEST(Verlaufsdatei, VersionThreeStillReads) {
+    const std::string ganz =
+        "Keltosar-Verlauf 3\njahre 1\n1699 520 1000 2000 3000 6 1 0 0 0 0 10\n\xC3\xA4 und \xE2\x82\xAC\n"
+        "pruefsumme f3999dd53d398790\n";
+    const std::string gewachsen =
+        ganz + "nachtrag 1\n1698 530 900 1900 3100 7 1 0 0 0 0 3\nneu\npruefsumme 2dd9993bf09d2f3d\n";
+    Verlauf zurueck;
+    const std::filesystem::path herkunft = "reich.kvl";
+    const VerlaufLesebericht b = verlaufLesen(gewachsen, zurueck, &herkunft);
+    ASSERT_TRUE(b.gelesen) << b.zeile << ": " << b.grund;
+    EXPECT_EQ(b.version, 3);
+    EXPECT_TRUE(b.siegel.empty());
+    ASSERT_EQ(zurueck.jahre().size(), 2U);
+    EXPECT_EQ(zurueck.jahre()[1].bericht, "neu");
+    EXPECT_FALSE(zurueck.ablage.has_value());
+    abgelehnt({
+        {"an empty supplement", ganz + "nachtrag 0\npruefsumme 0000000000000000\n", 6, "no supplement"},
         {"a supplement after a seal of version 2",
          "Keltosar-Verlauf 2\njahre 0\npruefsumme aa37ff91fd7981e7\nnachtrag 1\n", 4, "after the checksum"},
     });
 }
 
-// A save adds to a file only while it is exactly as the last save left it
-// and no older year changed; in every other case the whole file is written
-// and reads back as the history.
+// A save adds to a file only while it holds exactly what the last save left
+// there, read whole (not its size and time), and no older year changed; in
+// every other case the whole file is written and reads back as the history.
 TEST(Verlaufsdatei, ASaveAddsOnlyToTheFileItLeft) {
     test::TempOrdner ordner;
     Verlauf v;
+    std::optional<VerlaufAblage> ablage;
+    const VerlaufSiegel siegel{1, 100, "Tester", 0};
     for (int32_t jahr = 1700; jahr > 1690; --jahr) v.anhaengen(jahrMit(jahr, "Jahr " + std::to_string(jahr)));
     const auto gespeichertWieGelesen = [&v](const char *pfad) {
         const auto bytes = dateiLesen(pfad);
@@ -428,11 +503,26 @@ TEST(Verlaufsdatei, ASaveAddsOnlyToTheFileItLeft) {
     } faelle[] = {
         {"a year later", [] {}, true},
         {"the file rewritten by someone else",
-         [] { ASSERT_TRUE(atomarSchreiben("reich.kvl", verlaufText(Verlauf()))); }, false},
+         [&] { ASSERT_TRUE(atomarSchreiben("reich.kvl", verlaufText(Verlauf(), siegel))); }, false},
         {"the file cut by a byte",
          [] { std::filesystem::resize_file("reich.kvl", std::filesystem::file_size("reich.kvl") - 1); }, false},
+        {"a byte changed, its size and time put back",
+         [] {
+             const auto zeit = std::filesystem::last_write_time("reich.kvl");
+             std::string b = *dateiLesen("reich.kvl");
+             b[b.find("Jahr 1695")] = 'j';
+             std::FILE *f = std::fopen("reich.kvl", "r+b");
+             ASSERT_NE(f, nullptr);
+             ASSERT_EQ(std::fwrite(b.data(), 1, b.size(), f), b.size());
+             std::fclose(f);
+             std::filesystem::last_write_time("reich.kvl", zeit);
+         },
+         false},
+        {"a second name for the same file", [] { std::filesystem::create_hard_link("reich.kvl", "zweiter.kvl"); },
+         false},
         {"the file gone", [] { std::filesystem::remove("reich.kvl"); }, false},
-        {"saved elsewhere in between", [&v] { ASSERT_TRUE(verlaufSpeichern(v, "anders.kvl")); }, false},
+        {"saved elsewhere in between",
+         [&] { ASSERT_EQ(verlaufSpeichern(v, "anders.kvl", siegel, ablage), VerlaufSchreibfehler::Keiner); }, false},
         {"all cleared and played anew",
          [&v] {
              const Verlauf alt = v;
@@ -442,30 +532,39 @@ TEST(Verlaufsdatei, ASaveAddsOnlyToTheFileItLeft) {
          false},
     };
     for (const auto &f : faelle) {
-        ASSERT_TRUE(verlaufSpeichern(v, "reich.kvl")) << f.name;
+        ASSERT_EQ(verlaufSpeichern(v, "reich.kvl", siegel, ablage), VerlaufSchreibfehler::Keiner) << f.name;
+        const auto vorher = dateiLesen("reich.kvl");
         f.dazwischen();
         naechstesJahr();
-        ASSERT_TRUE(verlaufSpeichern(v, "reich.kvl")) << f.name;
+        ASSERT_EQ(verlaufSpeichern(v, "reich.kvl", siegel, ablage), VerlaufSchreibfehler::Keiner) << f.name;
         const std::string datei = dateiLesen("reich.kvl").value_or("");
         EXPECT_EQ(datei.find("\nnachtrag ") != std::string::npos, f.angehaengt) << f.name;
         if (!f.angehaengt) {
-            EXPECT_EQ(datei, verlaufText(v)) << f.name;
+            EXPECT_EQ(datei, verlaufText(v, siegel)) << f.name;
         }
         EXPECT_TRUE(gespeichertWieGelesen("reich.kvl")) << f.name;
+        // The other name of a hard link keeps what it held.
+        if (std::filesystem::exists("zweiter.kvl")) {
+            EXPECT_EQ(dateiLesen("zweiter.kvl"), vorher) << f.name;
+            std::filesystem::remove("zweiter.kvl");
+        }
         std::filesystem::remove("reich.kvl");
     }
 
     // An older year's text dropped for the bound: the whole file again.
     Verlauf eng(40);
+    std::optional<VerlaufAblage> engAblage;
     eng.anhaengen(jahrMit(1700, std::string(30, 'a')));
-    ASSERT_TRUE(verlaufSpeichern(eng, "eng.kvl"));
+    ASSERT_EQ(verlaufSpeichern(eng, "eng.kvl", siegel, engAblage), VerlaufSchreibfehler::Keiner);
     eng.anhaengen(jahrMit(1699, std::string(30, 'b')));
     ASSERT_TRUE(eng.jahre().front().berichtVerworfen);
-    ASSERT_TRUE(verlaufSpeichern(eng, "eng.kvl"));
-    EXPECT_EQ(dateiLesen("eng.kvl"), verlaufText(eng));
+    ASSERT_EQ(verlaufSpeichern(eng, "eng.kvl", siegel, engAblage), VerlaufSchreibfehler::Keiner);
+    EXPECT_EQ(dateiLesen("eng.kvl"), verlaufText(eng, siegel));
 }
 
 namespace {
+
+constexpr const char *kBegleiter = "reich.kel.kvl";
 
 struct Gespeichert {
     test::TempOrdner ordner;
@@ -479,13 +578,25 @@ struct Gespeichert {
         FakeDialoge d;
         return SpielLaden(t, "reich.kel", d);
     }
+    // The seal of the saved game as it stands in its file now.
+    VerlaufSiegel siegel() const {
+        return {spielstandFingerabdruck(dateiLesen("reich.kel").value_or("")), g.s.Spieldauer, g.s.Spielername, 0};
+    }
 };
+
+// The messages a save or load showed, by title and text.
+std::vector<std::string> meldungen(const FakeDialoge &d) {
+    std::vector<std::string> aus;
+    for (const auto &a : d.protokoll) aus.push_back(a.titel + ": " + a.text);
+    return aus;
+}
+std::string alsText(const Meldung &m) { return m.titel + ": " + m.text; }
 
 }  // namespace
 
 TEST(Verlaufsdatei, SaveAndLoadKeepTheHistoryAndTheNextYearContinuesIt) {
     Gespeichert f;
-    ASSERT_TRUE(std::filesystem::exists("reich.kvl"));
+    ASSERT_TRUE(std::filesystem::exists(kBegleiter));
     Spielstand t = test::testSpiel(100);
     t.Geschichte.anhaengen(jahrMit(1699, "ein anderes Spiel"));
     const Ladebericht b = f.laden(t);
@@ -512,18 +623,15 @@ TEST(Verlaufsdatei, SaveAndLoadKeepTheHistoryAndTheNextYearContinuesIt) {
     EXPECT_EQ(auto_, t.Geschichte);
 }
 
-// Without its companion, or with one that is damaged, unreadable or of
-// another game, the game loads all the same and its history starts at its
-// year; only what was there and could not be taken is told.
 // Saving the game again years later adds those years to its history's
 // file and leaves the rest as it was; the load takes the grown file whole.
 TEST(Verlaufsdatei, SavingAgainAddsTheYearsSinceAndLoadsAsOne) {
     Gespeichert f;
-    const auto vorher = dateiLesen("reich.kvl");
+    const auto vorher = dateiLesen(kBegleiter);
     f.g.jahre(3);
     const Speicherbericht gespeichert = SpielSpeichern(f.g.s, "reich.kel", f.g.d);
     ASSERT_TRUE(gespeichert.spiel && gespeichert.verlauf);
-    const auto nachher = dateiLesen("reich.kvl");
+    const auto nachher = dateiLesen(kBegleiter);
     ASSERT_TRUE(vorher && nachher);
     EXPECT_TRUE(nachher->starts_with(*vorher));
     EXPECT_EQ(nachher->substr(vorher->size(), 11), "nachtrag 3\n");
@@ -538,47 +646,280 @@ TEST(Verlaufsdatei, SavingAgainAddsTheYearsSinceAndLoadsAsOne) {
     FesterZufall z;
     FakeDialoge d;
     Jahreswechsel(t, z, d);
-    const auto geladenVorher = dateiLesen("reich.kvl");
+    const auto geladenVorher = dateiLesen(kBegleiter);
     ASSERT_TRUE(SpielSpeichern(t, "reich.kel", d).verlauf);
-    const auto geladenNachher = dateiLesen("reich.kvl");
+    const auto geladenNachher = dateiLesen(kBegleiter);
     ASSERT_TRUE(geladenVorher && geladenNachher);
     EXPECT_EQ(geladenNachher->substr(0, geladenVorher->size()), *geladenVorher);
     EXPECT_EQ(geladenNachher->substr(geladenVorher->size(), 11), "nachtrag 1\n");
     Spielstand u = test::testSpiel(100);
     ASSERT_TRUE(f.laden(u).geladen());
     EXPECT_EQ(u.Geschichte, t.Geschichte);
-
-    // A file of version 2 is not grown: the first save writes version 3 whole.
-    ASSERT_TRUE(atomarSchreiben("reich.kvl", "Keltosar-Verlauf 2\njahre 0\npruefsumme aa37ff91fd7981e7\n"));
-    Spielstand alt = test::testSpiel(100);
-    ASSERT_TRUE(f.laden(alt).geladen());
-    ASSERT_TRUE(SpielSpeichern(alt, "reich.kel", d).verlauf);
-    EXPECT_EQ(dateiLesen("reich.kvl"), verlaufText(alt.Geschichte));
 }
 
-TEST(Verlaufsdatei, ACompanionThatCannotBeWrittenIsToldAndLeavesNoOlderOne) {
+// A history the earlier versions wrote beside "reich.kel" as "reich.kvl" is
+// still found while the game has no companion of the new name; the first
+// save writes the new one, version 4, and leaves the old file alone.
+TEST(Verlaufsdatei, AHistoryUnderTheEarlierNameIsStillFound) {
     Gespeichert f;
-    // A folder where the companion belongs: the game is written, its
-    // history cannot be, and what stood there is gone, so no later load
-    // takes an older history for this game.
-    std::filesystem::remove("reich.kvl");
-    std::filesystem::create_directory("reich.kvl");
-    f.g.jahre(1);
-    const Speicherbericht b = SpielSpeichern(f.g.s, "reich.kel", f.g.d);
+    Verlauf v3 = f.g.s.Geschichte;
+    std::string text = verlaufText(v3, f.siegel());
+    // The same years as version 3 wrote them: no seal line, its own checksum.
+    const auto siegelZeile = text.rfind("spielstand ");
+    text = "Keltosar-Verlauf 3" + text.substr(std::string("Keltosar-Verlauf 4").size(),
+                                              siegelZeile - std::string("Keltosar-Verlauf 4").size());
+    ASSERT_TRUE(atomarSchreiben(
+        "reich.kvl", text + "pruefsumme " + [&] {
+            char hex[17];
+            std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(spielstandFingerabdruck(text)));
+            return std::string(hex);
+        }() + "\n"));
+    std::filesystem::remove(kBegleiter);
+    Spielstand t = test::testSpiel(100);
+    const Ladebericht b = f.laden(t);
+    ASSERT_TRUE(b.geladen());
+    EXPECT_EQ(b.verlaufHinweis, "");
+    EXPECT_EQ(t.Geschichte, f.g.s.Geschichte);
+    const auto alt = dateiLesen("reich.kvl");
+    FakeDialoge d;
+    ASSERT_TRUE(SpielSpeichern(t, "reich.kel", d).verlauf);
+    EXPECT_EQ(dateiLesen(kBegleiter), verlaufText(t.Geschichte, f.siegel()));
+    EXPECT_EQ(dateiLesen("reich.kvl"), alt);
+
+    // Under the earlier name, a file that is not this game's is passed over in silence.
+    std::filesystem::remove(kBegleiter);
+    Verlauf fremd;
+    fremd.anhaengen(jahrMit(1500, "anderswo"));
+    ASSERT_TRUE(atomarSchreiben("reich.kvl", verlaufText(fremd, {}).replace(17, 1, "3")));
+    Spielstand u = test::testSpiel(100);
+    const Ladebericht c = f.laden(u);
+    ASSERT_TRUE(c.geladen());
+    EXPECT_EQ(c.verlaufHinweis, "");
+    EXPECT_TRUE(u.Geschichte.empty());
+}
+
+// Nothing of the player's is written, grown or removed through a link or in
+// place of anything but a plain file; the player is told what was not
+// written, and the game itself is saved wherever it can be.
+TEST(Verlaufsdatei, NothingIsWrittenThroughALinkOrInPlaceOfAForeignObject) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char *name;
+        const char *datei;  // what stands under a foreign name
+        std::function<void(const fs::path &)> anlegen;
+        bool spielGeschrieben;
+    } faelle[] = {
+        {"the history a link to a file outside", kBegleiter,
+         [](const fs::path &aussen) { fs::create_symlink(aussen / "bashrc", kBegleiter); }, true},
+        {"the history a dangling link", kBegleiter,
+         [](const fs::path &aussen) { fs::create_symlink(aussen / "neu", kBegleiter); }, true},
+        {"the history an empty folder", kBegleiter, [](const fs::path &) { fs::create_directory(kBegleiter); }, true},
+        {"the history a pipe", kBegleiter, [](const fs::path &) { ASSERT_EQ(::mkfifo(kBegleiter, 0600), 0); }, true},
+        {"the history a link to a device", kBegleiter,
+         [](const fs::path &) { fs::create_symlink("/dev/null", kBegleiter); }, true},
+        {"the game a link to a file outside", "reich.kel",
+         [](const fs::path &aussen) { fs::create_symlink(aussen / "bashrc", "reich.kel"); }, false},
+        {"the game a dangling link", "reich.kel",
+         [](const fs::path &aussen) { fs::create_symlink(aussen / "neu", "reich.kel"); }, false},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        test::TempOrdner ordner;
+        const fs::path aussen = fs::current_path() / "aussen";
+        fs::create_directory(aussen);
+        ASSERT_TRUE(atomarSchreiben(aussen / "bashrc", "alias ls='ls -F'\n"));
+        fs::create_directory("spiel");
+        fs::current_path("spiel");
+        f.anlegen(aussen);
+        const auto art = fs::symlink_status(f.datei).type();
+
+        Spiel g;
+        g.s.Spielername = "id>pw;";
+        g.jahre(2);
+        g.d.protokoll.clear();
+        const Speicherbericht b = SpielSpeichern(g.s, "reich.kel", g.d);
+        EXPECT_EQ(b.spiel, f.spielGeschrieben);
+        EXPECT_FALSE(b.verlauf);
+        // What was outside stays as it was, and nothing new appeared there.
+        EXPECT_EQ(dateiLesen(aussen / "bashrc"), "alias ls='ls -F'\n");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(aussen / "neu")));
+        EXPECT_EQ(fs::symlink_status(f.datei).type(), art);
+        const fs::path platz = f.datei;
+        if (f.spielGeschrieben) {
+            EXPECT_EQ(meldungen(g.d),
+                      (std::vector<std::string>{alsText(verlaufNichtGespeichert(platz, VerlaufSchreibfehler::Platz))}));
+            EXPECT_NE(g.d.protokoll.back().text.find("„reich.kel.kvl“ steht " + platzText(platzVon(platz))),
+                      std::string::npos);
+            EXPECT_EQ(spielstandFingerabdruck(dateiLesen("reich.kel").value_or("")),
+                      spielstandFingerabdruck(*spielstandText(g.s, kAus)));
+        } else {
+            EXPECT_EQ(meldungen(g.d),
+                      (std::vector<std::string>{alsText(speicherFehler()),
+                                                alsText(spielNichtAnSeinemPlatz(platz, Platz::Verknuepfung))}));
+            EXPECT_FALSE(fs::exists(kBegleiter));
+        }
+
+        // The automatic save on exit goes through the same writer.
+        FakeDialoge d;
+        g.s.Dateien = Dateiorte{};
+        fs::create_symlink(aussen / "bashrc", "Autosave.kel.kvl");
+        EXPECT_TRUE(autosaveSpeichern(g.s, d).spiel);
+        EXPECT_EQ(dateiLesen(aussen / "bashrc"), "alias ls='ls -F'\n");
+        EXPECT_TRUE(fs::is_symlink("Autosave.kel.kvl"));
+        // So does the emergency save, which says nothing.
+        fs::create_symlink(aussen / "bashrc", "Notfall.kel.kvl");
+        EXPECT_TRUE(notfallSpeichern(g.s));
+        EXPECT_EQ(dateiLesen(aussen / "bashrc"), "alias ls='ls -F'\n");
+        fs::current_path(ordner.pfad());
+    }
+}
+
+// The file system refuses the history (a full disk): the game is saved, the
+// history there before stays as it was and the player is told; the next
+// load takes that history and marks the years it lacks as lost.
+TEST(Verlaufsdatei, AHistoryThatCannotBeWrittenKeepsTheOneBefore) {
+    Gespeichert f;
+    const auto vorher = dateiLesen(kBegleiter);
+    ASSERT_TRUE(vorher.has_value());
+    f.g.jahre(2);
+    ASSERT_TRUE(f.g.s.laeuft());
+    const auto spielText = spielstandText(f.g.s, kAus);
+    ASSERT_GT(vorher->size(), spielText->size() + 1024) << spielText->size();
+
+    // No file may grow beyond the game's size: the game fits, the history does not.
+    struct rlimit alt {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &alt), 0);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit eng = alt;
+    eng.rlim_cur = spielText->size() + 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
+    FakeDialoge d;
+    const Speicherbericht b = SpielSpeichern(f.g.s, "reich.kel", d);
+    ::setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, signal);
+
     EXPECT_TRUE(b.spiel);
     EXPECT_FALSE(b.verlauf);
-    EXPECT_FALSE(std::filesystem::exists("reich.kvl"));
-    Spielstand t = test::testSpiel(100);
-    const Ladebericht l = f.laden(t);
-    ASSERT_TRUE(l.geladen());
-    EXPECT_EQ(t.Jahr, 1693);
-    EXPECT_TRUE(t.Geschichte.empty());
-    EXPECT_EQ(l.verlaufHinweis, "");
+    EXPECT_EQ(dateiLesen(kBegleiter), vorher);
+    EXPECT_EQ(dateiLesen("reich.kel"), spielText);
+    EXPECT_EQ(
+        meldungen(d),
+        (std::vector<std::string>{alsText(verlaufNichtGespeichert(kBegleiter, VerlaufSchreibfehler::Schreiben))}));
+    // Only the game's and its history's names are in the folder: no temporary file is left.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 2);
 
-    // A game that cannot be written tries no companion.
-    const Speicherbericht nichts = SpielSpeichern(f.g.s, "fehlt/reich.kel", f.g.d);
-    EXPECT_FALSE(nichts.spiel);
-    EXPECT_FALSE(nichts.verlauf);
+    Spielstand t = test::testSpiel(100);
+    FakeDialoge l;
+    const Ladebericht geladen = SpielLaden(t, "reich.kel", l);
+    ASSERT_TRUE(geladen.geladen()) << geladen.zeile << ": " << geladen.grund;
+    ASSERT_EQ(t.Geschichte.jahre().size(), f.g.s.Geschichte.jahre().size());
+    for (std::size_t k = 0; k + 2 < t.Geschichte.jahre().size(); ++k)
+        EXPECT_EQ(t.Geschichte.jahre()[k], f.g.s.Geschichte.jahre()[k]) << k;
+    for (std::size_t k = t.Geschichte.jahre().size() - 2; k < t.Geschichte.jahre().size(); ++k) {
+        EXPECT_TRUE(t.Geschichte.jahre()[k].zahlen.fehlt) << k;
+        EXPECT_EQ(t.Geschichte.jahre()[k].zahlen.jahr, f.g.s.Geschichte.jahre()[k].zahlen.jahr) << k;
+    }
+    EXPECT_EQ(geladen.verlaufHinweis,
+              "  Dem Verlauf „reich.kel.kvl“ fehlen die Jahre 1693 bis 1692 v. Chr.;\r\n  sie sind in ihm als "
+              "verloren vermerkt.   ");
+    EXPECT_EQ(l.protokoll.back().text, geladen.verlaufHinweis);
+    // Saved again with room on the disk, the history is whole again, its lost years kept as lost.
+    FakeDialoge w;
+    ASSERT_TRUE(SpielSpeichern(t, "reich.kel", w).verlauf);
+    Spielstand u = test::testSpiel(100);
+    ASSERT_TRUE(f.laden(u).geladen());
+    EXPECT_EQ(u.Geschichte, t.Geschichte);
+}
+
+// What a load makes of the history beside the game, case by case: a
+// history that runs on past the game is cut back to it, another game's is
+// refused and said so, and the history goes on from the game's year.
+TEST(Verlaufsdatei, ALoadTakesOnlyItsOwnHistory) {
+    // An older copy of the game put back: the history is cut back to where
+    // that copy was saved, not thrown away.
+    {
+        Gespeichert f;
+        const Verlauf damals = f.g.s.Geschichte;
+        const auto altesSpiel = dateiLesen("reich.kel");
+        f.g.jahre(3);
+        ASSERT_TRUE(SpielSpeichern(f.g.s, "reich.kel", f.g.d).verlauf);
+        ASSERT_TRUE(atomarSchreiben("reich.kel", *altesSpiel));
+        Spielstand t = test::testSpiel(100);
+        const Ladebericht b = f.laden(t);
+        ASSERT_TRUE(b.geladen());
+        EXPECT_EQ(b.verlaufHinweis, "");
+        EXPECT_EQ(t.Geschichte, damals);
+        FakeDialoge d;
+        ASSERT_TRUE(SpielSpeichern(t, "reich.kel", d).verlauf);
+        EXPECT_EQ(dateiLesen(kBegleiter), verlaufText(damals, f.siegel()));
+    }
+    // A crash after the history was written and before the game was: the
+    // game on the disk is the one before, and so is the history it loads.
+    {
+        Gespeichert f;
+        const Verlauf damals = f.g.s.Geschichte;
+        f.g.jahre(2);
+        const auto neu = spielstandText(f.g.s, kAus);
+        ASSERT_EQ(verlaufSpeichern(f.g.s.Geschichte, kBegleiter,
+                                   {spielstandFingerabdruck(*neu), f.g.s.Spieldauer, f.g.s.Spielername, 0},
+                                   f.g.s.Geschichte.ablage),
+                  VerlaufSchreibfehler::Keiner);
+        Spielstand t = test::testSpiel(100);
+        ASSERT_TRUE(f.laden(t).geladen());
+        EXPECT_EQ(t.Geschichte, damals);
+    }
+    // The same player's history, saved with another state of the same year
+    // (its own save failed): taken where its year's figures are the game's.
+    {
+        Gespeichert f;
+        f.g.s.babylonien().Kasse += 1000;  // a command between two years
+        FakeDialoge d;
+        ASSERT_EQ(verlaufSpeichern(f.g.s.Geschichte, kBegleiter, {12345, f.g.s.Spieldauer, f.g.s.Spielername, 0},
+                                   f.g.s.Geschichte.ablage),
+                  VerlaufSchreibfehler::Keiner);
+        Spielstand t = test::testSpiel(100);
+        const Ladebericht b = f.laden(t);
+        ASSERT_TRUE(b.geladen());
+        EXPECT_EQ(b.verlaufHinweis, "");
+        EXPECT_EQ(t.Geschichte, f.g.s.Geschichte);
+    }
+    // Another game's history whose last year is this game's year: its
+    // figures differ, or its player or game length does. Refused, said so,
+    // and replaced by the next save.
+    const struct {
+        const char *name;
+        std::function<void(VerlaufSiegel &, Verlauf &)> anders;
+    } fremde[] = {
+        {"another player", [](VerlaufSiegel &s, Verlauf &) { s.spieler = "Jemand anders"; }},
+        {"another game length", [](VerlaufSiegel &s, Verlauf &) { s.dauer = 250; }},
+        {"other figures in the same year",
+         [](VerlaufSiegel &, Verlauf &v) {
+             Verlauf w;
+             for (VerlaufJahr j : v.jahre()) {
+                 j.zahlen.score += 11;
+                 w.anhaengen(j);
+             }
+             v = w;
+         }},
+    };
+    for (const auto &fall : fremde) {
+        SCOPED_TRACE(fall.name);
+        Gespeichert f;
+        VerlaufSiegel siegel{99, f.g.s.Spieldauer, f.g.s.Spielername, 0};
+        Verlauf fremd = f.g.s.Geschichte;
+        fall.anders(siegel, fremd);
+        ASSERT_TRUE(atomarSchreiben(kBegleiter, verlaufText(fremd, siegel)));
+        Spielstand t = test::testSpiel(100);
+        const Ladebericht b = f.laden(t);
+        ASSERT_TRUE(b.geladen());
+        EXPECT_TRUE(t.Geschichte.empty());
+        EXPECT_EQ(b.verlaufHinweis,
+                  "  Der Verlauf „reich.kel.kvl“ gehört zu einem anderen Spiel\r\n  und wird nicht übernommen. Der "
+                  "Verlauf dieses Spiels beginnt neu mit dem Jahr 1694 v. Chr.; das nächste Speichern ersetzt ihn.   ");
+        FakeDialoge d;
+        ASSERT_TRUE(SpielSpeichern(t, "reich.kel", d).verlauf);
+        EXPECT_EQ(dateiLesen(kBegleiter), verlaufText(t.Geschichte, f.siegel()));
+    }
 }
 
 TEST(Verlaufsdatei, TheEmergencySaveKeepsTheHistoryBesideIt) {
@@ -594,50 +935,48 @@ TEST(Verlaufsdatei, TheEmergencySaveKeepsTheHistoryBesideIt) {
     EXPECT_EQ(v.jahre().size(), 3U);
 }
 
+// Without its companion, or with one that is damaged or unreadable, the game
+// loads all the same and its history starts at its year; only what was
+// there and could not be taken is told, and it is left where it is.
 TEST(Verlaufsdatei, LoadWithoutAGoodCompanionStartsTheHistoryAtTheGamesYear) {
+    const std::string neu =
+        "Der Verlauf dieses Spiels beginnt neu mit dem Jahr 1694 v. Chr.; das nächste Speichern "
+        "ersetzt ihn.   ";
     const struct {
         const char *name;
         std::function<void()> anrichten;
-        bool hinweis;
+        std::string hinweis;
     } faelle[] = {
-        {"missing", [] { std::filesystem::remove("reich.kvl"); }, false},
+        {"missing", [] { std::filesystem::remove(kBegleiter); }, ""},
         {"damaged",
          [] {
-             std::string b = *dateiLesen("reich.kvl");
+             std::string b = *dateiLesen(kBegleiter);
              b[b.size() / 2] ^= 0x20;
-             ASSERT_TRUE(atomarSchreiben("reich.kvl", b));
+             ASSERT_TRUE(atomarSchreiben(kBegleiter, b));
          },
-         true},
-        {"cut short", [] { ASSERT_TRUE(atomarSchreiben("reich.kvl", dateiLesen("reich.kvl")->substr(0, 100))); }, true},
+         "  Der Verlauf „reich.kel.kvl“ ist beschädigt.\r\n  " + neu},
+        {"cut short", [] { ASSERT_TRUE(atomarSchreiben(kBegleiter, dateiLesen(kBegleiter)->substr(0, 100))); },
+         "  Der Verlauf „reich.kel.kvl“ ist beschädigt.\r\n  " + neu},
         {"a folder",
          [] {
-             std::filesystem::remove("reich.kvl");
-             std::filesystem::create_directory("reich.kvl");
+             std::filesystem::remove(kBegleiter);
+             std::filesystem::create_directory(kBegleiter);
          },
-         true},
-        {"of another year",
-         [] {
-             Verlauf v;
-             v.anhaengen(jahrMit(1600, "anderswo"));
-             ASSERT_TRUE(atomarSchreiben("reich.kvl", verlaufText(v)));
-         },
-         true},
+         "  Der Verlauf „reich.kel.kvl“ ließ sich nicht lesen.\r\n  " + neu},
     };
     for (const auto &fall : faelle) {
         Gespeichert f;
         fall.anrichten();
+        const auto art = std::filesystem::symlink_status(kBegleiter).type();
         Spielstand t = test::testSpiel(100);
         t.Geschichte.anhaengen(jahrMit(1699, "ein anderes Spiel"));
         const Ladebericht b = f.laden(t);
         ASSERT_TRUE(b.geladen()) << fall.name;
         EXPECT_EQ(t.Jahr, 1694) << fall.name;
         EXPECT_TRUE(t.Geschichte.empty()) << fall.name;
-        EXPECT_EQ(b.verlaufGrund.empty(), !fall.hinweis) << fall.name << ": " << b.verlaufGrund;
-        EXPECT_EQ(b.verlaufHinweis.empty(), !fall.hinweis) << fall.name;
-        if (fall.hinweis) {
-            EXPECT_EQ(b.verlaufHinweis,
-                      "Der Verlauf dieses Spiels ließ sich nicht lesen; er beginnt neu mit dem Jahr 1694 v. Chr.");
-        }
+        EXPECT_EQ(b.verlaufGrund.empty(), fall.hinweis.empty()) << fall.name << ": " << b.verlaufGrund;
+        EXPECT_EQ(b.verlaufHinweis, fall.hinweis) << fall.name;
+        EXPECT_EQ(std::filesystem::symlink_status(kBegleiter).type(), art) << fall.name;
         // The history goes on from the loaded year.
         FesterZufall z;
         FakeDialoge d;

@@ -630,12 +630,9 @@ void Form1::spielLaden() {
     anzeigenAktualisieren();
     machtbereichZeichnen();
     startSound_->spielen(s_.Flag02);
-    // A companion that could not be taken does not stop the game; the player
-    // learns of it without a box in the way.
-    if (!bericht->verlaufHinweis.empty()) {
+    // The player was told in a box why a history was not taken; the log says more.
+    if (!bericht->verlaufGrund.empty())
         qWarning("Verlauf laden: %s: %s", qUtf8Printable(name), bericht->verlaufGrund.c_str());
-        kurzImTitel(QString::fromStdString(bericht->verlaufHinweis));
-    }
 }
 
 void Form1::machtbereichZeichnen() {

@@ -106,7 +106,7 @@ void Jahrbuch::listeFuellen() {
         auto *eintrag = new QListWidgetItem(qs(jahrAngabe(j.zahlen.jahr)), jahre_);
         eintrag->setData(Qt::UserRole, j.zahlen.jahr);
         eintrag->setData(Qt::UserRole + 1, static_cast<int>(k));
-        if (j.berichtVerworfen) eintrag->setForeground(Qt::gray);
+        if (j.berichtVerworfen || j.zahlen.fehlt) eintrag->setForeground(Qt::gray);
     }
     // The newest year when the newest was chosen; else the chosen year, or the
     // first that holds the words searched for.
@@ -143,7 +143,10 @@ void Jahrbuch::jahrZeigen() {
     }
     const auto index = static_cast<std::size_t>(eintrag->data(Qt::UserRole + 1).toInt());
     const VerlaufJahr &j = s_.Geschichte.jahre().at(index);
-    if (j.berichtVerworfen)
+    if (j.zahlen.fehlt)
+        text_->setPlainText(QStringLiteral(
+            "Dieses Jahr ist im Verlauf verloren: der Verlauf ließ sich beim Speichern nicht schreiben."));
+    else if (j.berichtVerworfen)
         text_->setPlainText(QStringLiteral("Der Bericht dieses Jahres ist nicht mehr erhalten."));
     else
         text_->setPlainText(anzeigeText(j.bericht));

@@ -41,7 +41,7 @@ private:
     int fd_;
 };
 
-Dateiinhalt unlesbar(std::string grund) { return {Lesestand::Unlesbar, {}, std::move(grund), std::nullopt}; }
+Dateiinhalt unlesbar(std::string grund) { return {Lesestand::Unlesbar, {}, std::move(grund)}; }
 
 // Six letters and digits that no other save of this run or of another
 // program running at the same time is likely to pick; O_EXCL settles the rest.
@@ -63,19 +63,6 @@ std::string zufallsName() {
     std::string name;
     for (int k = 0; k < 6; ++k, zahl /= zeichen.size()) name += zeichen[zahl % zeichen.size()];
     return name;
-}
-
-// The file a path names, following symbolic links: saving over a link
-// writes the file it points to and leaves the link in place.
-std::filesystem::path linkZiel(std::filesystem::path pfad) {
-    for (int tiefe = 0; tiefe < 40; ++tiefe) {
-        std::error_code fehler;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(pfad, fehler))) return pfad;
-        const std::filesystem::path ziel = std::filesystem::read_symlink(pfad, fehler);
-        if (fehler) return pfad;
-        pfad = ziel.is_absolute() ? ziel : pfad.parent_path() / ziel;
-    }
-    return pfad;
 }
 
 bool allesSchreiben(int fd, std::string_view bytes) {
@@ -100,11 +87,6 @@ void ordnerAufDiePlatte(const std::filesystem::path &ordner) {
     if (fd.fd() >= 0) (void)::fsync(fd.fd());
 }
 
-Dateistand standVon(const struct stat &info) {
-    return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino), static_cast<uint64_t>(info.st_size),
-            static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + static_cast<int64_t>(info.st_mtim.tv_nsec)};
-}
-
 }  // namespace
 
 Dateiinhalt dateiEinlesen(const std::filesystem::path &pfad, std::size_t hoechstGroesse) noexcept {
@@ -112,14 +94,14 @@ Dateiinhalt dateiEinlesen(const std::filesystem::path &pfad, std::size_t hoechst
         // Only a plain file is opened at all: opening a device can do things.
         std::error_code fehler;
         const auto art = std::filesystem::status(pfad, fehler).type();
-        if (art == std::filesystem::file_type::not_found) return {Lesestand::Fehlt, {}, "no such file", std::nullopt};
+        if (art == std::filesystem::file_type::not_found) return {Lesestand::Fehlt, {}, "no such file"};
         if (fehler) return unlesbar(fehler.message());
         if (art != std::filesystem::file_type::regular) return unlesbar("not a plain file");
 
         // Non-blocking, so that a pipe put there since the look above cannot hang the game.
         Deskriptor fd(::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
         if (fd.fd() < 0) {
-            if (errno == ENOENT || errno == ENOTDIR) return {Lesestand::Fehlt, {}, "no such file", std::nullopt};
+            if (errno == ENOENT || errno == ENOTDIR) return {Lesestand::Fehlt, {}, "no such file"};
             return unlesbar(std::generic_category().message(errno));
         }
         struct stat info {};
@@ -128,7 +110,7 @@ Dateiinhalt dateiEinlesen(const std::filesystem::path &pfad, std::size_t hoechst
         if (info.st_size < 0 || static_cast<uint64_t>(info.st_size) > hoechstGroesse)
             return unlesbar("larger than " + std::to_string(hoechstGroesse) + " bytes");
 
-        Dateiinhalt ergebnis{Lesestand::Gelesen, {}, {}, std::nullopt};
+        Dateiinhalt ergebnis{Lesestand::Gelesen, {}, {}};
         ergebnis.bytes.reserve(static_cast<std::size_t>(info.st_size));
         // Not zeroed: the game reads a file at every game end and load.
         constexpr std::size_t kPuffer = std::size_t{64} * 1024;
@@ -143,10 +125,6 @@ Dateiinhalt dateiEinlesen(const std::filesystem::path &pfad, std::size_t hoechst
                 return unlesbar("larger than " + std::to_string(hoechstGroesse) + " bytes");
             ergebnis.bytes.append(puffer.get(), static_cast<std::size_t>(n));
         }
-        struct stat danach {};
-        if (::fstat(fd.fd(), &danach) == 0 && standVon(danach) == standVon(info) &&
-            static_cast<uint64_t>(info.st_size) == ergebnis.bytes.size())
-            ergebnis.dateistand = standVon(info);
         return ergebnis;
     } catch (...) {
         // Out of memory, or a path that cannot be converted.
@@ -160,66 +138,121 @@ std::optional<std::string> dateiLesen(const std::filesystem::path &pfad, std::si
     return std::move(inhalt.bytes);
 }
 
-bool atomarSchreiben(const std::filesystem::path &pfad, std::string_view bytes) noexcept {
-    return atomarSchreibenMitStand(pfad, bytes).has_value();
+Platz platzVon(const std::filesystem::path &pfad) noexcept {
+    struct stat info {};
+    // Nothing can be looked at there (no such name, a folder that is none on
+    // the way, no right to look): nothing stands in the way, and a write
+    // there fails on its own.
+    if (::lstat(pfad.c_str(), &info) != 0) return Platz::Frei;
+    if (S_ISLNK(info.st_mode)) return Platz::Verknuepfung;
+    if (S_ISDIR(info.st_mode)) return Platz::Ordner;
+    if (S_ISREG(info.st_mode)) return Platz::Datei;
+    return Platz::Anderes;
 }
 
-std::optional<Dateistand> atomarSchreibenMitStand(const std::filesystem::path &pfad, std::string_view bytes) noexcept {
+std::string platzText(Platz p) {
+    switch (p) {
+        case Platz::Frei:
+        case Platz::Datei:
+            return {};
+        case Platz::Verknuepfung:
+            return "eine Verknüpfung";
+        case Platz::Ordner:
+            return "ein Ordner";
+        case Platz::Anderes:
+            break;
+    }
+    return "keine gewöhnliche Datei";
+}
+
+bool atomarSchreiben(const std::filesystem::path &pfad, std::string_view bytes) noexcept {
     try {
-        const std::filesystem::path ziel = linkZiel(pfad);
         // What stands there already: its permissions are kept, and only a
-        // plain file may be replaced (never a folder or a device).
+        // plain file may be replaced.
         struct stat alt {};
-        const bool gibtEs = ::stat(ziel.c_str(), &alt) == 0;
-        if (gibtEs && !S_ISREG(alt.st_mode)) return std::nullopt;
+        const bool gibtEs = ::lstat(pfad.c_str(), &alt) == 0;
+        if (gibtEs && !S_ISREG(alt.st_mode)) return false;
+        if (!gibtEs && errno != ENOENT) return false;
 
         std::filesystem::path temp;
         int neu = -1;
         for (int versuch = 0; versuch < 100 && neu < 0; ++versuch) {
-            temp = ziel;
+            temp = pfad;
             temp += "." + zufallsName() + ".tmp";
-            neu = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (neu < 0 && errno != EEXIST) return std::nullopt;
+            neu = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (neu < 0 && errno != EEXIST) return false;
         }
-        if (neu < 0) return std::nullopt;
+        if (neu < 0) return false;
         Deskriptor fd(neu);
 
         bool gut = allesSchreiben(fd.fd(), bytes);
         // A new file gets what the user's umask allows, as any new file does.
         if (gut && gibtEs) (void)::fchmod(fd.fd(), alt.st_mode & 07777);
         gut = gut && aufDiePlatte(fd.fd());
-        // The rename keeps the file and its times; its state is known now.
-        struct stat info {};
-        gut = gut && ::fstat(fd.fd(), &info) == 0;
         gut = fd.schliessen() && gut;
-        if (gut && ::rename(temp.c_str(), ziel.c_str()) == 0) {
-            ordnerAufDiePlatte(ziel.parent_path());
-            return standVon(info);
+        // Looked at again just before the rename: a link put there meanwhile
+        // is not replaced either.
+        gut = gut && beschreibbar(platzVon(pfad));
+        if (gut && ::rename(temp.c_str(), pfad.c_str()) == 0) {
+            ordnerAufDiePlatte(pfad.parent_path());
+            return true;
         }
         ::unlink(temp.c_str());
-        return std::nullopt;
+        return false;
     } catch (...) {
-        return std::nullopt;
+        return false;
     }
 }
 
-std::optional<Dateistand> anhaengenWennUnveraendert(const std::filesystem::path &pfad, const Dateistand &vorher,
-                                                    std::string_view bytes) noexcept {
+bool anhaengenWennUnveraendert(const std::filesystem::path &pfad, uint64_t laenge,
+                               const std::function<bool(std::string_view)> &unveraendert,
+                               std::string_view bytes) noexcept {
     try {
-        Deskriptor fd(::open(linkZiel(pfad).c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC));
+        // O_NOFOLLOW: a link put in the file's place is never followed.
+        Deskriptor fd(::open(pfad.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat info {};
-        if (fd.fd() < 0 || ::fstat(fd.fd(), &info) != 0 || !S_ISREG(info.st_mode) || standVon(info) != vorher)
-            return std::nullopt;
-        bool gut = allesSchreiben(fd.fd(), bytes) && aufDiePlatte(fd.fd()) && ::fstat(fd.fd(), &info) == 0;
-        if (!gut) {
-            if (::ftruncate(fd.fd(), static_cast<off_t>(vorher.groesse)) == 0) (void)aufDiePlatte(fd.fd());
-            return std::nullopt;
+        if (fd.fd() < 0 || ::fstat(fd.fd(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 ||
+            info.st_size < 0 || static_cast<uint64_t>(info.st_size) != laenge)
+            return false;
+        // The whole content, not its size and time: an edit that keeps both
+        // would otherwise be grown into a file that no longer reads.
+        std::string inhalt;
+        inhalt.resize(static_cast<std::size_t>(laenge));
+        std::size_t gelesen = 0;
+        while (gelesen < inhalt.size()) {
+            const ssize_t n =
+                ::pread(fd.fd(), inhalt.data() + gelesen, inhalt.size() - gelesen, static_cast<off_t>(gelesen));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            gelesen += static_cast<std::size_t>(n);
         }
-        if (!fd.schliessen()) return std::nullopt;
-        return standVon(info);
+        if (!unveraendert(inhalt)) return false;
+        inhalt = std::string();
+
+        bool gut = true;
+        for (std::string_view rest = bytes; gut && !rest.empty();) {
+            const ssize_t n =
+                ::pwrite(fd.fd(), rest.data(), rest.size(), static_cast<off_t>(laenge + (bytes.size() - rest.size())));
+            if (n < 0 && errno == EINTR) continue;
+            gut = n > 0;
+            if (gut) rest.remove_prefix(static_cast<std::size_t>(n));
+        }
+        gut = gut && aufDiePlatte(fd.fd());
+        if (!gut) {
+            if (::ftruncate(fd.fd(), static_cast<off_t>(laenge)) == 0) (void)aufDiePlatte(fd.fd());
+            return false;
+        }
+        return fd.schliessen();
     } catch (...) {
-        return std::nullopt;
+        return false;
     }
+}
+
+bool dateiEntfernen(const std::filesystem::path &pfad) noexcept {
+    const Platz p = platzVon(pfad);
+    if (p == Platz::Frei) return true;
+    if (p != Platz::Datei) return false;
+    return ::unlink(pfad.c_str()) == 0 || errno == ENOENT;
 }
 
 std::vector<std::string> zeilen(std::string_view text) {

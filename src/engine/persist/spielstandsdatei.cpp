@@ -20,6 +20,7 @@
 #include "engine/persist/verlaufsdatei.h"
 #include "engine/policy/ausgaben.h"
 #include "engine/policy/einnahmen.h"
+#include "engine/sim/aufzeichnung.h"
 #include "engine/state/bericht.h"
 #include "engine/state/codeliste.h"
 #include "engine/state/laender.h"
@@ -597,50 +598,121 @@ std::optional<Meldung> speichernVerweigert(const Spielstand &s) {
                    Symbol::Information};
 }
 
-namespace {
-
-// The companion of the game just written to `spiel`; whether it was
-// written. One that could not be is removed: the one there before would
-// not fit the game.
-bool verlaufSchreiben(Verlauf &v, const std::filesystem::path &spiel) {
-    const std::filesystem::path pfad = verlaufPfad(spiel);
-    if (verlaufSpeichern(v, pfad)) return true;
-    std::error_code fehler;
-    std::filesystem::remove(pfad, fehler);
-    return false;
+std::string platzMeldung(const std::filesystem::path &pfad, Platz platz) {
+    return "Unter dem Namen „" + pfad.filename().string() + "“ steht " + platzText(platz) + ".";
 }
 
+Meldung spielNichtAnSeinemPlatz(const std::filesystem::path &pfad, Platz platz) {
+    return {"Spiel speichern",
+            "  " + platzMeldung(pfad, platz) +
+                "\r\n  Das Spiel wurde dort nicht gespeichert; was dort steht, bleibt unberührt.   ",
+            Symbol::Information};
+}
+
+Meldung verlaufNichtGespeichert(const std::filesystem::path &pfad, VerlaufSchreibfehler fehler) {
+    std::string text = "  Das Spiel wurde gespeichert, sein Verlauf aber nicht:\r\n  ";
+    if (fehler == VerlaufSchreibfehler::Platz)
+        text += platzMeldung(pfad, platzVon(pfad)) + " Was dort steht, bleibt unberührt.   ";
+    else
+        text += "„" + pfad.filename().string() +
+                "“ ließ sich nicht schreiben (ist der Datenträger voll?).\r\n  Was dort stand, bleibt, wie es war.   ";
+    return {"Spiel speichern", text, Symbol::Information};
+}
+
+namespace {
+
+// The seal of a history written with (or read beside) the saved game `text`.
+VerlaufSiegel siegelFuer(const Spielstand &s, std::string_view text) {
+    return {spielstandFingerabdruck(text), s.Spieldauer, s.Spielername, 0};
+}
+
+// The history goes first: a crash between the two files then leaves a
+// history that runs on past its game, which the next load cuts back, rather
+// than a game whose last years no history holds.
 Speicherbericht schreiben(Spielstand &s, int16_t budgetOption, Dialoge &d) {
     const auto text = spielstandText(s, budgetOption);
     const std::filesystem::path pfad(s.Spielpfad);
-    if (text && atomarSchreiben(pfad, *text)) return {.spiel = true, .verlauf = verlaufSchreiben(s.Geschichte, pfad)};
-    d.meldung(speicherFehler());
-    return {};
+    const Platz platz = platzVon(pfad);
+    if (!text || !beschreibbar(platz)) {
+        d.meldung(speicherFehler());
+        if (text) d.meldung(spielNichtAnSeinemPlatz(pfad, platz));
+        return {};
+    }
+    const std::filesystem::path verlauf = verlaufPfad(pfad);
+    const VerlaufSchreibfehler verlaufFehler =
+        verlaufSpeichern(s.Geschichte, verlauf, siegelFuer(s, *text), s.Geschichte.ablage);
+    if (!atomarSchreiben(pfad, *text)) {
+        d.meldung(speicherFehler());
+        if (!beschreibbar(platzVon(pfad))) d.meldung(spielNichtAnSeinemPlatz(pfad, platzVon(pfad)));
+        return {};
+    }
+    if (verlaufFehler != VerlaufSchreibfehler::Keiner) d.meldung(verlaufNichtGespeichert(verlauf, verlaufFehler));
+    return {.spiel = true, .verlauf = verlaufFehler == VerlaufSchreibfehler::Keiner};
 }
 
-// The history of a game just loaded from `pfad`; a missing companion is no
-// fault, a damaged or foreign one is told beside the game, never in its way.
-void verlaufLaden(Spielstand &s, const std::string &pfad, Ladebericht &bericht) {
+// The history of a game just loaded from `pfad` (whose bytes were `spiel`):
+// its own companion, or one of the earlier versions' name; a missing one is
+// no fault, a damaged or foreign one is told beside the game, never in its way.
+void verlaufLaden(Spielstand &s, const std::string &pfad, std::string_view spiel, Ladebericht &bericht) {
     s.Geschichte.leeren();
-    const std::filesystem::path verlauf = verlaufPfad(std::filesystem::path(pfad));
-    const Dateiinhalt inhalt = dateiEinlesen(verlauf, kVerlaufHoechstGroesse);
-    if (inhalt.stand == Lesestand::Fehlt) return;
-    if (inhalt.stand == Lesestand::Unlesbar) {
-        bericht.verlaufGrund = inhalt.grund;
-    } else {
-        // A file that changed while it was read has no state to grow from.
-        std::optional<VerlaufHerkunft> herkunft;
-        if (inhalt.dateistand) herkunft = VerlaufHerkunft{verlauf, *inhalt.dateistand};
-        const VerlaufLesebericht gelesen = verlaufLesen(inhalt.bytes, s.Geschichte, herkunft ? &*herkunft : nullptr);
-        if (!gelesen.gelesen)
-            bericht.verlaufGrund = "line " + std::to_string(gelesen.zeile) + ": " + gelesen.grund;
-        else if (!s.Geschichte.empty() && s.Geschichte.jahre().back().zahlen.jahr != s.Jahr)
-            bericht.verlaufGrund = "its last year is not the game's year";
+    const std::filesystem::path neu = verlaufPfad(std::filesystem::path(pfad));
+    std::filesystem::path verlauf = neu;
+    Dateiinhalt inhalt = dateiEinlesen(verlauf, kVerlaufHoechstGroesse);
+    bool alt = false;
+    if (inhalt.stand == Lesestand::Fehlt) {
+        verlauf = alterVerlaufPfad(std::filesystem::path(pfad));
+        alt = true;
+        inhalt = dateiEinlesen(verlauf, kVerlaufHoechstGroesse);
     }
-    if (bericht.verlaufGrund.empty()) return;
-    s.Geschichte.leeren();
-    bericht.verlaufHinweis = "Der Verlauf dieses Spiels ließ sich nicht lesen; er beginnt neu mit dem Jahr " +
-                             std::to_string(s.Jahr) + " v. Chr.";
+    if (inhalt.stand == Lesestand::Fehlt) return;
+    const std::string name = verlauf.filename().string();
+    const std::string beginnt = "Der Verlauf dieses Spiels beginnt neu mit dem Jahr " + std::to_string(s.Jahr) +
+                                " v. Chr.; das nächste Speichern ersetzt ihn.   ";
+    if (inhalt.stand == Lesestand::Unlesbar) {
+        // The earlier versions' name may be another saved game's companion.
+        if (alt) return;
+        bericht.verlaufGrund = inhalt.grund;
+        bericht.verlaufHinweis = "  Der Verlauf „" + name + "“ ließ sich nicht lesen.\r\n  " + beginnt;
+        return;
+    }
+    const VerlaufLesebericht gelesen = verlaufLesen(inhalt.bytes, s.Geschichte, alt ? nullptr : &neu);
+    if (!gelesen.gelesen) {
+        if (alt) return;
+        bericht.verlaufGrund = "line " + std::to_string(gelesen.zeile) + ": " + gelesen.grund;
+        bericht.verlaufHinweis = "  Der Verlauf „" + name + "“ ist beschädigt.\r\n  " + beginnt;
+        return;
+    }
+    // Under the earlier versions' name only what they wrote is looked at.
+    const VerlaufZuordnung z =
+        alt && gelesen.version >= 4
+            ? VerlaufZuordnung{}
+            : verlaufZuordnen(gelesen, s.Geschichte, siegelFuer(s, spiel), verlaufZahlen(s, false));
+    const int32_t letztesJahr = s.Geschichte.empty() ? kStartjahr : s.Geschichte.jahre().back().zahlen.jahr;
+    verlaufAnpassen(s.Geschichte, z, s.Jahr);
+    switch (z.passt) {
+        case VerlaufPasst::Ganz:
+            return;
+        case VerlaufPasst::Gekuerzt:
+            bericht.verlaufGrund = "it runs on past the game; cut back to its year";
+            return;
+        case VerlaufPasst::Luecke: {
+            bericht.verlaufGrund = "it ends before the game's year";
+            const int32_t von = letztesJahr - 1;
+            bericht.verlaufHinweis =
+                "  Dem Verlauf „" + name + "“ " +
+                (von == s.Jahr ? "fehlt das Jahr " + std::to_string(von)
+                               : "fehlen die Jahre " + std::to_string(von) + " bis " + std::to_string(s.Jahr)) +
+                (von == s.Jahr ? " v. Chr.;\r\n  es ist in ihm als verloren vermerkt.   "
+                               : " v. Chr.;\r\n  sie sind in ihm als verloren vermerkt.   ");
+            return;
+        }
+        case VerlaufPasst::Fremd:
+            break;
+    }
+    if (alt) return;
+    bericht.verlaufGrund = "it belongs to another saved game";
+    bericht.verlaufHinweis =
+        "  Der Verlauf „" + name + "“ gehört zu einem anderen Spiel\r\n  und wird nicht übernommen. " + beginnt;
 }
 
 }  // namespace
@@ -664,12 +736,12 @@ bool notfallSpeichern(const Spielstand &s) noexcept {
         if (!s.laeuft()) return false;
         const auto text = spielstandText(s, s.Flag03 != kAus ? kAn : kAus);
         const std::filesystem::path pfad(s.Dateien.notfall);
-        if (!text || !atomarSchreiben(pfad, *text)) return false;
-        // A copy, written whole: the running game keeps what it knows of its own files.
-        Verlauf verlauf = s.Geschichte;
-        verlauf.ablage.reset();
-        verlaufSchreiben(verlauf, pfad);
-        return true;
+        if (!text) return false;
+        // Its own file state: the running game keeps what it knows of its
+        // own files, so the copy is written whole.
+        std::optional<VerlaufAblage> ablage;
+        (void)verlaufSpeichern(s.Geschichte, verlaufPfad(pfad), siegelFuer(s, *text), ablage);
+        return atomarSchreiben(pfad, *text);
     } catch (...) {
         return false;
     }
@@ -729,7 +801,8 @@ Ladebericht SpielLaden(Spielstand &s, const std::string &pfad, Dialoge &d) {
     s.SpielLaeuft = kAn;
     s.Reporter = jahresKopf(s.Jahr);
     berichtHinzufuegen(s, fortsetzungsAbsatz(s));
-    verlaufLaden(s, pfad, bericht);
+    verlaufLaden(s, pfad, inhalt.bytes, bericht);
+    if (!bericht.verlaufHinweis.empty()) d.meldung({"Spiel laden", bericht.verlaufHinweis, Symbol::Information});
     return bericht;
 }
 

@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "engine/base/dialoge.h"
+#include "engine/persist/datei.h"
+#include "engine/persist/verlaufsdatei.h"
 #include "engine/state/spielstand.h"
 
 namespace keltosar {
@@ -90,8 +92,11 @@ std::optional<std::pair<int, std::string>> unmoeglicherWert(const Spielstand &s)
 std::optional<Meldung> speichernVerweigert(const Spielstand &s);
 
 // Every save below also writes the game's history to its companion file
-// (`verlaufPfad`), after the game itself, each file atomically. A companion
-// that cannot be written is removed, so no older history is taken for it.
+// (`verlaufPfad`), before the game itself, each file atomically, the history
+// sealed with the game's fingerprint. A companion that cannot be written
+// leaves the one that was there as it was, and the player is told (the game
+// is saved all the same). Nothing is written through a link or in place of
+// anything but a plain file: the player is told what stands there.
 // What a save wrote; true when the game itself was.
 struct Speicherbericht {
     bool spiel = false;
@@ -120,6 +125,12 @@ Speicherbericht autosaveSpeichern(Spielstand &s, Dialoge &d);
 // the game was written.
 bool notfallSpeichern(const Spielstand &s) noexcept;
 
+// The messages when a link, a folder or a device stands under the saved
+// game's name or under its history's; and when the history could not be
+// written for another reason.
+Meldung spielNichtAnSeinemPlatz(const std::filesystem::path &pfad, Platz platz);
+Meldung verlaufNichtGespeichert(const std::filesystem::path &pfad, VerlaufSchreibfehler fehler);
+
 // The question before the running game is given up for a saved one.
 Frage ladenFrage();
 
@@ -129,8 +140,11 @@ Frage ladenFrage();
 // Top-10 entry yet, a new report with the continuation paragraph. The
 // caller then updates the displays, draws the power map and plays the start
 // sound. On any failure the running game stays exactly as it was. The
-// history comes from the companion file when it is there, whole and of this
-// game (its last year is the game's year); otherwise it starts empty.
+// history comes from the companion file when it belongs to this game (see
+// `verlaufZuordnen`): cut back when it runs on past the game, its lost years
+// marked when it ends before; a damaged or another game's history is
+// refused with a message after the load's own, and the history then starts
+// at the game's year.
 Ladebericht SpielLaden(Spielstand &s, const std::string &pfad, Dialoge &d);
 
 // "Jemand setzt seine Amtszeit über 100 Jahre als Schatzkanzler ..."

@@ -123,6 +123,11 @@ bool Top10Eintrag(Spielstand &s, Dialoge &d) {
     e.insert(e.begin() + static_cast<std::ptrdiff_t>(platz), {s.Spielername, s.Spieldauer, s.Score});
     if (e.size() > kTopPlaetze) e.resize(kTopPlaetze);
 
+    // A link or anything but a plain file in the list's place stays as it is.
+    if (!beschreibbar(platzVon(pfad))) {
+        d.meldung(topNichtGeschrieben());
+        return false;
+    }
     if (liste.fehlerhaft) {
         std::error_code fehler;
         std::filesystem::rename(pfad, beiseitePfad(pfad), fehler);
@@ -167,10 +172,8 @@ Frage topLoeschenFrage() {
 }
 
 void topListeLoeschen(const std::filesystem::path &pfad) {
-    std::error_code ignoriert;
-    // remove() would also take an empty folder of that name, which is not the list.
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(pfad, ignoriert))) return;
-    std::filesystem::remove(pfad, ignoriert);
+    // Only the list itself: never a folder, a pipe or a link of that name.
+    (void)dateiEntfernen(pfad);
 }
 
 }  // namespace keltosar

@@ -62,9 +62,10 @@ public:
     }
     // What a history remembers of the file it was saved to or read from,
     // this checksum run over every byte of it.
-    VerlaufAblage ablage(std::string pfad, const Dateistand &stand, std::size_t jahre) const {
-        return {std::move(pfad), stand.geraet, stand.knoten, stand.groesse, stand.zeitNs, jahre, h_, rest_, laenge_};
+    VerlaufAblage ablage(std::string pfad, uint64_t umbau, std::size_t jahre) const {
+        return {std::move(pfad), umbau, jahre, h_, rest_, laenge_};
     }
+    bool gleich(const VerlaufAblage &a) const { return h_ == a.summe && rest_ == a.rest && laenge_ == a.laenge; }
 
 private:
     static uint64_t wort(std::string_view acht) {
@@ -247,17 +248,34 @@ std::optional<Fehler> pruefen(const std::array<int64_t, kFelder> &f, int nummer)
 
 std::filesystem::path verlaufPfad(const std::filesystem::path &spielstand) {
     std::filesystem::path p = spielstand;
+    return p += kVerlaufEndung;
+}
+
+std::filesystem::path alterVerlaufPfad(const std::filesystem::path &spielstand) {
+    std::filesystem::path p = spielstand;
     if (p.extension() == kVerlaufEndung) return p += kVerlaufEndung;
     return p.replace_extension(kVerlaufEndung);
 }
 
+uint64_t spielstandFingerabdruck(std::string_view bytes) {
+    Pruefsummer summe;
+    summe.weiter(bytes);
+    return summe.summe();
+}
+
 namespace {
+
+constexpr std::string_view kFehlt = " fehlt";
 
 // The rows of the years from `ab` on, each with its text.
 void jahreAnhaengen(std::string &aus, const Verlauf &v, std::size_t ab) {
     for (std::size_t k = ab; k < v.jahre().size(); ++k) {
         const VerlaufJahr &j = v.jahre()[k];
         const VerlaufZahlen &z = j.zahlen;
+        if (z.fehlt) {
+            zahlAnhaengen(aus, z.jahr).append(kFehlt).push_back('\n');
+            continue;
+        }
         for (const int64_t wert : {int64_t{z.jahr}, z.score, z.kasse, z.schatz, z.einwohner, int64_t{z.stimmung},
                                    int64_t{z.laender}, z.soldaten, z.streitwagen, int64_t{z.kriege}, int64_t{z.handel}})
             zahlAnhaengen(aus, wert).push_back(' ');
@@ -270,76 +288,101 @@ void jahreAnhaengen(std::string &aus, const Verlauf &v, std::size_t ab) {
     }
 }
 
-// Seals what `aus` holds from `ab` on: the checksum line of every byte
-// before it, which then runs on over the line itself.
-void versiegeln(std::string &aus, std::size_t ab, Pruefsummer &summe) {
-    summe.weiter(std::string_view(aus).substr(ab));
-    const std::size_t siegel = aus.size();
-    aus.append("pruefsumme ").append(hex16(summe.summe())).push_back('\n');
-    summe.weiter(std::string_view(aus).substr(siegel));
+// A player's name as a seal holds it: the rest of its line, so no line end.
+std::string siegelName(std::string_view name) {
+    std::string aus(name);
+    std::replace_if(
+        aus.begin(), aus.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    return gueltigesUtf8(aus) ? aus : std::string("?");
 }
 
-std::string ganzerText(const Verlauf &v, Pruefsummer &summe) {
+// Seals what `aus` holds from `ab` on: the game it belongs to, then the
+// checksum line of every byte before it, which then runs on over the line
+// itself.
+void versiegeln(std::string &aus, std::size_t ab, Pruefsummer &summe, const VerlaufSiegel &siegel) {
+    aus.append("spielstand ").append(hex16(siegel.spielstand)).push_back(' ');
+    zahlAnhaengen(aus, siegel.dauer).push_back(' ');
+    aus.append(siegelName(siegel.spieler)).push_back('\n');
+    summe.weiter(std::string_view(aus).substr(ab));
+    const std::size_t pruef = aus.size();
+    aus.append("pruefsumme ").append(hex16(summe.summe())).push_back('\n');
+    summe.weiter(std::string_view(aus).substr(pruef));
+}
+
+std::string ganzerText(const Verlauf &v, Pruefsummer &summe, const VerlaufSiegel &siegel) {
     std::string aus;
-    aus.reserve(v.textBytes() + v.jahre().size() * 64 + 64);
+    aus.reserve(v.textBytes() + v.jahre().size() * 64 + 128);
     aus.append(kVerlaufKennung).append("\njahre ").append(std::to_string(v.jahre().size())).append("\n");
     jahreAnhaengen(aus, v, 0);
-    versiegeln(aus, 0, summe);
+    versiegeln(aus, 0, summe, siegel);
     return aus;
 }
 
 }  // namespace
 
-std::string verlaufText(const Verlauf &v) {
+std::string verlaufText(const Verlauf &v, const VerlaufSiegel &siegel) {
     Pruefsummer summe;
-    return ganzerText(v, summe);
+    return ganzerText(v, summe, siegel);
 }
 
-bool verlaufSpeichern(Verlauf &v, const std::filesystem::path &pfad) {
+VerlaufSchreibfehler verlaufSpeichern(const Verlauf &v, const std::filesystem::path &pfad, const VerlaufSiegel &siegel,
+                                      std::optional<VerlaufAblage> &ablage) {
     const std::string ziel = pfad.string();
-    if (v.ablage && v.ablage->pfad == ziel && v.ablage->jahre <= v.jahre().size()) {
-        VerlaufAblage &a = *v.ablage;
-        const Dateistand vorher{a.geraet, a.knoten, a.groesse, a.zeitNs};
-        std::string nachtrag;
+    if (ablage && ablage->pfad == ziel && ablage->umbau == v.umbau() && ablage->jahre <= v.jahre().size()) {
+        const VerlaufAblage &a = *ablage;
+        std::string nachtrag = "nachtrag " + std::to_string(v.jahre().size() - a.jahre) + "\n";
+        jahreAnhaengen(nachtrag, v, a.jahre);
         Pruefsummer summe(a);
-        if (a.jahre < v.jahre().size()) {
-            nachtrag.append("nachtrag ").append(std::to_string(v.jahre().size() - a.jahre)).push_back('\n');
-            jahreAnhaengen(nachtrag, v, a.jahre);
-            versiegeln(nachtrag, 0, summe);
-        }
-        if (const auto stand = anhaengenWennUnveraendert(pfad, vorher, nachtrag)) {
-            a = summe.ablage(ziel, *stand, v.jahre().size());
-            return true;
+        versiegeln(nachtrag, 0, summe, siegel);
+        const auto unveraendert = [&a](std::string_view inhalt) {
+            Pruefsummer nachgerechnet;
+            nachgerechnet.weiter(inhalt);
+            return nachgerechnet.gleich(a);
+        };
+        if (anhaengenWennUnveraendert(pfad, a.laenge, unveraendert, nachtrag)) {
+            ablage = summe.ablage(ziel, v.umbau(), v.jahre().size());
+            return VerlaufSchreibfehler::Keiner;
         }
     }
     // The whole file: the first save of this history here, or the file is
     // no longer as it was left, or an older year changed.
+    ablage.reset();
+    if (!beschreibbar(platzVon(pfad))) return VerlaufSchreibfehler::Platz;
     Pruefsummer summe;
-    const std::string text = ganzerText(v, summe);
-    const auto stand = atomarSchreibenMitStand(pfad, text);
-    if (!stand) {
-        v.ablage.reset();
-        return false;
+    const std::string text = ganzerText(v, summe, siegel);
+    if (!atomarSchreiben(pfad, text)) {
+        return beschreibbar(platzVon(pfad)) ? VerlaufSchreibfehler::Schreiben : VerlaufSchreibfehler::Platz;
     }
-    v.ablage = summe.ablage(ziel, *stand, v.jahre().size());
-    return true;
+    ablage = summe.ablage(ziel, v.umbau(), v.jahre().size());
+    return VerlaufSchreibfehler::Keiner;
 }
 
 namespace {
 
 // Reads `anzahl` rows into `neu`, the years running down as the game's do.
-std::optional<Fehler> jahreLesen(Leser &l, int64_t anzahl, Verlauf &neu, std::optional<int64_t> &vorjahr,
+std::optional<Fehler> jahreLesen(Leser &l, int64_t anzahl, bool luecken, Verlauf &neu, std::optional<int64_t> &vorjahr,
                                  std::size_t &verworfen) {
     std::array<int64_t, kFelder> f{};
     for (int64_t k = 0; k < anzahl; ++k) {
         const int nummer = l.nummer();
         const auto z = l.zeile();
         if (!z) return Fehler{nummer, "the file ends before all years were read"};
+        VerlaufJahr jahr;
+        if (luecken && z->ends_with(kFehlt)) {
+            const auto j = ganzLesen(z->substr(0, z->size() - kFehlt.size()));
+            if (!j || !innerhalb(*j, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()))
+                return Fehler{nummer, "year out of range"};
+            if (vorjahr && *j > *vorjahr) return Fehler{nummer, "the years do not run as the game does"};
+            vorjahr = *j;
+            jahr.zahlen.jahr = static_cast<int32_t>(*j);
+            jahr.zahlen.fehlt = true;
+            neu.anhaengen(std::move(jahr));
+            continue;
+        }
         if (auto fz = zeileLesen(*z, nummer, f)) return fz;
         if (auto fp = pruefen(f, nummer)) return fp;
         if (vorjahr && f[0] > *vorjahr) return Fehler{nummer, "the years do not run as the game does"};
         vorjahr = f[0];
-        VerlaufJahr jahr;
         jahr.zahlen = {static_cast<int32_t>(f[0]),
                        f[1],
                        f[2],
@@ -376,21 +419,55 @@ std::optional<int64_t> anzahlLesen(std::optional<std::string_view> zeile, std::s
     return anzahl;
 }
 
+// "spielstand <16 hex> <game length> <name>"
+std::optional<VerlaufSiegel> siegelLesen(std::optional<std::string_view> zeile) {
+    constexpr std::string_view kWort = "spielstand ";
+    if (!zeile || !zeile->starts_with(kWort) || zeile->size() < kWort.size() + 18) return std::nullopt;
+    const std::string_view hex = zeile->substr(kWort.size(), 16);
+    VerlaufSiegel siegel;
+    for (const char c : hex) {
+        const auto ziffer = std::string_view("0123456789abcdef").find(c);
+        if (ziffer == std::string_view::npos) return std::nullopt;
+        siegel.spielstand = (siegel.spielstand << 4U) | ziffer;
+    }
+    std::string_view rest = zeile->substr(kWort.size() + 16);
+    if (rest.front() != ' ') return std::nullopt;
+    rest.remove_prefix(1);
+    const auto blank = rest.find(' ');
+    if (blank == std::string_view::npos) return std::nullopt;
+    const auto dauer = ganzLesen(rest.substr(0, blank));
+    if (!dauer || !innerhalb(*dauer, 0, std::numeric_limits<int32_t>::max())) return std::nullopt;
+    siegel.dauer = static_cast<int32_t>(*dauer);
+    siegel.spieler = std::string(rest.substr(blank + 1));
+    if (!gueltigesUtf8(siegel.spieler)) return std::nullopt;
+    return siegel;
+}
+
 }  // namespace
 
-VerlaufLesebericht verlaufLesen(std::string_view bytes, Verlauf &v, const VerlaufHerkunft *herkunft) {
+VerlaufLesebericht verlaufLesen(std::string_view bytes, Verlauf &v, const std::filesystem::path *herkunft) {
     VerlaufLesebericht bericht;
     const auto fehler = [&](int zeile, std::string grund) {
         bericht.zeile = zeile;
         bericht.grund = std::move(grund);
+        bericht.siegel.clear();
         return bericht;
     };
     Leser l(bytes);
     const auto kennung = l.zeile();
-    if (!kennung || (*kennung != kVerlaufKennung && *kennung != kVerlaufKennung2 && *kennung != kVerlaufKennung1))
-        return fehler(1, "not a history file of version 1, 2 or 3");
-    const bool version1 = *kennung == kVerlaufKennung1;
-    const bool nachtraege = *kennung == kVerlaufKennung;
+    if (kennung == kVerlaufKennung)
+        bericht.version = 4;
+    else if (kennung == kVerlaufKennung3)
+        bericht.version = 3;
+    else if (kennung == kVerlaufKennung2)
+        bericht.version = 2;
+    else if (kennung == kVerlaufKennung1)
+        bericht.version = 1;
+    else
+        return fehler(1, "not a history file of version 1 to 4");
+    const bool version1 = bericht.version == 1;
+    const bool nachtraege = bericht.version >= 3;
+    const bool gesiegelt = bericht.version >= 4;
     const auto kopf = l.zeile();
     constexpr std::string_view kJahre = "jahre ";
     if (!kopf || !kopf->starts_with(kJahre)) return fehler(2, "the year count is missing");
@@ -400,44 +477,113 @@ VerlaufLesebericht verlaufLesen(std::string_view bytes, Verlauf &v, const Verlau
     Verlauf neu(v.textGrenze());
     std::optional<int64_t> vorjahr;
     std::size_t verworfenGelesen = 0;
-    if (auto f = jahreLesen(l, *anzahl, neu, vorjahr, verworfenGelesen)) return fehler(f->zeile, f->grund);
+    if (auto f = jahreLesen(l, *anzahl, gesiegelt, neu, vorjahr, verworfenGelesen)) return fehler(f->zeile, f->grund);
     Pruefsummer summe;
-    std::size_t gesiegelt = 0;
+    std::size_t bisher = 0;
     int64_t gelesen = *anzahl;
     while (true) {
+        if (gesiegelt) {
+            const int nummer = l.nummer();
+            auto siegel = siegelLesen(l.zeile());
+            if (!siegel) return fehler(nummer, "the saved game this history belongs to is not named");
+            siegel->jahre = neu.jahre().size();
+            bericht.siegel.push_back(std::move(*siegel));
+        }
         const std::size_t summeBis = l.pos();
         const int nummer = l.nummer();
         const auto zeile = l.zeile();
         constexpr std::string_view kSumme = "pruefsumme ";
         if (!zeile || !zeile->starts_with(kSumme)) return fehler(nummer, "the checksum is missing");
-        const std::string_view inhalt = bytes.substr(gesiegelt, summeBis - gesiegelt);
+        const std::string_view inhalt = bytes.substr(bisher, summeBis - bisher);
         // Version 1 has one seal and a checksum of its own.
         if (!version1) summe.weiter(inhalt);
         if (zeile->substr(kSumme.size()) != hex16(version1 ? fnv1a(inhalt) : summe.summe()))
             return fehler(nummer, "the checksum does not match: the file is damaged");
         if (!version1) summe.weiter(bytes.substr(summeBis, l.pos() - summeBis));
-        gesiegelt = l.pos();
+        bisher = l.pos();
         if (l.amEnde()) break;
-        // Version 3 grows at its end: each save adds the years since, sealed
-        // again over the whole file.
+        // Versions 3 and 4 grow at their end: each save adds the years since,
+        // sealed again over the whole file.
         if (!nachtraege) return fehler(nummer + 1, "bytes after the checksum");
-        const auto mehr = anzahlLesen(l.zeile(), "nachtrag ", 1);
+        const auto mehr = anzahlLesen(l.zeile(), "nachtrag ", gesiegelt ? 0 : 1);
         if (!mehr) return fehler(nummer + 1, "bytes after the checksum that are no supplement of years");
         gelesen += *mehr;
         if (gelesen > static_cast<int64_t>(kVerlaufHoechstJahre)) return fehler(nummer + 1, "too many years");
-        if (auto f = jahreLesen(l, *mehr, neu, vorjahr, verworfenGelesen)) return fehler(f->zeile, f->grund);
+        if (bericht.siegel.size() > kVerlaufHoechstJahre * 4) return fehler(nummer + 1, "too many seals");
+        if (auto f = jahreLesen(l, *mehr, gesiegelt, neu, vorjahr, verworfenGelesen)) return fehler(f->zeile, f->grund);
     }
 
     // Only a history that is exactly the file (no text dropped for the bound
     // while reading) may grow it.
-    if (herkunft != nullptr && nachtraege && neu.jahre().size() == static_cast<std::size_t>(gelesen) &&
+    if (herkunft != nullptr && gesiegelt && neu.jahre().size() == static_cast<std::size_t>(gelesen) &&
         neu.verworfen() == verworfenGelesen) {
-        neu.ablage = summe.ablage(herkunft->pfad.string(), herkunft->stand, neu.jahre().size());
+        neu.ablage = summe.ablage(herkunft->string(), neu.umbau(), neu.jahre().size());
     }
     neu.berichtMarke = v.berichtMarke;
     v = std::move(neu);
     bericht.gelesen = true;
     return bericht;
+}
+
+VerlaufZuordnung verlaufZuordnen(const VerlaufLesebericht &gelesen, const Verlauf &v, const VerlaufSiegel &spiel,
+                                 const VerlaufZahlen &jetzt) {
+    const auto &jahre = v.jahre();
+    if (gelesen.siegel.empty()) {
+        const bool endetImJahr = !jahre.empty() && jahre.back().zahlen.jahr == jetzt.jahr;
+        return {endetImJahr ? VerlaufPasst::Ganz : VerlaufPasst::Fremd, jahre.size()};
+    }
+
+    const auto &siegel = gelesen.siegel;
+    for (std::size_t k = siegel.size(); k-- > 0;) {
+        if (siegel[k].spielstand != spiel.spielstand) continue;
+        if (k + 1 == siegel.size()) return {VerlaufPasst::Ganz, jahre.size()};
+        return {VerlaufPasst::Gekuerzt, siegel[k].jahre};
+    }
+    // No seal of this very file: the history of a save whose companion could
+    // not be written with it, if it is the same player's reign of the same
+    // length and its row of the game's year shows the game's own figures
+    // (those no command between two years changes but a battle).
+    const VerlaufSiegel &letztes = siegel.back();
+    if (letztes.dauer != spiel.dauer || letztes.spieler != spiel.spieler) return {VerlaufPasst::Fremd, 0};
+    if (jahre.empty() || jahre.back().zahlen.jahr > jetzt.jahr) return {VerlaufPasst::Luecke, jahre.size()};
+    for (std::size_t r = 0; r < jahre.size(); ++r) {
+        const VerlaufZahlen &z = jahre[r].zahlen;
+        if (z.jahr != jetzt.jahr) continue;
+        if (z.fehlt || z.score != jetzt.score || z.einwohner != jetzt.einwohner || z.laender != jetzt.laender) break;
+        return {r + 1 == jahre.size() ? VerlaufPasst::Ganz : VerlaufPasst::Gekuerzt, r + 1};
+    }
+    return {VerlaufPasst::Fremd, 0};
+}
+
+void verlaufAnpassen(Verlauf &v, const VerlaufZuordnung &z, int32_t jahr) {
+    switch (z.passt) {
+        case VerlaufPasst::Ganz:
+            return;
+        case VerlaufPasst::Fremd:
+            v.leeren();
+            return;
+        case VerlaufPasst::Gekuerzt:
+        case VerlaufPasst::Luecke:
+            break;
+    }
+    const uint64_t marke = v.berichtMarke;
+    v.kuerzen(z.behalten);
+    v.ablage.reset();
+    // The years from the last one recorded down to the game's own are known
+    // to have been played, but not how; a new game's first year is 1699.
+    int32_t fehlt = v.empty() ? kStartjahr - 1 : v.jahre().back().zahlen.jahr - 1;
+    // No more rows than a history keeps: the older ones would go at once.
+    if (int64_t{fehlt} - jahr >= static_cast<int64_t>(kVerlaufHoechstJahre)) {
+        v.leeren();
+        fehlt = jahr + static_cast<int32_t>(kVerlaufHoechstJahre) - 1;
+    }
+    for (; fehlt >= jahr; --fehlt) {
+        VerlaufJahr lueckenjahr;
+        lueckenjahr.zahlen.jahr = fehlt;
+        lueckenjahr.zahlen.fehlt = true;
+        v.anhaengen(std::move(lueckenjahr));
+    }
+    v.berichtMarke = marke;
 }
 
 }  // namespace keltosar

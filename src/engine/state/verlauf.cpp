@@ -23,7 +23,7 @@ void Verlauf::anhaengen(VerlaufJahr jahr) {
         const auto weg = static_cast<std::ptrdiff_t>(jahre_.size() - kVerlaufHoechstJahre);
         for (auto it = jahre_.begin(); it != jahre_.begin() + weg; ++it) textBytes_ -= it->bericht.size();
         jahre_.erase(jahre_.begin(), jahre_.begin() + weg);
-        ablage.reset();
+        ++umbau_;
     }
     // Oldest texts first; the newest year keeps its text even when it alone is
     // beyond the bound, since the player has not read it yet.
@@ -33,7 +33,7 @@ void Verlauf::anhaengen(VerlaufJahr jahr) {
         textBytes_ -= alt.bericht.size();
         alt.bericht = std::string();
         alt.berichtVerworfen = true;
-        ablage.reset();
+        ++umbau_;
     }
 }
 
@@ -42,6 +42,15 @@ void Verlauf::leeren() {
     textBytes_ = 0;
     berichtMarke = 0;
     ablage.reset();
+    ++umbau_;
+}
+
+void Verlauf::kuerzen(std::size_t n) {
+    if (n >= jahre_.size()) return;
+    for (auto it = jahre_.begin() + static_cast<std::ptrdiff_t>(n); it != jahre_.end(); ++it)
+        textBytes_ -= it->bericht.size();
+    jahre_.erase(jahre_.begin() + static_cast<std::ptrdiff_t>(n), jahre_.end());
+    ++umbau_;
 }
 
 std::size_t Verlauf::verworfen() const {

@@ -34,6 +34,9 @@ struct VerlaufZahlen {
     int64_t streitwagen = 0;
     int32_t kriege = 0;  // wars running
     int32_t handel = 0;  // trade agreements running
+    // A year the history lost (its file could not be written then): its year
+    // is known, none of its figures.
+    bool fehlt = false;
     bool operator==(const VerlaufZahlen &) const = default;
 };
 
@@ -53,15 +56,12 @@ inline constexpr std::size_t kVerlaufTextGrenze = std::size_t{8} * 1024 * 1024;
 inline constexpr std::size_t kVerlaufHoechstJahre = 4096;
 
 // Where a history was last saved, as its writer (persist/verlaufsdatei) left
-// that file: the next save adds only the years since, as long as the file
-// is still in that state and no older year changed here. Plain data.
+// that file: the next save there adds only the years since, as long as the
+// file still holds exactly those bytes and no older year changed here. Plain
+// data.
 struct VerlaufAblage {
-    std::string pfad;  // the companion file
-    // The file's state (`Dateistand`): device, file, length, time written.
-    uint64_t geraet = 0;
-    uint64_t knoten = 0;
-    uint64_t groesse = 0;
-    int64_t zeitNs = 0;
+    std::string pfad;       // the companion file
+    uint64_t umbau = 0;     // `Verlauf::umbau()` when it was written
     std::size_t jahre = 0;  // the years the file holds
     // The checksum run over every byte of the file so far: its state, the
     // bytes not yet a whole word, and the count of bytes.
@@ -89,9 +89,16 @@ public:
     // (`Bericht::geschrieben`), so the next year takes exactly what came since.
     uint64_t berichtMarke = 0;
 
-    // Where this history was last saved; gone when an older year changes
-    // (a text dropped for the bound, the oldest year gone) or all is cleared.
+    // Where this history was last saved by the player (or the automatic
+    // save); only good while `umbau()` is what it was then.
     std::optional<VerlaufAblage> ablage;
+    // Counts the changes to years already recorded (a text dropped for the
+    // bound, the oldest year gone, everything cleared): a file written
+    // before such a change no longer holds these years and is written anew.
+    uint64_t umbau() const { return umbau_; }
+    // Keeps only the oldest `n` years, as a history that runs on past its
+    // saved game is cut back to it.
+    void kuerzen(std::size_t n);
 
     bool operator==(const Verlauf &o) const { return jahre_ == o.jahre_; }
 
@@ -99,6 +106,7 @@ private:
     std::vector<VerlaufJahr> jahre_;
     std::size_t textBytes_ = 0;
     std::size_t textGrenze_;
+    uint64_t umbau_ = 0;
 };
 
 }  // namespace keltosar

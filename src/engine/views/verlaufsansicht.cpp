@@ -31,7 +31,9 @@ int64_t reihenWert(const VerlaufZahlen &z, Reihe r) {
     return 0;
 }
 
-bool hatWert(const VerlaufZahlen &z, Reihe r) { return r != Reihe::Stimmung || z.stimmung != kKeineStimmung; }
+bool hatWert(const VerlaufZahlen &z, Reihe r) {
+    return !z.fehlt && (r != Reihe::Stimmung || z.stimmung != kKeineStimmung);
+}
 
 std::string gruppiert(int64_t zahl) {
     std::string geld = geldFormat(zahl);
@@ -66,7 +68,8 @@ std::string verlaufCsv(const Verlauf &v, bool deutsch) {
         for (const ReihenInfo &r : kVerlaufsReihen) {
             aus += trenner;
             if (hatWert(j.zahlen, r.reihe)) aus += std::to_string(reihenWert(j.zahlen, r.reihe));
-            if (r.reihe == Reihe::Stimmung) (aus += trenner) += stimmungsWorte(j.zahlen.stimmung);
+            if (r.reihe == Reihe::Stimmung && !j.zahlen.fehlt) (aus += trenner) += stimmungsWorte(j.zahlen.stimmung);
+            if (r.reihe == Reihe::Stimmung && j.zahlen.fehlt) aus += trenner;
         }
         aus += "\r\n";
     }
