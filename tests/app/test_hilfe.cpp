@@ -192,6 +192,16 @@ void TestHilfe::groesse() {
     Hilfe *wieder = hilfeFenster(&spaeter);
     wieder->zeigen();
     QCOMPARE(wieder->size(), QSize(520, 410));
+
+    // A link in the settings' place is never written through.
+    ordner.schreiben(QStringLiteral("fremd.ini"), "fremd");
+    QVERIFY(QFile::remove(QString::fromLatin1(kFensterDatei)));
+    QVERIFY(QFile::link(ordner.pfad(QStringLiteral("fremd.ini")), QString::fromLatin1(kFensterDatei)));
+    wieder->resize(600, 450);
+    wieder->close();
+    delete wieder;
+    QCOMPARE(ordner.lesen(QStringLiteral("fremd.ini")), QByteArray("fremd"));
+    QVERIFY(QFileInfo(QString::fromLatin1(kFensterDatei)).isSymLink());
 }
 
 // The contents list follows the page shown, wherever the player came from,

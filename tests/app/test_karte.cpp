@@ -472,6 +472,12 @@ void TestKarte::speichernScheitert() {
     Form1 f;
     spielBereit(f);
     QVERIFY(!f.karte().speichern(ordner.pfad(QStringLiteral("keinordner/karte.bmp"))));
+    // A link under the chosen name is not written through: what it leads to stays.
+    ordner.schreiben(QStringLiteral("fremd.txt"), "fremd");
+    QVERIFY(QFile::link(ordner.pfad(QStringLiteral("fremd.txt")), ordner.pfad(QStringLiteral("verweis.bmp"))));
+    QVERIFY(!f.karte().speichern(ordner.pfad(QStringLiteral("verweis.bmp"))));
+    QCOMPARE(ordner.lesen(QStringLiteral("fremd.txt")), QByteArray("fremd"));
+    QVERIFY(QFileInfo(ordner.pfad(QStringLiteral("verweis.bmp"))).isSymLink());
 
     ModalRoboter roboter(
         {waehle(ordner.pfad(QStringLiteral("keinordner/karte.bmp"))), testhilfe::knopf(QMessageBox::Ok)});
@@ -484,7 +490,8 @@ void TestKarte::speichernScheitert() {
     testhilfe::pruefeMeldung(g[1], QStringLiteral("Fataler Fehler"),
                              QStringLiteral("     Unvorhergesehener Fehler beim Speichern !   "),
                              QMessageBox::Information);
-    QCOMPARE(QDir(ordner.pfad(QString())).entryList(QDir::Files), QStringList{QStringLiteral("keinordner")});
+    QCOMPARE(QDir(ordner.pfad(QString())).entryList(QDir::Files | QDir::System, QDir::Name),
+             (QStringList{QStringLiteral("fremd.txt"), QStringLiteral("keinordner"), QStringLiteral("verweis.bmp")}));
 }
 
 void TestKarte::zugaenglich() {

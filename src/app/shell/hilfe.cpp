@@ -151,10 +151,7 @@ void Hilfe::hideEvent(QHideEvent *event) {
     groesseMerken();
 }
 
-void Hilfe::groesseMerken() const {
-    QSettings einstellungen = fensterEinstellungen();
-    einstellungen.setValue(QLatin1String(kHilfeGroesse), size());
-}
+void Hilfe::groesseMerken() const { (void)fensterEinstellungMerken(QLatin1String(kHilfeGroesse), size()); }
 
 QString Hilfe::seite() const { return browser_->source().fileName(); }
 

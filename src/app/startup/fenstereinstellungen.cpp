@@ -3,10 +3,25 @@
 
 #include <QDir>
 
+#include "engine/persist/datei.h"
+
 namespace keltosar {
 
-QSettings fensterEinstellungen() {
-    return QSettings(QDir::current().absoluteFilePath(QString::fromLatin1(kFensterDatei)), QSettings::IniFormat);
+namespace {
+
+QString fensterDatei() { return QDir::current().absoluteFilePath(QString::fromLatin1(kFensterDatei)); }
+
+}  // namespace
+
+QSettings fensterEinstellungen() { return QSettings(fensterDatei(), QSettings::IniFormat); }
+
+bool fensterEinstellungMerken(const QString &schluessel, const QVariant &wert) {
+    // Qt's own writer would follow a link put in the file's place.
+    if (!beschreibbar(platzVon(fensterDatei().toStdString()))) return false;
+    QSettings einstellungen = fensterEinstellungen();
+    einstellungen.setValue(schluessel, wert);
+    einstellungen.sync();
+    return einstellungen.status() == QSettings::NoError;
 }
 
 }  // namespace keltosar

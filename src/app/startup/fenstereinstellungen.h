@@ -10,6 +10,11 @@ namespace keltosar {
 
 inline constexpr const char *kFensterDatei = "Fenster.ini";
 
+// For reading: what the player chose before.
 QSettings fensterEinstellungen();
+// Keeps one value, but never through a link or in place of anything that is
+// not a plain file (the window keeps its size for this run only); false
+// when it could not be kept.
+bool fensterEinstellungMerken(const QString &schluessel, const QVariant &wert);
 
 }  // namespace keltosar

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/views/karte.h"
 
+#include <QBuffer>
 #include <QPainter>
-#include <QSaveFile>
 #include <cmath>
 
+#include "engine/persist/datei.h"
 #include "engine/views/kartenlage.h"
 
 namespace keltosar {
@@ -75,13 +76,12 @@ void Karte::alleKuerzel() {
 }
 
 bool Karte::speichern(const QString &datei) const {
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (!bild().save(&f, "BMP")) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    // Through the game's one writer, which never follows a link.
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    if (!puffer.open(QIODevice::WriteOnly) || !bild().save(&puffer, "BMP")) return false;
+    return atomarSchreiben(datei.toStdString(),
+                           std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void Karte::paintEvent(QPaintEvent *) {
