@@ -8,6 +8,7 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -19,6 +20,9 @@
 #include "app/startup/programmstart.h"
 #include "app/startup/splash.h"
 #include "app/startup/startsound.h"
+#include "engine/base/stilledialoge.h"
+#include "engine/persist/wiederherstellung.h"
+#include "engine/sim/jahreswechsel.h"
 #include "testhilfe.h"
 
 using namespace keltosar;
@@ -31,6 +35,8 @@ private slots:
     void programmStart_data();
     void programmStart();
     void hauptfensterHinterDemStartdialog();
+    void fortsetzungNachAbsturz_data();
+    void fortsetzungNachAbsturz();
     void splashBeimOeffnen();
     void splashNurUeberLosGehts();
     void namensZeichen_data();
@@ -115,6 +121,64 @@ void TestStart::programmStart() {
     QTRY_VERIFY(form.startSound().gelesen());
     // Reading the settings never writes them.
     QCOMPARE(ordner.gibt(QStringLiteral("Kelto.ini")), ini != "fehlt");
+}
+
+void TestStart::fortsetzungNachAbsturz_data() {
+    QTest::addColumn<bool>("fortsetzen");
+    QTest::newRow("ja") << true;
+    QTest::newRow("nein") << false;
+}
+
+// A program that ended without closing its window left its last year turn
+// behind: the next start asks first, names player and year, and either goes
+// on with that reign (no start dialog) or removes it and starts anew. A
+// clean end leaves nothing to offer.
+void TestStart::fortsetzungNachAbsturz() {
+    QFETCH(bool, fortsetzen);
+    Arbeitsverzeichnis ordner;
+    Spielstand alt;
+    {
+        EchterZufall z(5, [] { return uint64_t{0}; });
+        testhilfe::neuesSpiel(alt, z, "Hammurapi");
+        StilleDialoge still;
+        for (int k = 0; k < 4; ++k) Jahreswechsel(alt, z, still);
+        Wiederherstellung abgestuerzt(alt.Dateien);
+        QVERIFY(abgestuerzt.sperren());
+        QVERIFY(abgestuerzt.sichern(alt));
+    }
+    QVERIFY(ordner.gibt(QString::fromLatin1(kWiederherstellungsDatei)));
+
+    Form1 form(nullptr, Form1::Aufbau::Spaeter);
+    std::vector<ModalRoboter::Aktion> schritte{testhilfe::knopf(fortsetzen ? QMessageBox::Yes : QMessageBox::No)};
+    if (!fortsetzen)
+        schritte.push_back(testhilfe::folge({testhilfe::tippe(QStringLiteral("Text1"), QStringLiteral("Neu")),
+                                             testhilfe::klicke(QStringLiteral("Command1"))}));
+    ModalRoboter roboter(schritte);
+    keltosar::programmStart(form);
+    QVERIFY(roboter.alleBeantwortet());
+    testhilfe::pruefeMeldung(
+        roboter.gesehen()[0], QStringLiteral("Keltosar"),
+        QStringLiteral("  Keltosar wurde beim letzten Mal nicht ordnungsgemäß beendet.\n  Soll die "
+                       "Amtszeit von Hammurapi im Jahr 1696 v. Chr. fortgesetzt werden?   "),
+        QMessageBox::Question);
+    const Spielstand &s = form.spielstand();
+    if (fortsetzen) {
+        QCOMPARE(roboter.gesehen().size(), 1U);
+        QCOMPARE(s.Jahr, int16_t{1696});
+        QCOMPARE(s.Spielername, std::string("Hammurapi"));
+        QCOMPARE(s.Geschichte, alt.Geschichte);
+        QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Jahr: 1696 v. Chr."));
+        QVERIFY(ordner.gibt(QString::fromLatin1(kWiederherstellungsDatei)));
+    } else {
+        QCOMPARE(roboter.gesehen().size(), 2U);
+        QCOMPARE(roboter.gesehen()[1].klasse, QStringLiteral("Splash"));
+        QCOMPARE(s.Jahr, int16_t{1700});
+        QVERIFY(!ordner.gibt(QString::fromLatin1(kWiederherstellungsDatei)));
+    }
+    QVERIFY(form.wiederherstellung() != nullptr && form.wiederherstellung()->gesperrt());
+    form.close();
+    QVERIFY(!ordner.gibt(QString::fromLatin1(kWiederherstellungsDatei)));
+    QVERIFY(!ordner.gibt(QString::fromLatin1(kWiederherstellungsDatei) + QStringLiteral(".kvl")));
 }
 
 // The start dialog appears first; the main window is built behind it once

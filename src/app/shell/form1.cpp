@@ -56,6 +56,7 @@
 #include "engine/persist/datei.h"
 #include "engine/persist/spielstandsdatei.h"
 #include "engine/persist/topliste.h"
+#include "engine/persist/wiederherstellung.h"
 #include "engine/sim/jahreswechsel.h"
 #include "engine/startup/befehle.h"
 #include "engine/startup/spielstart.h"
@@ -442,6 +443,7 @@ void Form1::neuesSpiel() {
             splash.exec();
         }))
         return;
+    if (wiederherstellung_) wiederherstellung_->entfernen();
     anzeigenAktualisieren();
     // The map loses its realm colours and its codes.
     check1_->setChecked(false);
@@ -547,6 +549,8 @@ void Form1::naechsteRunde() {
     const bool zeitende = s_.laeuft() && zeitGrenzeErreicht(s_);
     Jahreswechsel(s_, zufall_, dialoge_, Top10Eintrag);
     anzeigenAktualisieren();
+    if (wiederherstellung_ && !wiederherstellung_->sichern(s_) && s_.laeuft())
+        qWarning("Wiederherstellung: das Jahr %d ließ sich nicht sichern", int{s_.Jahr});
     if (zeitende && !s_.Geschichte.empty()) verlaufOeffnen();
 }
 
@@ -627,6 +631,7 @@ void Form1::spielLaden() {
             qWarning("Spiel laden: %s, Zeile %d: %s", qUtf8Printable(name), bericht->zeile, bericht->grund.c_str());
         return;
     }
+    if (wiederherstellung_) wiederherstellung_->entfernen();
     anzeigenAktualisieren();
     machtbereichZeichnen();
     startSound_->spielen(s_.Flag02);
@@ -687,8 +692,12 @@ void Form1::karteSpeichern() {
     if (!karte_->speichern(kartenDatei_)) dialoge_.meldung(speicherFehler());
 }
 
+void Form1::wiederherstellungHalten(std::unique_ptr<Wiederherstellung> w) { wiederherstellung_ = std::move(w); }
+
 void Form1::closeEvent(QCloseEvent *event) {
     if (programmende(s_)) autosave();
+    // A clean end: nothing to continue at the next start.
+    if (wiederherstellung_) wiederherstellung_->entfernen();
     // The report and Top-10 windows would otherwise keep the program alive.
     if (report_) report_->close();
     if (topform_) topform_->close();

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 #include "app/shell/qtdialoge.h"
 #include "engine/base/zufall.h"
@@ -20,6 +21,8 @@ class QPushButton;
 class QTimer;
 
 namespace keltosar {
+
+class Wiederherstellung;
 
 class Jahrbuch;
 class Karte;
@@ -68,6 +71,11 @@ public:
     Karte &karte() const { return *karte_; }
     // The file name the map was last saved under; empty until the first save.
     const QString &kartenDatei() const { return kartenDatei_; }
+    // The recovery the program start hands over, under its lock: kept after
+    // every year turn, removed when the reign is given up or the program
+    // ends cleanly. A window made without it keeps none.
+    void wiederherstellungHalten(std::unique_ptr<Wiederherstellung> w);
+    Wiederherstellung *wiederherstellung() const { return wiederherstellung_.get(); }
 
 public slots:
     void neuesSpiel();
@@ -148,6 +156,7 @@ private:
     QHash<QString, QAction *> toolbarZiele_;
     bool rundeLaeuft_ = false;
     QTimer *titelZurueck_ = nullptr;
+    std::unique_ptr<Wiederherstellung> wiederherstellung_;
 };
 
 }  // namespace keltosar

@@ -619,12 +619,11 @@ Meldung verlaufNichtGespeichert(const std::filesystem::path &pfad, VerlaufSchrei
     return {"Spiel speichern", text, Symbol::Information};
 }
 
-namespace {
-
-// The seal of a history written with (or read beside) the saved game `text`.
 VerlaufSiegel siegelFuer(const Spielstand &s, std::string_view text) {
     return {spielstandFingerabdruck(text), s.Spieldauer, s.Spielername, 0};
 }
+
+namespace {
 
 // The history goes first: a crash between the two files then leaves a
 // history that runs on past its game, which the next load cuts back, rather
@@ -715,7 +714,30 @@ void verlaufLaden(Spielstand &s, const std::string &pfad, std::string_view spiel
         "  Der Verlauf „" + name + "“ gehört zu einem anderen Spiel\r\n  und wird nicht übernommen. " + beginnt;
 }
 
+// What every load does once the game was read: the game goes on from its
+// year with a new report, and its history comes from beside it.
+void nachDemLesen(Spielstand &s, const std::string &pfad, std::string_view bytes, Ladebericht &bericht) {
+    s.Flag03 = bericht.budgetOption != 0 ? kAn : kAus;
+    s.TopEingetragen = kAus;
+    s.SpielLaeuft = kAn;
+    s.Reporter = jahresKopf(s.Jahr);
+    berichtHinzufuegen(s, fortsetzungsAbsatz(s));
+    verlaufLaden(s, pfad, bytes, bericht);
+}
+
 }  // namespace
+
+Ladebericht spielUebernehmen(Spielstand &s, const std::string &pfad) {
+    Ladebericht bericht;
+    const Dateiinhalt inhalt = dateiEinlesen(std::filesystem::path(pfad), kSpielstandHoechstGroesse);
+    if (inhalt.stand != Lesestand::Gelesen) {
+        bericht.grund = inhalt.grund;
+        return bericht;
+    }
+    bericht = spielstandLesen(inhalt.bytes, s);
+    if (bericht.geladen()) nachDemLesen(s, pfad, inhalt.bytes, bericht);
+    return bericht;
+}
 
 Speicherbericht SpielSpeichern(Spielstand &s, const std::string &pfad, Dialoge &d) {
     s.Spielpfad = pfad;
@@ -796,12 +818,7 @@ Ladebericht SpielLaden(Spielstand &s, const std::string &pfad, Dialoge &d) {
     else
         d.meldung({"Spiel laden", "  Das Spiel wurde erfolgreich geladen!    ", Symbol::Ausrufezeichen});
 
-    s.Flag03 = bericht.budgetOption != 0 ? kAn : kAus;
-    s.TopEingetragen = kAus;
-    s.SpielLaeuft = kAn;
-    s.Reporter = jahresKopf(s.Jahr);
-    berichtHinzufuegen(s, fortsetzungsAbsatz(s));
-    verlaufLaden(s, pfad, inhalt.bytes, bericht);
+    nachDemLesen(s, pfad, inhalt.bytes, bericht);
     if (!bericht.verlaufHinweis.empty()) d.meldung({"Spiel laden", bericht.verlaufHinweis, Symbol::Information});
     return bericht;
 }

@@ -125,6 +125,9 @@ Speicherbericht autosaveSpeichern(Spielstand &s, Dialoge &d);
 // the game was written.
 bool notfallSpeichern(const Spielstand &s) noexcept;
 
+// The seal of a history written with (or read beside) the saved game `text`.
+VerlaufSiegel siegelFuer(const Spielstand &s, std::string_view text);
+
 // The messages when a link, a folder or a device stands under the saved
 // game's name or under its history's; and when the history could not be
 // written for another reason.
@@ -146,6 +149,11 @@ Frage ladenFrage();
 // refused with a message after the load's own, and the history then starts
 // at the game's year.
 Ladebericht SpielLaden(Spielstand &s, const std::string &pfad, Dialoge &d);
+
+// Loads `pfad` as a load does, but without a word and without changing
+// `Spielpfad`: the game the recovery keeps, continued at start. The history
+// note, if any, is in the report for the caller to show.
+Ladebericht spielUebernehmen(Spielstand &s, const std::string &pfad);
 
 // "Jemand setzt seine Amtszeit über 100 Jahre als Schatzkanzler ..."
 std::string fortsetzungsAbsatz(const Spielstand &s);

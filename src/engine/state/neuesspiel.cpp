@@ -9,8 +9,7 @@
 
 namespace keltosar {
 
-void NeuesSpiel(Spielstand &s, Zufall &z) {
-    s.Jahr = kStartjahr;
+void landTabelleSetzen(Spielstand &s) {
     for (int i = 1; i <= kLaender; ++i) {
         const LandDaten &d = kLandTabelle[static_cast<std::size_t>(i - 1)];
         Land &l = s.land(i);
@@ -18,13 +17,23 @@ void NeuesSpiel(Spielstand &s, Zufall &z) {
         l.LandKuerzel = d.kuerzel;
         l.Hauptstadt = d.hauptstadt;
         l.Nachbarn = d.nachbarn;
-        l.Einwohner = l.StartEinwohner = d.startEinwohner;
+        l.StartEinwohner = d.startEinwohner;
+        l.LandNr = i;
+    }
+}
+
+void NeuesSpiel(Spielstand &s, Zufall &z) {
+    s.Jahr = kStartjahr;
+    landTabelleSetzen(s);
+    for (int i = 1; i <= kLaender; ++i) {
+        const LandDaten &d = kLandTabelle[static_cast<std::size_t>(i - 1)];
+        Land &l = s.land(i);
+        l.Einwohner = d.startEinwohner;
         l.Kampfkraft = d.kampfkraft;
         l.Befestigung = d.befestigung;
     }
     for (int i = 1; i <= kLaender; ++i) {
         Land &l = s.land(i);
-        l.LandNr = i;
         kontoSetzen(l.Kasse, 10 * l.Einwohner);
     }
     einzelreicheAnlegen(s);

@@ -14,5 +14,8 @@ namespace keltosar {
 // options, Spielpfad, InfoLand, the loan figures, Handelsfaktor and the
 // yearly per-land figures of the previous game.
 void NeuesSpiel(Spielstand &s, Zufall &z);
+// The lands' constants, which no saved game holds: names, codes, capitals,
+// neighbours, starting populations and numbers.
+void landTabelleSetzen(Spielstand &s);
 
 }  // namespace keltosar

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The recovery: after every year turn the running game is also kept, with
+// its history, in a file of its own in the game's folder, so that a crash, a
+// kill or a power cut loses at most the year being played. A clean exit
+// removes it; a start that finds one left behind by a program that did not
+// end cleanly offers to continue that reign.
+//
+// A running program holds a lock on the folder (released by the system
+// however the program ends), so a second program started in the same folder
+// neither offers the first one's reign nor keeps a recovery of its own.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/base/dialoge.h"
+#include "engine/persist/spielstandsdatei.h"
+#include "engine/state/spielstand.h"
+
+namespace keltosar {
+
+// A reign the recovery keeps, as the question names it.
+struct Fortsetzung {
+    std::string spieler;
+    int32_t jahr = 0;
+};
+
+// "Keltosar wurde beim letzten Mal nicht ordnungsgemäß beendet. ..."
+Frage fortsetzungsFrage(const Fortsetzung &f);
+
+// The game's side of the recovery, one per program.
+class Wiederherstellung {
+public:
+    explicit Wiederherstellung(Dateiorte orte);
+    ~Wiederherstellung();
+    Wiederherstellung(const Wiederherstellung &) = delete;
+    Wiederherstellung &operator=(const Wiederherstellung &) = delete;
+
+    // Takes the folder's lock; false when another running program holds it,
+    // and then this one keeps no recovery and offers none.
+    bool sperren();
+    bool gesperrt() const { return sperre_ >= 0; }
+
+    // The reign a program that did not end cleanly left behind: only under
+    // the lock, and only a recovery that reads as a running game.
+    std::optional<Fortsetzung> gefunden() const;
+    // Continues it: the game and its history as a load takes them; false
+    // (and `s` as it was) when it cannot be read after all.
+    bool fortsetzen(Spielstand &s) const;
+
+    // After a year turn: the game as it stands and its history, each
+    // written safely (the history first); a lost game is no reign to
+    // continue, so its recovery goes. False when nothing could be kept.
+    bool sichern(const Spielstand &s);
+    // The reign was given up (a new game, a load, a clean exit, "no").
+    void entfernen();
+
+private:
+    Dateiorte orte_;
+    int sperre_ = -1;
+    std::optional<VerlaufAblage> ablage_;
+};
+
+}  // namespace keltosar
