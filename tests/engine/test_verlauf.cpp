@@ -551,6 +551,19 @@ TEST(Verlaufsdatei, ASaveAddsOnlyToTheFileItLeft) {
         std::filesystem::remove("reich.kvl");
     }
 
+    // A copy made before the last save went its own way: the file holds the
+    // other way's year, so the copy is written whole.
+    Verlauf stamm;
+    std::optional<VerlaufAblage> stammAblage;
+    stamm.anhaengen(jahrMit(1700, "gemeinsam"));
+    const Verlauf kopie0 = stamm;
+    stamm.anhaengen(jahrMit(1699, "hier"));
+    ASSERT_EQ(verlaufSpeichern(stamm, "stamm.kvl", siegel, stammAblage), VerlaufSchreibfehler::Keiner);
+    Verlauf kopie = kopie0;
+    kopie.anhaengen(jahrMit(1699, "dort"));
+    ASSERT_EQ(verlaufSpeichern(kopie, "stamm.kvl", siegel, stammAblage), VerlaufSchreibfehler::Keiner);
+    EXPECT_EQ(dateiLesen("stamm.kvl"), verlaufText(kopie, siegel));
+
     // An older year's text dropped for the bound: the whole file again.
     Verlauf eng(40);
     std::optional<VerlaufAblage> engAblage;

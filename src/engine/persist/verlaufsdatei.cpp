@@ -62,8 +62,8 @@ public:
     }
     // What a history remembers of the file it was saved to or read from,
     // this checksum run over every byte of it.
-    VerlaufAblage ablage(std::string pfad, uint64_t umbau, std::size_t jahre) const {
-        return {std::move(pfad), umbau, jahre, h_, rest_, laenge_};
+    VerlaufAblage ablage(std::string pfad, const Verlauf &v) const {
+        return {std::move(pfad), v.umbau(), v.jahre().size(), v.stempel(v.jahre().size()), h_, rest_, laenge_};
     }
     bool gleich(const VerlaufAblage &a) const { return h_ == a.summe && rest_ == a.rest && laenge_ == a.laenge; }
 
@@ -328,7 +328,7 @@ std::string verlaufText(const Verlauf &v, const VerlaufSiegel &siegel) {
 VerlaufSchreibfehler verlaufSpeichern(const Verlauf &v, const std::filesystem::path &pfad, const VerlaufSiegel &siegel,
                                       std::optional<VerlaufAblage> &ablage) {
     const std::string ziel = pfad.string();
-    if (ablage && ablage->pfad == ziel && ablage->umbau == v.umbau() && ablage->jahre <= v.jahre().size()) {
+    if (ablage && ablage->pfad == ziel && v.fortsetzungVon(*ablage)) {
         const VerlaufAblage &a = *ablage;
         std::string nachtrag = "nachtrag " + std::to_string(v.jahre().size() - a.jahre) + "\n";
         jahreAnhaengen(nachtrag, v, a.jahre);
@@ -340,7 +340,7 @@ VerlaufSchreibfehler verlaufSpeichern(const Verlauf &v, const std::filesystem::p
             return nachgerechnet.gleich(a);
         };
         if (anhaengenWennUnveraendert(pfad, a.laenge, unveraendert, nachtrag)) {
-            ablage = summe.ablage(ziel, v.umbau(), v.jahre().size());
+            ablage = summe.ablage(ziel, v);
             return VerlaufSchreibfehler::Keiner;
         }
     }
@@ -353,7 +353,7 @@ VerlaufSchreibfehler verlaufSpeichern(const Verlauf &v, const std::filesystem::p
     if (!atomarSchreiben(pfad, text)) {
         return beschreibbar(platzVon(pfad)) ? VerlaufSchreibfehler::Schreiben : VerlaufSchreibfehler::Platz;
     }
-    ablage = summe.ablage(ziel, v.umbau(), v.jahre().size());
+    ablage = summe.ablage(ziel, v);
     return VerlaufSchreibfehler::Keiner;
 }
 
@@ -517,7 +517,7 @@ VerlaufLesebericht verlaufLesen(std::string_view bytes, Verlauf &v, const std::f
     // while reading) may grow it.
     if (herkunft != nullptr && gesiegelt && neu.jahre().size() == static_cast<std::size_t>(gelesen) &&
         neu.verworfen() == verworfenGelesen) {
-        neu.ablage = summe.ablage(herkunft->string(), neu.umbau(), neu.jahre().size());
+        neu.ablage = summe.ablage(herkunft->string(), neu);
     }
     neu.berichtMarke = v.berichtMarke;
     v = std::move(neu);

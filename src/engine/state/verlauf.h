@@ -63,6 +63,7 @@ struct VerlaufAblage {
     std::string pfad;       // the companion file
     uint64_t umbau = 0;     // `Verlauf::umbau()` when it was written
     std::size_t jahre = 0;  // the years the file holds
+    uint64_t stempel = 0;   // `Verlauf::stempel(jahre)` when it was written
     // The checksum run over every byte of the file so far: its state, the
     // bytes not yet a whole word, and the count of bytes.
     uint64_t summe = 0;
@@ -72,7 +73,7 @@ struct VerlaufAblage {
 
 class Verlauf {
 public:
-    explicit Verlauf(std::size_t textGrenze = kVerlaufTextGrenze) : textGrenze_(textGrenze) {}
+    explicit Verlauf(std::size_t textGrenze = kVerlaufTextGrenze);
 
     // Adds a year at the end (newest last) and keeps the bounds.
     void anhaengen(VerlaufJahr jahr);
@@ -92,10 +93,19 @@ public:
     // Where this history was last saved by the player (or the automatic
     // save); only good while `umbau()` is what it was then.
     std::optional<VerlaufAblage> ablage;
-    // Counts the changes to years already recorded (a text dropped for the
-    // bound, the oldest year gone, everything cleared): a file written
-    // before such a change no longer holds these years and is written anew.
+    // Changes whenever years already recorded change (a text dropped for
+    // the bound, the oldest year gone, everything cleared, cut back): a file
+    // written before no longer holds these years and is written anew. Every
+    // history gets values no other one had, and a copy shares them.
     uint64_t umbau() const { return umbau_; }
+    // What tells the first `n` years of this history from those of another
+    // one that only shares an older past with it (a copy that went on its
+    // own way): the stamp every year gets when it is added; 0 for none.
+    uint64_t stempel(std::size_t n) const { return n == 0 || n > stempel_.size() ? 0 : stempel_[n - 1]; }
+    // Whether a file `a` describes holds exactly the first years of this history.
+    bool fortsetzungVon(const VerlaufAblage &a) const {
+        return a.umbau == umbau_ && a.jahre <= jahre_.size() && a.stempel == stempel(a.jahre);
+    }
     // Keeps only the oldest `n` years, as a history that runs on past its
     // saved game is cut back to it.
     void kuerzen(std::size_t n);
@@ -106,7 +116,8 @@ private:
     std::vector<VerlaufJahr> jahre_;
     std::size_t textBytes_ = 0;
     std::size_t textGrenze_;
-    uint64_t umbau_ = 0;
+    std::vector<uint64_t> stempel_;
+    uint64_t umbau_;
 };
 
 }  // namespace keltosar
