@@ -33,11 +33,6 @@ int64_t reihenWert(const VerlaufZahlen &z, Reihe r) {
 
 bool hatWert(const VerlaufZahlen &z, Reihe r) { return r != Reihe::Stimmung || z.stimmung != kKeineStimmung; }
 
-std::string gruppiert(int64_t zahl) {
-    std::string geld = geldFormat(zahl);
-    return geld.substr(0, geld.size() - 2);  // without " $"
-}
-
 std::string jahrAngabe(int32_t jahr) { return std::to_string(jahr) + " v. Chr."; }
 
 std::string achsenText(Reihe r, int64_t wert) {

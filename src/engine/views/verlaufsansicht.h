@@ -46,8 +46,6 @@ bool hatWert(const VerlaufZahlen &z, Reihe r);
 // As the player reads it: "2.000.000 $", "198.000", "mit großer Hoffnung",
 // "–" for a mood the report did not name.
 std::string reihenWertText(const VerlaufZahlen &z, Reihe r);
-// A number with German thousands grouping: "198.000", "-5.000".
-std::string gruppiert(int64_t zahl);
 // "1650 v. Chr."
 std::string jahrAngabe(int32_t jahr);
 // The axis label of a value in a panel: money and counts grouped, the mood's words.
