@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTest>
 
 #include "app/military/schlachtfenster.h"
@@ -21,6 +22,7 @@
 #include "app/views/volksinfo.h"
 #include "app/views/welt.h"
 #include "app/views/wirt.h"
+#include "engine/base/zahlen.h"
 #include "engine/military/armee.h"
 #include "engine/military/lage.h"
 #include "engine/military/schlacht.h"
@@ -83,6 +85,8 @@ private slots:
     void weltMitTastaturUndMaus();
     void beideFolgenDemJahreswechsel();
     void beideFolgenEinemBefehl();
+    void beideFolgenEinemFeldzug_data();
+    void beideFolgenEinemFeldzug();
     void zahlenErklaerenSich_data();
     void zahlenErklaerenSich();
 };
@@ -106,8 +110,7 @@ void TestLage::lageZeigtDieLage() {
                            "möglich"),
             QStringLiteral("3. Persien: Friedensangebot unterwegs, die Antwort kommt mit dem nächsten Jahreswechsel"),
             QStringLiteral("4. Syrien: Feldzug in diesem Jahr schon geführt, nächstes Jahr wieder möglich"),
-            QStringLiteral("5. Hethitien: Offener Krieg, bereit für einen Feldzug (kein Land des Gegners grenzt "
-                           "an dein Reich)"),
+            QStringLiteral("5. Hethitien: Offener Krieg, doch kein Land des Gegners grenzt an dein Reich"),
         }));
     QCOMPARE(zeilen(*lage, "Handel"),
              (QStringList{
@@ -121,15 +124,16 @@ void TestLage::lageZeigtDieLage() {
     // The limit is the one the army window would show.
     const ArmeeFenster armee = armeeOeffnen(form.spielstand());
     const QStringList heer = zeilen(*lage, "Armee");
-    QCOMPARE(heer.value(0), QStringLiteral("Infanteristen: 1200, davon geführt von 13 Offizieren"));
+    QCOMPARE(heer.value(0), QStringLiteral("Infanteristen: 1.200, davon geführt von 13 Offizieren"));
     QCOMPARE(heer.value(1), QStringLiteral("Streitwagen: 20"));
     QCOMPARE(heer.value(2), QStringLiteral("Sold und Miete pro Jahr: 343.250 $, dazu 13 Äcker Palastland für die "
                                            "Offiziere"));
-    QCOMPARE(
-        heer.value(3),
-        QStringLiteral("Die Armee darf in diesem Jahr höchstens %1 Infanteristen zählen.").arg(armee.MaxInfanteristen));
-    QVERIFY2(heer.join('\n').contains(QStringLiteral("Streitwagen: höchstens %1,").arg(armee.MaxStreitwagen)),
-             qPrintable(heer.join('\n')));
+    QCOMPARE(heer.value(3), QStringLiteral("Die Armee darf in diesem Jahr höchstens %1 Infanteristen zählen.")
+                                .arg(QString::fromStdString(gruppiert(armee.MaxInfanteristen))));
+    QVERIFY2(
+        heer.join('\n').contains(
+            QStringLiteral("Streitwagen: höchstens %1,").arg(QString::fromStdString(gruppiert(armee.MaxStreitwagen)))),
+        qPrintable(heer.join('\n')));
     const QStringList feldzug = zeilen(*lage, "Feldzug");
     QCOMPARE(feldzug.size(), 6);
     for (int i = 0; i < 5; ++i) QVERIFY2(feldzug[i].startsWith(QStringLiteral("erfüllt: ")), qPrintable(feldzug[i]));
@@ -158,7 +162,7 @@ void TestLage::lageOhneKriegUndArmee() {
                                               "(Streitwagen allein genügen nicht)."));
     QCOMPARE(feldzug.last(),
              QStringLiteral("Der Befehl \"Feldzug\" antwortet: Babylonien befindet sich nicht im Krieg !"));
-    QVERIFY(zeilen(lage, "Armee").join('\n').contains(QStringLiteral("höchstens 4000 Infanteristen")));
+    QVERIFY(zeilen(lage, "Armee").join('\n').contains(QStringLiteral("höchstens 4.000 Infanteristen")));
 }
 
 void TestLage::weltZeigtReicheKriegeUndHandel() {
@@ -400,8 +404,65 @@ void TestLage::beideFolgenEinemBefehl() {
     menue(form, "UM_Krieg");
     QTRY_VERIFY(roboter.alleBeantwortet());
     QCOMPARE(form.spielstand().Kriege(1, 1), kAssyrien);
-    QVERIFY(beschriftung(lage, "Kriege").contains(QStringLiteral("Assyrien")));
+    QTRY_VERIFY(beschriftung(lage, "Kriege").contains(QStringLiteral("Assyrien")));
     QVERIFY(beschriftung(welt, "Beziehungen") != weltVorher);
+}
+
+// A campaign marks its war only when its last window has closed; the
+// windows open beside the main window follow the command's end, not the
+// closing of its windows, so none promises a campaign the command refuses.
+void TestLage::beideFolgenEinemFeldzug_data() {
+    QTest::addColumn<int32_t>("infanteristen");
+    QTest::addColumn<int>("wahl");  // the victory choice; 0 for a lost battle
+    QTest::addColumn<QString>("antwort");
+    // The lone soldier falls, and with him the army.
+    QTest::newRow("verloren") << 1 << 0 << "Du hast keine Armee aufgestellt !";
+    QTest::newRow("abgezogen") << 200000 << 1 << "Du kannst zur Zeit keinen Feldzug durchführen!";
+    QTest::newRow("geplündert") << 200000 << 2 << "Du kannst zur Zeit keinen Feldzug durchführen!";
+}
+
+void TestLage::beideFolgenEinemFeldzug() {
+    QFETCH(int32_t, infanteristen);
+    QFETCH(int, wahl);
+    QFETCH(QString, antwort);
+    Arbeitsverzeichnis ordner;
+    Form1 form;
+    testhilfe::spielBereit(form);
+    Spielstand &s = form.spielstand();
+    s.Kriege(1, 1) = kAssyrien;
+    s.Kriege(2, 1) = 1;
+    s.Infanteristen = infanteristen;
+    s.land(kAssyrien).Befestigung = 1;
+    menue(form, "UM_Welt");
+    menue(form, "UM_Lage");
+    Welt &welt = *lageMenue(form).welt();
+    Lage &lage = *lageMenue(form).lage();
+    QCOMPARE(zeilen(lage, "Feldzug").last(), QStringLiteral("Ein Feldzug ist möglich."));
+    QVERIFY(beschriftung(welt, "Beziehungen").contains(QStringLiteral("bereit für einen Feldzug")));
+
+    std::vector<ModalRoboter::Aktion> antworten = {testhilfe::klicke(QStringLiteral("Command1")),
+                                                   testhilfe::klicke(QStringLiteral("Command1"))};
+    if (wahl != 0)
+        antworten.push_back(
+            testhilfe::folge({testhilfe::pruefe([wahl](QWidget *w) {
+                                  kind<QRadioButton>(*w, qPrintable(QStringLiteral("Option%1").arg(wahl)))->click();
+                              }),
+                              testhilfe::klicke(QStringLiteral("Command1"))}));
+    ModalRoboter roboter(antworten);
+    menue(form, "UM_Feldzug");
+    QTRY_VERIFY(roboter.alleBeantwortet());
+    // Whatever message the choice brings is acknowledged before the command ends.
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(s.Kriege(2, 1), int16_t{15});
+    // The command has returned to the event loop: the windows follow it.
+    QCoreApplication::processEvents();
+
+    QCOMPARE(zeilen(lage, "Kriege").value(0),
+             QStringLiteral("1. Assyrien: Feldzug in diesem Jahr schon geführt, nächstes Jahr wieder möglich"));
+    QCOMPARE(zeilen(lage, "Feldzug").last(), QStringLiteral("Der Befehl \"Feldzug\" antwortet: ") + antwort);
+    QVERIFY2(!beschriftung(welt, "Beziehungen").contains(QStringLiteral("bereit für einen Feldzug")),
+             qPrintable(beschriftung(welt, "Beziehungen")));
+    QVERIFY(beschriftung(welt, "Beziehungen").contains(QStringLiteral("Assyrien: Feldzug in diesem Jahr")));
 }
 
 // Every figure of the statistics windows, the land information and the

@@ -101,8 +101,6 @@ void Lage::aktualisieren() {
             QStringList ziele;
             for (int l : w.ziele) ziele << qs(s_.land(l).LandName);
             zeile += QStringLiteral(" (Ziele: %1)").arg(ziele.join(QStringLiteral(", ")));
-        } else if (w.zustand > 0 && w.zustand < 10) {
-            zeile += QStringLiteral(" (kein Land des Gegners grenzt an dein Reich)");
         }
         k << zeile;
     }
