@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -63,6 +64,14 @@ QPushButton *knopf(QWidget *eltern, const QString &text, const QString &name, Ei
     if (taste == Eingabetaste::Drueckt) k->setDefault(true);
     if (taste == Eingabetaste::Ignoriert) k->setAutoDefault(false);
     return k;
+}
+
+QRadioButton *wahlknopf(QWidget *eltern, const QString &text, const QString &name) {
+    const QWidget *fenster = eltern != nullptr ? eltern->window() : nullptr;
+    auto *option =
+        new QRadioButton(fenster != nullptr ? mitZugriffstaste(text, belegteZugriffstasten(fenster)) : text, eltern);
+    option->setObjectName(name);
+    return option;
 }
 
 QHBoxLayout *knopfZeileRechts(std::initializer_list<QWidget *> knoepfe) {

@@ -18,6 +18,7 @@
 
 class QDialog;
 class QMenu;
+class QRadioButton;
 class QVBoxLayout;
 
 namespace keltosar {
@@ -36,6 +37,12 @@ enum class Eingabetaste {
 // its other controls.
 QPushButton *knopf(QWidget *eltern, const QString &text, const QString &name, Eingabetaste taste,
                    const QString &tipp = QString());
+
+// An option of a group, with the control name the tests know it by. Like a
+// button it gets an access key no control made before it in its window
+// uses, so every choice can be made from the keyboard; a caption that marks
+// its own key keeps it.
+QRadioButton *wahlknopf(QWidget *eltern, const QString &text, const QString &name);
 
 // The caption with its access key marked: the first letter of a word whose
 // key is not in `belegt` (lower case), else any letter not in it. A caption
