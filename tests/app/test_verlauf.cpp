@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -94,6 +95,11 @@ private slots:
     void hauptfensterOeffnetEinmalUndFolgtDerRunde();
     void verlorenBietetDenVerlaufAn();
     void beschaedigterBegleiterStoertDasLadenNicht();
+    void stimmungsAchseVonWutBisEuphorisch_data();
+    void stimmungsAchseVonWutBisEuphorisch();
+    void escSchliesst_data();
+    void escSchliesst();
+    void hilfeNenntDasErsteJahr();
 };
 
 void TestVerlauf::reihenUndWerte() {
@@ -394,6 +400,76 @@ void TestVerlauf::beschaedigterBegleiterStoertDasLadenNicht() {
     QVERIFY2(form.windowTitle().endsWith(QStringLiteral(
                  "Der Verlauf dieses Spiels ließ sich nicht lesen; er beginnt neu mit dem Jahr 1697 v. Chr.")),
              qPrintable(form.windowTitle()));
+}
+
+// The mood's axis reads from its worst word to "euphorisch" at every
+// height; where there is room, every word stands beside its line.
+void TestVerlauf::stimmungsAchseVonWutBisEuphorisch_data() {
+    QTest::addColumn<int>("hoehe");
+    QTest::addColumn<int>("woerter");  // labels on the axis; 0: at least the two ends
+    QTest::newRow("wie geöffnet") << 640 << 0;
+    QTest::newRow("klein") << 420 << 0;
+    QTest::newRow("hoch") << 2400 << kStimmungsStufen;
+}
+
+void TestVerlauf::stimmungsAchseVonWutBisEuphorisch() {
+    QFETCH(int, hoehe);
+    QFETCH(int, woerter);
+    Spielstand s;
+    vierJahre(s);
+    VerlaufFenster f(s);
+    f.resize(1000, hoehe);
+    testhilfe::zeigen(f);
+    f.diagramm().grab();
+    const QStringList achse = f.diagramm().achse(QStringLiteral("Stimmung"));
+    QVERIFY2(achse.size() >= 2, qPrintable(achse.join('|')));
+    QCOMPARE(achse.first(), QString::fromUtf8(stimmungsWorte(kStimmungsStufen - 1)));
+    QCOMPARE(achse.first(), QStringLiteral("euphorisch"));
+    QCOMPARE(achse.last(), QString::fromUtf8(stimmungsWorte(0)));
+    if (woerter > 0) QCOMPARE(achse.size(), woerter);
+}
+
+void TestVerlauf::escSchliesst_data() {
+    QTest::addColumn<bool>("verlauf");
+    QTest::newRow("Verlauf") << true;
+    QTest::newRow("Jahrbuch") << false;
+}
+
+// Esc closes the charts and the yearbook, as it closes the other windows
+// beside the game.
+void TestVerlauf::escSchliesst() {
+    QFETCH(bool, verlauf);
+    Spielstand s;
+    vierJahre(s);
+    QPointer<QWidget> w;
+    if (verlauf)
+        w = new VerlaufFenster(s);
+    else
+        w = new Jahrbuch(s);
+    testhilfe::zeigen(*w);
+    QTest::keyClick(w->focusWidget() != nullptr ? w->focusWidget() : w.data(), Qt::Key_Escape);
+    QTRY_VERIFY(w.isNull());  // closed, and gone with it
+}
+
+// The help says where the charts begin, and it is where they begin: the
+// year the first turn plays.
+void TestVerlauf::hilfeNenntDasErsteJahr() {
+    Arbeitsverzeichnis ordner;
+    Form1 form;
+    testhilfe::spielBereit(form);
+    {
+        ModalRoboter roboter;
+        form.naechsteRunde();
+    }
+    const auto &jahre = form.spielstand().Geschichte.jahre();
+    QVERIFY(!jahre.empty());
+    QFile seite(QStringLiteral(":/hilfe/verlauf.html"));
+    QVERIFY(seite.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(seite.readAll()).simplified();
+    const QString erstes =
+        QStringLiteral("links das erste, in einem neuen Spiel %1&nbsp;v.&nbsp;Chr.").arg(jahre.front().zahlen.jahr);
+    QVERIFY2(text.contains(erstes), qPrintable(erstes));
+    QVERIFY(!text.contains(QStringLiteral("links 1700")));
 }
 
 KELTOSAR_APP_TEST_MAIN(TestVerlauf)

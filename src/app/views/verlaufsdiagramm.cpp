@@ -167,6 +167,7 @@ void VerlaufsDiagramm::paintEvent(QPaintEvent *) {
     const QColor tinte(0x3a, 0x24, 0x10);
     const QColor gitter(0xdc, 0xcf, 0xb0);
     const auto &jahre = v_.jahre();
+    achsen_.clear();
     if (jahre.empty()) {
         p.setPen(tinte);
         p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
@@ -243,24 +244,30 @@ void VerlaufsDiagramm::paintEvent(QPaintEvent *) {
         QFont fett = klein;
         fett.setBold(true);
         p.setFont(fett);
-        p.drawText(QPointF(rahmen.left() + 6, rahmen.top() + mass.ascent() + 2),
-                   QString::fromUtf8(kVerlaufsTafeln[static_cast<std::size_t>(t.nummer)]));
+        const QString titel = QString::fromUtf8(kVerlaufsTafeln[static_cast<std::size_t>(t.nummer)]);
+        p.drawText(QPointF(rahmen.left() + 6, rahmen.top() + mass.ascent() + 2), titel);
+        QStringList &achse = achsen_[titel];
         p.setFont(klein);
 
         // Value lines: the mood at each of its levels, the others at round steps.
         const Reihe erste = t.reihen.front();
         const double wertSchritt = t.nummer == 3 ? 1.0 : runderSchritt(t.max - t.min, 3);
         const int linien = static_cast<int>(std::lround((t.max - t.min) / wertSchritt));
-        for (int k = 0; k <= linien; ++k) {
+        // Where the mood's eight words do not fit, every other one is left
+        // out, but never the two ends: the scale reads from its worst word
+        // to "euphorisch". The one below the top yields to it.
+        const bool eng = t.nummer == 3 && innen.height() < 8 * mass.height();
+        for (int k = linien; k >= 0; --k) {
             const double w = t.min + k * wertSchritt;
             const double y = yFuer(w);
             p.setPen(gitter);
             p.drawLine(QPointF(innen.left(), y), QPointF(innen.right(), y));
-            if (t.nummer == 3 && k % 2 == 1 && innen.height() < 8 * mass.height()) continue;
+            if (eng && k != linien && (k % 2 == 1 || k == linien - 1)) continue;
             p.setPen(tinte);
             const QString text = qs(achsenText(erste, static_cast<int64_t>(std::llround(w))));
             p.drawText(QRectF(0, y - mass.height() / 2, kLinks - 6, mass.height()), Qt::AlignRight | Qt::AlignVCenter,
                        text);
+            achse << text;
         }
 
         for (const Reihe r : t.reihen) {

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/ui/bausteine.h"
@@ -88,6 +89,9 @@ VerlaufFenster::VerlaufFenster(const Spielstand &s, QWidget *parent) : QWidget(p
     connect(zahlen, &QPushButton::clicked, this, &VerlaufFenster::zahlenExportieren);
     connect(jahrbuch, &QPushButton::clicked, this, &VerlaufFenster::jahrbuchGewuenscht);
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+    // Esc closes it, as it closes every other window beside the game.
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
     auto *unten = new QHBoxLayout;
     unten->addWidget(bild);
     unten->addWidget(zahlen);
