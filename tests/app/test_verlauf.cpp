@@ -222,10 +222,33 @@ void TestVerlauf::exporte() {
     QCOMPARE(zeilen[0], kopf);
     QVERIFY2(zeilen.contains(zeile), qPrintable(zeilen.join(QLatin1Char('|'))));
 
+    // The picture: a title with the player and the years above the charts,
+    // a legend of the series shown below them; a hidden series is in neither.
+    s.Spielername = "Jürgen Weiß";
+    testhilfe::kind<QCheckBox>(f, "ReiheLaender")->setChecked(false);
     QVERIFY(f.bildSpeichern(ordner.pfad(QStringLiteral("v.png"))));
     QImage bild(ordner.pfad(QStringLiteral("v.png")));
-    QCOMPARE(bild.size() / bild.devicePixelRatio(), f.diagramm().size());
+    QVERIFY(!bild.isNull());
+    const QSize diagramm = f.diagramm().size() * f.diagramm().devicePixelRatio();
+    QCOMPARE(bild.width(), diagramm.width());
+    QVERIFY2(bild.height() > diagramm.height() + 40, qPrintable(QString::number(bild.height())));
+    QCOMPARE(bild.text(QStringLiteral("Title")),
+             QStringLiteral("Verlauf des Reiches unter Schatzkanzler Jürgen Weiß, 1699 bis 1696 v. Chr."));
+    QCOMPARE(bild.text(QStringLiteral("Author")), QStringLiteral("Jürgen Weiß"));
     QVERIFY(pixelIn(bild, VerlaufsDiagramm::farbe(Reihe::Einwohner)) > 20);
+    // Title and legend stand outside the charts: the picture is the charts
+    // with a band above and one below.
+    const QImage tafeln = f.diagramm().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int oben = -1;
+    for (int y = 0; y + tafeln.height() <= bild.height() && oben < 0; ++y)
+        if (bild.copy(0, y, tafeln.width(), tafeln.height()).convertToFormat(QImage::Format_RGB32) == tafeln) oben = y;
+    QVERIFY2(oben > 10, qPrintable(QString::number(oben)));
+    const QImage titel = bild.copy(0, 0, bild.width(), oben);
+    const QImage legende = bild.copy(0, oben + tafeln.height(), bild.width(), bild.height() - oben - tafeln.height());
+    QVERIFY(pixelIn(titel, QColor(0x3a, 0x24, 0x10)) > 30);  // the title's ink
+    for (const ReihenInfo &r : kVerlaufsReihen)
+        if (r.reihe != Reihe::Laender) QVERIFY2(pixelIn(legende, VerlaufsDiagramm::farbe(r.reihe)) > 40, r.name);
+    QCOMPARE(pixelIn(legende, VerlaufsDiagramm::farbe(Reihe::Laender)), 0);
 
     // A place that cannot be written is told, not hidden.
     QVERIFY(!f.zahlenSpeichern(ordner.pfad(QStringLiteral("fehlt/z.csv")), deutsch));

@@ -48,6 +48,9 @@ bool hatWert(const VerlaufZahlen &z, Reihe r);
 std::string reihenWertText(const VerlaufZahlen &z, Reihe r);
 // "1650 v. Chr."
 std::string jahrAngabe(int32_t jahr);
+// The title of the exported chart: whose reign, and which years
+// ("Verlauf des Reiches unter Schatzkanzler Sumu-abum, 1699 bis 1650 v. Chr.").
+std::string verlaufTitel(const Verlauf &v, const std::string &spieler);
 // The axis label of a value in a panel: money and counts grouped, the mood's words.
 std::string achsenText(Reihe r, int64_t wert);
 
