@@ -9,16 +9,20 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include "app/military/schlachtfenster.h"
 #include "app/shell/form1.h"
+#include "app/ui/bausteine.h"
 #include "app/views/finan.h"
+#include "app/views/jahrbuch.h"
 #include "app/views/karte.h"
 #include "app/views/konto.h"
 #include "app/views/lage.h"
 #include "app/views/lagemenue.h"
 #include "app/views/landesinfo.h"
+#include "app/views/verlaufsfenster.h"
 #include "app/views/volksinfo.h"
 #include "app/views/welt.h"
 #include "app/views/wirt.h"
@@ -87,6 +91,7 @@ private slots:
     void beideFolgenEinemBefehl();
     void beideFolgenEinemFeldzug_data();
     void beideFolgenEinemFeldzug();
+    void nebenfensterPassenAufDenBildschirm();
     void zahlenErklaerenSich_data();
     void zahlenErklaerenSich();
 };
@@ -463,6 +468,73 @@ void TestLage::beideFolgenEinemFeldzug() {
     QVERIFY2(!beschriftung(welt, "Beziehungen").contains(QStringLiteral("bereit für einen Feldzug")),
              qPrintable(beschriftung(welt, "Beziehungen")));
     QVERIFY(beschriftung(welt, "Beziehungen").contains(QStringLiteral("Assyrien: Feldzug in diesem Jahr")));
+}
+
+// The windows beside the game never open or grow past the screen's free
+// area, whatever its size and scale (ctest runs this at 1920 x 1080, at
+// once and twice the size); what does not fit scrolls. "Welt" and "Lage"
+// follow their content both ways: with less to show they shrink back to
+// it instead of keeping a grey band.
+void TestLage::nebenfensterPassenAufDenBildschirm() {
+    Arbeitsverzeichnis ordner;
+    Form1 form;
+    testhilfe::spielBereit(form);
+    mittlererStand(form);
+    Spielstand &s = form.spielstand();
+    for (int k = 4; k <= 5; ++k) {  // every trade slot taken: the longest lists
+        s.Handelsabkommen(1, k) = static_cast<int16_t>(k == 4 ? kZypern : kKilikien);
+        s.Handelsabkommen(2, k) = 4;
+    }
+    for (int16_t jahr = 1699; jahr >= 1620; --jahr) {
+        VerlaufJahr j;
+        j.zahlen.jahr = jahr;
+        j.zahlen.score = 2 * (1700 - jahr);
+        j.bericht = "Ein Jahr.";
+        s.Geschichte.anhaengen(j);
+    }
+    form.anzeigenAktualisieren();
+    menue(form, "UM_Welt");
+    menue(form, "UM_Lage");
+    menue(form, "UM_Verlauf");
+    menue(form, "UM_Jahrbuch");
+    QWidget *fenster[] = {lageMenue(form).welt(), lageMenue(form).lage(), form.verlauf(), form.jahrbuch()};
+    const QRect frei = form.screen()->availableGeometry();
+    for (QWidget *w : fenster) {
+        QVERIFY(w != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        const QRect r = w->frameGeometry();
+        QVERIFY2(frei.contains(r), qPrintable(QStringLiteral("%1: %2x%3 at %4,%5 on %6x%7")
+                                                  .arg(w->objectName())
+                                                  .arg(r.width())
+                                                  .arg(r.height())
+                                                  .arg(r.x())
+                                                  .arg(r.y())
+                                                  .arg(frei.width())
+                                                  .arg(frei.height())));
+    }
+
+    // Less to show: both shrink back to what they show, or stay at the
+    // screen's room when even that does not fit.
+    Lage &lage = *lageMenue(form).lage();
+    Welt &welt = *lageMenue(form).welt();
+    const QSize lageVorher = lage.size();
+    for (int k = 1; k <= 5; ++k) {
+        s.Kriege(1, k) = 0;
+        s.Kriege(2, k) = 0;
+        s.Handelsabkommen(1, k) = 0;
+        s.Handelsabkommen(2, k) = 0;
+    }
+    lageMenue(form).aktualisieren();
+    QCoreApplication::processEvents();
+    for (QWidget *w : {static_cast<QWidget *>(&lage), static_cast<QWidget *>(&welt)}) {
+        const QSize raum = frei.size() - (w->frameGeometry().size() - w->size());
+        QCOMPARE(w->height(), std::min(w->sizeHint().height(), raum.height()));
+        QVERIFY(frei.contains(w->frameGeometry()));
+    }
+    QVERIFY2(lage.height() < lageVorher.height() ||
+                 lageVorher.height() >= frei.height() - (lage.frameGeometry().height() - lage.height()),
+             qPrintable(QStringLiteral("%1 -> %2").arg(lageVorher.height()).arg(lage.height())));
 }
 
 // Every figure of the statistics windows, the land information and the

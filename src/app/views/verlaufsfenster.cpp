@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -72,12 +73,19 @@ VerlaufFenster::VerlaufFenster(const Spielstand &s, QWidget *parent) : QWidget(p
     werte_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     werte_->setMinimumWidth(230);
 
-    auto *links = new QVBoxLayout;
+    // The series and the values scroll where the screen is too low for them
+    // (a small screen, or one at twice the size); the charts shrink instead.
+    auto *linksInhalt = new QWidget;
+    auto *links = new QVBoxLayout(linksInhalt);
+    links->setContentsMargins(0, 0, 0, 0);
     links->addWidget(reihen);
     links->addWidget(werte_, 1);
+    auto *linksRolle = new Rollflaeche(linksInhalt, this);
+    linksRolle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    linksRolle->setMinimumWidth(linksInhalt->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
     auto *mitte = new QHBoxLayout;
-    mitte->addLayout(links);
+    mitte->addWidget(linksRolle);
     mitte->addWidget(diagramm_, 1);
 
     auto *bild = knopf(this, QStringLiteral("Bild speichern..."), QStringLiteral("Command2"), Eingabetaste::Fokus,
