@@ -238,7 +238,7 @@ void TestVerlauf::exporte() {
     QVERIFY(pixelIn(bild, VerlaufsDiagramm::farbe(Reihe::Einwohner)) > 20);
     // Title and legend stand outside the charts: the picture is the charts
     // with a band above and one below.
-    const QImage tafeln = f.diagramm().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage tafeln = f.diagramm().bild().convertToFormat(QImage::Format_RGB32);
     int oben = -1;
     for (int y = 0; y + tafeln.height() <= bild.height() && oben < 0; ++y)
         if (bild.copy(0, y, tafeln.width(), tafeln.height()).convertToFormat(QImage::Format_RGB32) == tafeln) oben = y;

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -146,9 +147,12 @@ QSize bildschirmPlatz(const QWidget *fenster) {
 
 void hoechstensBildschirm(QWidget *fenster, QSize gewuenscht) {
     if (fenster->isMaximized() || fenster->isFullScreen()) return;
-    const QSize ziel = gewuenscht.boundedTo(bildschirmPlatz(fenster))
-                           .expandedTo(fenster->minimumSize())
-                           .boundedTo(fenster->maximumSize());
+    // Too high for the screen, the content scrolls, and its scroll bar
+    // needs room beside it, or a second bar would scroll it sideways.
+    const QSize raum = bildschirmPlatz(fenster);
+    if (gewuenscht.height() > raum.height())
+        gewuenscht.rwidth() += fenster->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, fenster);
+    const QSize ziel = gewuenscht.boundedTo(raum).expandedTo(fenster->minimumSize()).boundedTo(fenster->maximumSize());
     if (ziel != fenster->size()) fenster->resize(ziel);
     // Grown where it stood, it may reach past the screen's edge: it moves
     // back inside.

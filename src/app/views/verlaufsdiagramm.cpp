@@ -108,6 +108,13 @@ void VerlaufsDiagramm::aktualisieren() {
     update();
 }
 
+QImage VerlaufsDiagramm::bild() {
+    fuerBild_ = true;
+    QImage b = grab().toImage();
+    fuerBild_ = false;
+    return b;
+}
+
 QRectF VerlaufsDiagramm::flaeche() const { return QRectF(rect()).adjusted(kLinks, kOben, -kRechts, -kUnten); }
 
 double VerlaufsDiagramm::xFuer(int index) const {
@@ -309,7 +316,7 @@ void VerlaufsDiagramm::paintEvent(QPaintEvent *) {
         p.setPen(QPen(tinte, 1, Qt::DashLine));
         p.drawLine(QPointF(x, f.top()), QPointF(x, f.bottom()));
     }
-    if (hasFocus()) {
+    if (hasFocus() && !fuerBild_) {
         p.setPen(QPen(tinte, 1, Qt::DotLine));
         p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }

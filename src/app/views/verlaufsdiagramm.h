@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -36,6 +37,10 @@ public:
     // title), top to bottom; what a reader of the picture finds on its axis.
     QStringList achse(const QString &tafel) const { return achsen_.value(tafel); }
 
+    // The panels as a picture for the export: as shown, without the mark of
+    // the keyboard focus.
+    QImage bild();
+
     QSize sizeHint() const override { return {720, 560}; }
     QSize minimumSizeHint() const override { return {420, 320}; }
 
@@ -58,6 +63,7 @@ private:
     int cursor_ = -1;
     std::size_t bekannt_ = 0;  // years at the last update
     QHash<QString, QStringList> achsen_;
+    bool fuerBild_ = false;
 };
 
 }  // namespace keltosar

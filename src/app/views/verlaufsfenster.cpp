@@ -149,7 +149,7 @@ void VerlaufFenster::werteZeigen(int index) {
 }
 
 QImage VerlaufFenster::exportBild() const {
-    const QImage tafeln = diagramm_->grab().toImage();
+    const QImage tafeln = diagramm_->bild();
     const qreal dichte = tafeln.devicePixelRatio();
     const QSize gross = tafeln.deviceIndependentSize().toSize();
     const QColor papier(0xfb, 0xf6, 0xe9);
@@ -186,7 +186,10 @@ QImage VerlaufFenster::exportBild() const {
         orte.emplace_back(x, y);
         x += breite;
     }
-    const int titelHoehe = titelMass.height() + 2 * kRand;
+    // A long name wraps the title rather than cutting it off.
+    const QRect titelRahmen =
+        titelMass.boundingRect(QRect(kRand, kRand, gross.width() - 2 * kRand, 10000), Qt::TextWordWrap, titel);
+    const int titelHoehe = titelRahmen.height() + 2 * kRand;
     const int legendenHoehe = legende.empty() ? 0 : y + zeile + kRand;
 
     QImage bild(QSize(gross.width(), titelHoehe + gross.height() + legendenHoehe) * dichte, QImage::Format_RGB32);
@@ -196,8 +199,8 @@ QImage VerlaufFenster::exportBild() const {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(tinte);
     p.setFont(titelSchrift);
-    p.drawText(QRect(kRand, kRand, gross.width() - 2 * kRand, titelMass.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               titelMass.elidedText(titel, Qt::ElideRight, gross.width() - 2 * kRand));
+    p.drawText(QRect(kRand, kRand, gross.width() - 2 * kRand, titelRahmen.height()), Qt::AlignLeft | Qt::TextWordWrap,
+               titel);
     p.drawImage(QPoint(0, titelHoehe), tafeln);
     p.setFont(font());
     const int oben = titelHoehe + gross.height() + kRand / 2;
