@@ -257,13 +257,19 @@ int main(int argc, char *argv[]) {
         }
         VerlaufFenster verlauf(r);
         verlauf.resize(1100, 720);
+        // Opened as the game opens it: never larger than the screen.
+        verlauf.oeffnen();
         verlauf.diagramm().cursorSetzen(120);
         foto(verlauf, QStringLiteral("verlauf_200"));
+        r.Spielername = "Hammurapi";
+        if (!verlauf.exportBild().save(ziel.absoluteFilePath(QStringLiteral("verlauf_200_export.png"))))
+            qWarning("could not write the exported chart");
         for (const char *name : {"ReiheScore", "ReiheEinwohner", "ReiheLaender"})
             verlauf.findChild<QCheckBox *>(QString::fromLatin1(name))->setChecked(false);
         foto(verlauf, QStringLiteral("verlauf_200_weniger"));
         Jahrbuch jahrbuch(r);
         jahrbuch.resize(900, 560);
+        jahrbuch.oeffnen();
         jahrbuch.jahrWaehlen(1650);
         foto(jahrbuch, QStringLiteral("jahrbuch_200"));
         jahrbuch.findChild<QLineEdit *>(QStringLiteral("Suche"))->setText(QStringLiteral("Pest"));
@@ -558,10 +564,19 @@ int main(int argc, char *argv[]) {
         testhilfe::mittlereLage(mitte.spielstand());
         mitte.anzeigenAktualisieren();
         Welt welt(mitte.spielstand(), {});
+        welt.oeffnen();
         welt.karte()->waehlen(kNabataea);
         foto(welt, QStringLiteral("welt"));
         Lage lage(mitte.spielstand());
+        lage.oeffnen();
         foto(lage, QStringLiteral("lage"));
+        // With less to show they shrink back, without a grey band.
+        mitte.spielstand().Kriege = {};
+        mitte.spielstand().Handelsabkommen = {};
+        welt.aktualisieren();
+        lage.aktualisieren();
+        foto(welt, QStringLiteral("welt_weniger"));
+        foto(lage, QStringLiteral("lage_weniger"));
     }
     return 0;
 }

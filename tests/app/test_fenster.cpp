@@ -15,11 +15,16 @@
 #include <QTest>
 #include <algorithm>
 
+#include "app/military/result1.h"
+#include "app/policy/anleih.h"
+#include "app/policy/haushalt1.h"
+#include "app/policy/pleitefenster.h"
 #include "app/shell/hilfe.h"
 #include "app/shell/qtdialoge.h"
 #include "app/shell/ueberfrm.h"
 #include "app/startup/namensvalidator.h"
 #include "app/startup/spieldau.h"
+#include "app/startup/splash.h"
 #include "app/ui/bausteine.h"
 #include "app/ui/texte.h"
 #include "app/views/report.h"
@@ -66,6 +71,8 @@ private slots:
     void zugriffstaste_data();
     void zugriffstaste();
     void zugriffstastenImFenster();
+    void wahlMitTaste_data();
+    void wahlMitTaste();
 };
 
 void TestFenster::meldung_data() {
@@ -199,7 +206,7 @@ void TestFenster::pleite() {
         for (const char *name : {"Label1", "Label2", "Label3"})
             texte << w->findChild<QLabel *>(QString::fromLatin1(name))->text();
         for (const char *name : {"Option1", "Option2", "Option3"})
-            texte << w->findChild<QRadioButton *>(QString::fromLatin1(name))->text();
+            texte << testhilfe::knopfText(w->findChild<QRadioButton *>(QString::fromLatin1(name)));
         texte << w->findChild<QPushButton *>(QStringLiteral("Command1"))->toolTip();
     })};
     if (!option.isEmpty()) schritte.push_back(testhilfe::klicke(option));
@@ -250,7 +257,7 @@ void TestFenster::spieldauWahl() {
     const int dauern[] = {100, 250, 500, 1000};
     for (int k = 0; k < 4; ++k) {
         auto *option = dialog.findChild<QRadioButton *>(QStringLiteral("Option%1").arg(k + 1));
-        QCOMPARE(option->text(), QStringLiteral("%1 Jahre").arg(dauern[k]));
+        QCOMPARE(testhilfe::knopfText(option), QStringLiteral("%1 Jahre").arg(dauern[k]));
         QCOMPARE(option->isEnabled(), waehlbar[k] == QLatin1Char('1'));
         QCOMPARE(option->isChecked(), dauern[k] == vorschlag);
     }
@@ -288,10 +295,10 @@ void TestFenster::reportBedienelemente() {
 
     auto *option1 = report->findChild<QRadioButton *>(QStringLiteral("Option1"));
     auto *option2 = report->findChild<QRadioButton *>(QStringLiteral("Option2"));
-    QCOMPARE(option1->text(), QStringLiteral("Times New Roman"));
+    QCOMPARE(testhilfe::knopfText(option1), QStringLiteral("Times New Roman"));
     QCOMPARE(option1->toolTip(), QStringLiteral("Schriftart \"Times New Roman\""));
     QVERIFY(option1->isChecked());
-    QCOMPARE(option2->text(), QStringLiteral("Arial"));
+    QCOMPARE(testhilfe::knopfText(option2), QStringLiteral("Arial"));
     QCOMPARE(option2->toolTip(), QStringLiteral("Schriftart \"Arial\""));
     QCOMPARE(testhilfe::knopfText(report->findChild<QPushButton *>(QStringLiteral("Command1"))),
              QStringLiteral("Fenster schließen"));
@@ -585,6 +592,63 @@ void TestFenster::zugriffstastenImFenster() {
     QCOMPARE(testhilfe::zugriffstastenFehler(fenster), QStringLiteral("\"Ohne\" has no access key"));
     ohne->setText(QStringLiteral("&Ohne"));
     QCOMPARE(testhilfe::zugriffstastenFehler(fenster), QStringLiteral("\"&Ost\" and \"&Ohne\" share Alt+o"));
+}
+
+// Every option of a group has a key of its own in its window, and the
+// caption is the game's own with only the hidden marker added.
+void TestFenster::wahlMitTaste_data() {
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<QStringList>("texte");
+    QTest::addColumn<QString>("tasten");  // the options' keys, in order
+    const QStringList dauern = {"100 Jahre", "250 Jahre", "500 Jahre", "1000 Jahre"};
+    QTest::newRow("Justiz") << "Haushalt1" << QStringList{"nachsichtig", "ausgleichend", "hart"} << "";
+    QTest::newRow("Sieg") << "Result1"
+                          << QStringList{"die Armee wieder abziehen", "das Land verwüsten und die Städte plündern",
+                                         "einen Eroberungsversuch starten"}
+                          << "";
+    QTest::newRow("Spieldauer") << "Spieldau" << dauern << "1250";
+    QTest::newRow("Spielstart") << "Splash" << dauern << "1250";
+    QTest::newRow("Pleite") << "Pleite"
+                            << QStringList{"einmalige Vermögens-Sondersteuer",
+                                           "einmalige Abgabe von Priestern und Wahrsagern",
+                                           "freiwillige Kollekte während des Neujahrsfestes"}
+                            << "";
+    QTest::newRow("Anleihe") << "Anleih"
+                             << QStringList{"Laufzeit:   5 Jahre  -  Zinsen: 15% p.a.",
+                                            "Laufzeit: 10 Jahre  -  Zinsen: 10% p.a."}
+                             << "51";
+    QTest::newRow("Schrift") << "Report" << QStringList{"Times New Roman", "Arial"} << "";
+}
+
+void TestFenster::wahlMitTaste() {
+    QFETCH(QString, fenster);
+    QFETCH(QStringList, texte);
+    QFETCH(QString, tasten);
+    Spielstand s;
+    testhilfe::neuesSpiel(s);
+    s.Jahr = 1650;
+    std::unique_ptr<QWidget> w;
+    if (fenster == "Haushalt1") w = std::make_unique<Haushalt1>(s);
+    if (fenster == "Result1") w = std::make_unique<Result1>(SiegLage{});
+    if (fenster == "Spieldau") w = std::make_unique<Spieldau>(s);
+    if (fenster == "Splash") w = std::make_unique<Splash>(s);
+    if (fenster == "Pleite") w = std::make_unique<Pleite>(QStringLiteral("Staatsschatz:  -12.000.000 $"));
+    if (fenster == "Anleih") w = std::make_unique<Anleih>(s);
+    if (fenster == "Report") w = std::make_unique<Report>(s);
+    QVERIFY(w != nullptr);
+    QCOMPARE(testhilfe::zugriffstastenFehler(*w), QString());
+    QStringList gesehen;
+    QString gefunden;
+    for (int k = 1; k <= texte.size(); ++k) {
+        auto *option = w->findChild<QRadioButton *>(QStringLiteral("Option%1").arg(k));
+        QVERIFY(option != nullptr);
+        gesehen << testhilfe::knopfText(option);
+        const qsizetype marke = option->text().indexOf(u'&');
+        QVERIFY2(marke >= 0 && marke + 1 < option->text().size(), qPrintable(option->text()));
+        gefunden += option->text().at(marke + 1).toLower();
+    }
+    QCOMPARE(gesehen, texte);
+    if (!tasten.isEmpty()) QCOMPARE(gefunden, tasten);
 }
 
 KELTOSAR_APP_TEST_MAIN(TestFenster)

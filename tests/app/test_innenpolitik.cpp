@@ -115,8 +115,8 @@ void TestInnenpolitik::einnahmen() {
     QCOMPARE(slider3->maximum(), 20);
     QCOMPARE(slider3->pageStep(), 2);
     QVERIFY(kind<QRadioButton>(fenster, "Option2")->isChecked());
-    QCOMPARE(kind<QRadioButton>(fenster, "Option1")->text(), QStringLiteral("nachsichtig"));
-    QCOMPARE(kind<QRadioButton>(fenster, "Option3")->text(), QStringLiteral("hart"));
+    QCOMPARE(testhilfe::knopfText(kind<QRadioButton>(fenster, "Option1")), QStringLiteral("nachsichtig"));
+    QCOMPARE(testhilfe::knopfText(kind<QRadioButton>(fenster, "Option3")), QStringLiteral("hart"));
     auto *command1 = kind<QPushButton>(fenster, "Command1");
     QCOMPARE(knopfText(command1), QStringLiteral("Fenster schließen"));
     QCOMPARE(command1->toolTip(), QStringLiteral("Fenster schließen"));
@@ -471,8 +471,10 @@ void TestInnenpolitik::anleihe() {
         QCOMPARE(beschriftung(*w, "Label3"), QStringLiteral("In welcher Höhe sollen Anleihen ausgegeben werden?"));
         QCOMPARE(kind<QLineEdit>(*w, "Text1")->text(), QStringLiteral("9900000"));
         QVERIFY(kind<QRadioButton>(*w, "Option1")->isChecked());
-        QCOMPARE(kind<QRadioButton>(*w, "Option1")->text(), QStringLiteral("Laufzeit:   5 Jahre  -  Zinsen: 15% p.a."));
-        QCOMPARE(kind<QRadioButton>(*w, "Option2")->text(), QStringLiteral("Laufzeit: 10 Jahre  -  Zinsen: 10% p.a."));
+        QCOMPARE(testhilfe::knopfText(kind<QRadioButton>(*w, "Option1")),
+                 QStringLiteral("Laufzeit:   5 Jahre  -  Zinsen: 15% p.a."));
+        QCOMPARE(testhilfe::knopfText(kind<QRadioButton>(*w, "Option2")),
+                 QStringLiteral("Laufzeit: 10 Jahre  -  Zinsen: 10% p.a."));
         QCOMPARE(knopfText(kind<QPushButton>(*w, "Command2")), QStringLiteral("Anleihen ausgeben"));
         QCOMPARE(kind<QPushButton>(*w, "Command2")->toolTip(), QStringLiteral("Aktion ausführen"));
         QCOMPARE(knopfText(kind<QPushButton>(*w, "Command1")), QStringLiteral("Fenster schließen"));

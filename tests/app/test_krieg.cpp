@@ -526,9 +526,10 @@ void TestKrieg::result1() {
              QStringLiteral("Die babylonische Armee hat eine Schlacht in Assyrien gewonnen.\nWas möchtest du als "
                             "nächstes tun?"));
     QVERIFY(kind<QRadioButton>(fenster, "Option1")->isChecked());
-    QCOMPARE(kind<QRadioButton>(fenster, "Option2")->text(),
+    QCOMPARE(testhilfe::knopfText(kind<QRadioButton>(fenster, "Option2")),
              QStringLiteral("das Land verwüsten und die Städte plündern"));
-    QCOMPARE(kind<QRadioButton>(fenster, "Option3")->text(), QStringLiteral("einen Eroberungsversuch starten"));
+    QCOMPARE(testhilfe::knopfText(kind<QRadioButton>(fenster, "Option3")),
+             QStringLiteral("einen Eroberungsversuch starten"));
     QCOMPARE(kind<QPushButton>(fenster, "Command1")->toolTip(), QStringLiteral("Aktion durchführen"));
     if (option.isEmpty()) {
         kind<QRadioButton>(fenster, "Option3")->click();

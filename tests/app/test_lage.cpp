@@ -8,19 +8,25 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include "app/military/schlachtfenster.h"
 #include "app/shell/form1.h"
+#include "app/ui/bausteine.h"
 #include "app/views/finan.h"
+#include "app/views/jahrbuch.h"
 #include "app/views/karte.h"
 #include "app/views/konto.h"
 #include "app/views/lage.h"
 #include "app/views/lagemenue.h"
 #include "app/views/landesinfo.h"
+#include "app/views/verlaufsfenster.h"
 #include "app/views/volksinfo.h"
 #include "app/views/welt.h"
 #include "app/views/wirt.h"
+#include "engine/base/zahlen.h"
 #include "engine/military/armee.h"
 #include "engine/military/lage.h"
 #include "engine/military/schlacht.h"
@@ -83,6 +89,9 @@ private slots:
     void weltMitTastaturUndMaus();
     void beideFolgenDemJahreswechsel();
     void beideFolgenEinemBefehl();
+    void beideFolgenEinemFeldzug_data();
+    void beideFolgenEinemFeldzug();
+    void nebenfensterPassenAufDenBildschirm();
     void zahlenErklaerenSich_data();
     void zahlenErklaerenSich();
 };
@@ -106,8 +115,7 @@ void TestLage::lageZeigtDieLage() {
                            "möglich"),
             QStringLiteral("3. Persien: Friedensangebot unterwegs, die Antwort kommt mit dem nächsten Jahreswechsel"),
             QStringLiteral("4. Syrien: Feldzug in diesem Jahr schon geführt, nächstes Jahr wieder möglich"),
-            QStringLiteral("5. Hethitien: Offener Krieg, bereit für einen Feldzug (kein Land des Gegners grenzt "
-                           "an dein Reich)"),
+            QStringLiteral("5. Hethitien: Offener Krieg, doch kein Land des Gegners grenzt an dein Reich"),
         }));
     QCOMPARE(zeilen(*lage, "Handel"),
              (QStringList{
@@ -121,15 +129,16 @@ void TestLage::lageZeigtDieLage() {
     // The limit is the one the army window would show.
     const ArmeeFenster armee = armeeOeffnen(form.spielstand());
     const QStringList heer = zeilen(*lage, "Armee");
-    QCOMPARE(heer.value(0), QStringLiteral("Infanteristen: 1200, davon geführt von 13 Offizieren"));
+    QCOMPARE(heer.value(0), QStringLiteral("Infanteristen: 1.200, davon geführt von 13 Offizieren"));
     QCOMPARE(heer.value(1), QStringLiteral("Streitwagen: 20"));
     QCOMPARE(heer.value(2), QStringLiteral("Sold und Miete pro Jahr: 343.250 $, dazu 13 Äcker Palastland für die "
                                            "Offiziere"));
-    QCOMPARE(
-        heer.value(3),
-        QStringLiteral("Die Armee darf in diesem Jahr höchstens %1 Infanteristen zählen.").arg(armee.MaxInfanteristen));
-    QVERIFY2(heer.join('\n').contains(QStringLiteral("Streitwagen: höchstens %1,").arg(armee.MaxStreitwagen)),
-             qPrintable(heer.join('\n')));
+    QCOMPARE(heer.value(3), QStringLiteral("Die Armee darf in diesem Jahr höchstens %1 Infanteristen zählen.")
+                                .arg(QString::fromStdString(gruppiert(armee.MaxInfanteristen))));
+    QVERIFY2(
+        heer.join('\n').contains(
+            QStringLiteral("Streitwagen: höchstens %1,").arg(QString::fromStdString(gruppiert(armee.MaxStreitwagen)))),
+        qPrintable(heer.join('\n')));
     const QStringList feldzug = zeilen(*lage, "Feldzug");
     QCOMPARE(feldzug.size(), 6);
     for (int i = 0; i < 5; ++i) QVERIFY2(feldzug[i].startsWith(QStringLiteral("erfüllt: ")), qPrintable(feldzug[i]));
@@ -158,7 +167,7 @@ void TestLage::lageOhneKriegUndArmee() {
                                               "(Streitwagen allein genügen nicht)."));
     QCOMPARE(feldzug.last(),
              QStringLiteral("Der Befehl \"Feldzug\" antwortet: Babylonien befindet sich nicht im Krieg !"));
-    QVERIFY(zeilen(lage, "Armee").join('\n').contains(QStringLiteral("höchstens 4000 Infanteristen")));
+    QVERIFY(zeilen(lage, "Armee").join('\n').contains(QStringLiteral("höchstens 4.000 Infanteristen")));
 }
 
 void TestLage::weltZeigtReicheKriegeUndHandel() {
@@ -400,8 +409,132 @@ void TestLage::beideFolgenEinemBefehl() {
     menue(form, "UM_Krieg");
     QTRY_VERIFY(roboter.alleBeantwortet());
     QCOMPARE(form.spielstand().Kriege(1, 1), kAssyrien);
-    QVERIFY(beschriftung(lage, "Kriege").contains(QStringLiteral("Assyrien")));
+    QTRY_VERIFY(beschriftung(lage, "Kriege").contains(QStringLiteral("Assyrien")));
     QVERIFY(beschriftung(welt, "Beziehungen") != weltVorher);
+}
+
+// A campaign marks its war only when its last window has closed; the
+// windows open beside the main window follow the command's end, not the
+// closing of its windows, so none promises a campaign the command refuses.
+void TestLage::beideFolgenEinemFeldzug_data() {
+    QTest::addColumn<int32_t>("infanteristen");
+    QTest::addColumn<int>("wahl");  // the victory choice; 0 for a lost battle
+    QTest::addColumn<QString>("antwort");
+    // The lone soldier falls, and with him the army.
+    QTest::newRow("verloren") << 1 << 0 << "Du hast keine Armee aufgestellt !";
+    QTest::newRow("abgezogen") << 200000 << 1 << "Du kannst zur Zeit keinen Feldzug durchführen!";
+    QTest::newRow("geplündert") << 200000 << 2 << "Du kannst zur Zeit keinen Feldzug durchführen!";
+}
+
+void TestLage::beideFolgenEinemFeldzug() {
+    QFETCH(int32_t, infanteristen);
+    QFETCH(int, wahl);
+    QFETCH(QString, antwort);
+    Arbeitsverzeichnis ordner;
+    Form1 form;
+    testhilfe::spielBereit(form);
+    Spielstand &s = form.spielstand();
+    s.Kriege(1, 1) = kAssyrien;
+    s.Kriege(2, 1) = 1;
+    s.Infanteristen = infanteristen;
+    s.land(kAssyrien).Befestigung = 1;
+    menue(form, "UM_Welt");
+    menue(form, "UM_Lage");
+    Welt &welt = *lageMenue(form).welt();
+    Lage &lage = *lageMenue(form).lage();
+    QCOMPARE(zeilen(lage, "Feldzug").last(), QStringLiteral("Ein Feldzug ist möglich."));
+    QVERIFY(beschriftung(welt, "Beziehungen").contains(QStringLiteral("bereit für einen Feldzug")));
+
+    std::vector<ModalRoboter::Aktion> antworten = {testhilfe::klicke(QStringLiteral("Command1")),
+                                                   testhilfe::klicke(QStringLiteral("Command1"))};
+    if (wahl != 0)
+        antworten.push_back(
+            testhilfe::folge({testhilfe::pruefe([wahl](QWidget *w) {
+                                  kind<QRadioButton>(*w, qPrintable(QStringLiteral("Option%1").arg(wahl)))->click();
+                              }),
+                              testhilfe::klicke(QStringLiteral("Command1"))}));
+    ModalRoboter roboter(antworten);
+    menue(form, "UM_Feldzug");
+    QTRY_VERIFY(roboter.alleBeantwortet());
+    // Whatever message the choice brings is acknowledged before the command ends.
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(s.Kriege(2, 1), int16_t{15});
+    // The command has returned to the event loop: the windows follow it.
+    QCoreApplication::processEvents();
+
+    QCOMPARE(zeilen(lage, "Kriege").value(0),
+             QStringLiteral("1. Assyrien: Feldzug in diesem Jahr schon geführt, nächstes Jahr wieder möglich"));
+    QCOMPARE(zeilen(lage, "Feldzug").last(), QStringLiteral("Der Befehl \"Feldzug\" antwortet: ") + antwort);
+    QVERIFY2(!beschriftung(welt, "Beziehungen").contains(QStringLiteral("bereit für einen Feldzug")),
+             qPrintable(beschriftung(welt, "Beziehungen")));
+    QVERIFY(beschriftung(welt, "Beziehungen").contains(QStringLiteral("Assyrien: Feldzug in diesem Jahr")));
+}
+
+// The windows beside the game never open or grow past the screen's free
+// area, whatever its size and scale (ctest runs this at 1920 x 1080, at
+// once and twice the size); what does not fit scrolls. "Welt" and "Lage"
+// follow their content both ways: with less to show they shrink back to
+// it instead of keeping a grey band.
+void TestLage::nebenfensterPassenAufDenBildschirm() {
+    Arbeitsverzeichnis ordner;
+    Form1 form;
+    testhilfe::spielBereit(form);
+    mittlererStand(form);
+    Spielstand &s = form.spielstand();
+    for (int k = 4; k <= 5; ++k) {  // every trade slot taken: the longest lists
+        s.Handelsabkommen(1, k) = static_cast<int16_t>(k == 4 ? kZypern : kKilikien);
+        s.Handelsabkommen(2, k) = 4;
+    }
+    for (int16_t jahr = 1699; jahr >= 1620; --jahr) {
+        VerlaufJahr j;
+        j.zahlen.jahr = jahr;
+        j.zahlen.score = 2 * (1700 - jahr);
+        j.bericht = "Ein Jahr.";
+        s.Geschichte.anhaengen(j);
+    }
+    form.anzeigenAktualisieren();
+    menue(form, "UM_Welt");
+    menue(form, "UM_Lage");
+    menue(form, "UM_Verlauf");
+    menue(form, "UM_Jahrbuch");
+    QWidget *fenster[] = {lageMenue(form).welt(), lageMenue(form).lage(), form.verlauf(), form.jahrbuch()};
+    const QRect frei = form.screen()->availableGeometry();
+    for (QWidget *w : fenster) {
+        QVERIFY(w != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        const QRect r = w->frameGeometry();
+        QVERIFY2(frei.contains(r), qPrintable(QStringLiteral("%1: %2x%3 at %4,%5 on %6x%7")
+                                                  .arg(w->objectName())
+                                                  .arg(r.width())
+                                                  .arg(r.height())
+                                                  .arg(r.x())
+                                                  .arg(r.y())
+                                                  .arg(frei.width())
+                                                  .arg(frei.height())));
+    }
+
+    // Less to show: both shrink back to what they show, or stay at the
+    // screen's room when even that does not fit.
+    Lage &lage = *lageMenue(form).lage();
+    Welt &welt = *lageMenue(form).welt();
+    const QSize lageVorher = lage.size();
+    for (int k = 1; k <= 5; ++k) {
+        s.Kriege(1, k) = 0;
+        s.Kriege(2, k) = 0;
+        s.Handelsabkommen(1, k) = 0;
+        s.Handelsabkommen(2, k) = 0;
+    }
+    lageMenue(form).aktualisieren();
+    QCoreApplication::processEvents();
+    for (QWidget *w : {static_cast<QWidget *>(&lage), static_cast<QWidget *>(&welt)}) {
+        const QSize raum = frei.size() - (w->frameGeometry().size() - w->size());
+        QCOMPARE(w->height(), std::min(w->sizeHint().height(), raum.height()));
+        QVERIFY(frei.contains(w->frameGeometry()));
+    }
+    QVERIFY2(lage.height() < lageVorher.height() ||
+                 lageVorher.height() >= frei.height() - (lage.frameGeometry().height() - lage.height()),
+             qPrintable(QStringLiteral("%1 -> %2").arg(lageVorher.height()).arg(lage.height())));
 }
 
 // Every figure of the statistics windows, the land information and the

@@ -95,6 +95,7 @@ private slots:
     void speichernOhneVerlauf();
     void laden_data();
     void laden();
+    void ladenErgaenztEndung();
     void ladenNein();
     void ladenScheitert_data();
     void ladenScheitert();
@@ -174,7 +175,7 @@ void TestSpeichern::dialog() {
     QCOMPARE(gesehenerName, QStringLiteral("letztes.kel"));
     QCOMPARE(gesehenesVerzeichnis, QDir(vorher).absolutePath());
     QVERIFY(nichtNativ);
-    QCOMPARE(endung, speichern);
+    QVERIFY(endung);
     QCOMPARE(modus, speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (speichern) QVERIFY(fragtVorUeberschreiben);
 
@@ -419,6 +420,24 @@ void TestSpeichern::laden() {
     QTRY_VERIFY(form.startSound().gelesen());
     QVERIFY(QString::fromStdString(s.Reporter.text())
                 .startsWith(QStringLiteral("Jürgen Weiß setzt seine Amtszeit über 250 Jahre als Schatzkanzler")));
+}
+
+// A name typed without ".kel" finds the game saved under it, as saving
+// adds the ending; a name with a dot of its own is taken as typed.
+void TestSpeichern::ladenErgaenztEndung() {
+    Arbeitsverzeichnis ordner;
+    ordner.schreiben(QStringLiteral("gespeichert.kel"), dateiText(gespeichertesSpiel(), -1));
+    Form1 form;
+    spielBereit(form, "Sargon", 1690);
+    ModalRoboter roboter(
+        {testhilfe::knopf(QMessageBox::Yes), waehle(QStringLiteral("gespeichert")), testhilfe::knopf(QMessageBox::Ok)});
+    ausloesen(form, QStringLiteral("UM_SpielLaden"));
+    QTest::qWait(30);
+    QVERIFY(roboter.alleBeantwortet());
+    QCOMPARE(roboter.unerwartet(), 0);
+    QCOMPARE(roboter.gesehen().back().text, QStringLiteral("  Das Spiel wurde erfolgreich geladen!    "));
+    QCOMPARE(beschriftung(form, "Label1"), QStringLiteral("Jahr: 1650 v. Chr."));
+    QCOMPARE(QString::fromStdString(form.spielstand().Spielpfad), ordner.pfad(QStringLiteral("gespeichert.kel")));
 }
 
 void TestSpeichern::ladenNein() {

@@ -219,7 +219,7 @@ void TestStart::splashBeimOeffnen() {
     for (int k = 0; k < optionen.size(); ++k) {
         auto *option = splash.findChild<QRadioButton *>(QStringLiteral("Option%1").arg(k + 1));
         QVERIFY(option != nullptr);
-        QCOMPARE(option->text(), optionen[k]);
+        QCOMPARE(testhilfe::knopfText(option), optionen[k]);
         QCOMPARE(option->isChecked(), k == 0);
     }
     auto *command1 = splash.findChild<QPushButton *>(QStringLiteral("Command1"));

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -94,6 +95,11 @@ private slots:
     void hauptfensterOeffnetEinmalUndFolgtDerRunde();
     void verlorenBietetDenVerlaufAn();
     void beschaedigterBegleiterStoertDasLadenNicht();
+    void stimmungsAchseVonWutBisEuphorisch_data();
+    void stimmungsAchseVonWutBisEuphorisch();
+    void escSchliesst_data();
+    void escSchliesst();
+    void hilfeNenntDasErsteJahr();
 };
 
 void TestVerlauf::reihenUndWerte() {
@@ -216,10 +222,33 @@ void TestVerlauf::exporte() {
     QCOMPARE(zeilen[0], kopf);
     QVERIFY2(zeilen.contains(zeile), qPrintable(zeilen.join(QLatin1Char('|'))));
 
+    // The picture: a title with the player and the years above the charts,
+    // a legend of the series shown below them; a hidden series is in neither.
+    s.Spielername = "Jürgen Weiß";
+    testhilfe::kind<QCheckBox>(f, "ReiheLaender")->setChecked(false);
     QVERIFY(f.bildSpeichern(ordner.pfad(QStringLiteral("v.png"))));
     QImage bild(ordner.pfad(QStringLiteral("v.png")));
-    QCOMPARE(bild.size() / bild.devicePixelRatio(), f.diagramm().size());
+    QVERIFY(!bild.isNull());
+    const QSize diagramm = f.diagramm().size() * f.diagramm().devicePixelRatio();
+    QCOMPARE(bild.width(), diagramm.width());
+    QVERIFY2(bild.height() > diagramm.height() + 40, qPrintable(QString::number(bild.height())));
+    QCOMPARE(bild.text(QStringLiteral("Title")),
+             QStringLiteral("Verlauf des Reiches unter Schatzkanzler Jürgen Weiß, 1699 bis 1696 v. Chr."));
+    QCOMPARE(bild.text(QStringLiteral("Author")), QStringLiteral("Jürgen Weiß"));
     QVERIFY(pixelIn(bild, VerlaufsDiagramm::farbe(Reihe::Einwohner)) > 20);
+    // Title and legend stand outside the charts: the picture is the charts
+    // with a band above and one below.
+    const QImage tafeln = f.diagramm().bild().convertToFormat(QImage::Format_RGB32);
+    int oben = -1;
+    for (int y = 0; y + tafeln.height() <= bild.height() && oben < 0; ++y)
+        if (bild.copy(0, y, tafeln.width(), tafeln.height()).convertToFormat(QImage::Format_RGB32) == tafeln) oben = y;
+    QVERIFY2(oben > 10, qPrintable(QString::number(oben)));
+    const QImage titel = bild.copy(0, 0, bild.width(), oben);
+    const QImage legende = bild.copy(0, oben + tafeln.height(), bild.width(), bild.height() - oben - tafeln.height());
+    QVERIFY(pixelIn(titel, QColor(0x3a, 0x24, 0x10)) > 30);  // the title's ink
+    for (const ReihenInfo &r : kVerlaufsReihen)
+        if (r.reihe != Reihe::Laender) QVERIFY2(pixelIn(legende, VerlaufsDiagramm::farbe(r.reihe)) > 40, r.name);
+    QCOMPARE(pixelIn(legende, VerlaufsDiagramm::farbe(Reihe::Laender)), 0);
 
     // A place that cannot be written is told, not hidden.
     QVERIFY(!f.zahlenSpeichern(ordner.pfad(QStringLiteral("fehlt/z.csv")), deutsch));
@@ -397,6 +426,76 @@ void TestVerlauf::beschaedigterBegleiterStoertDasLadenNicht() {
                                             "Spiels beginnt neu mit dem Jahr 1697 v. Chr.; das nächste Speichern "
                                             "ersetzt ihn.   "),
                              QMessageBox::Information);
+}
+
+// The mood's axis reads from its worst word to "euphorisch" at every
+// height; where there is room, every word stands beside its line.
+void TestVerlauf::stimmungsAchseVonWutBisEuphorisch_data() {
+    QTest::addColumn<int>("hoehe");
+    QTest::addColumn<int>("woerter");  // labels on the axis; 0: at least the two ends
+    QTest::newRow("wie geöffnet") << 640 << 0;
+    QTest::newRow("klein") << 420 << 0;
+    QTest::newRow("hoch") << 2400 << kStimmungsStufen;
+}
+
+void TestVerlauf::stimmungsAchseVonWutBisEuphorisch() {
+    QFETCH(int, hoehe);
+    QFETCH(int, woerter);
+    Spielstand s;
+    vierJahre(s);
+    VerlaufFenster f(s);
+    f.resize(1000, hoehe);
+    testhilfe::zeigen(f);
+    f.diagramm().grab();
+    const QStringList achse = f.diagramm().achse(QStringLiteral("Stimmung"));
+    QVERIFY2(achse.size() >= 2, qPrintable(achse.join('|')));
+    QCOMPARE(achse.first(), QString::fromUtf8(stimmungsWorte(kStimmungsStufen - 1)));
+    QCOMPARE(achse.first(), QStringLiteral("euphorisch"));
+    QCOMPARE(achse.last(), QString::fromUtf8(stimmungsWorte(0)));
+    if (woerter > 0) QCOMPARE(achse.size(), woerter);
+}
+
+void TestVerlauf::escSchliesst_data() {
+    QTest::addColumn<bool>("verlauf");
+    QTest::newRow("Verlauf") << true;
+    QTest::newRow("Jahrbuch") << false;
+}
+
+// Esc closes the charts and the yearbook, as it closes the other windows
+// beside the game.
+void TestVerlauf::escSchliesst() {
+    QFETCH(bool, verlauf);
+    Spielstand s;
+    vierJahre(s);
+    QPointer<QWidget> w;
+    if (verlauf)
+        w = new VerlaufFenster(s);
+    else
+        w = new Jahrbuch(s);
+    testhilfe::zeigen(*w);
+    QTest::keyClick(w->focusWidget() != nullptr ? w->focusWidget() : w.data(), Qt::Key_Escape);
+    QTRY_VERIFY(w.isNull());  // closed, and gone with it
+}
+
+// The help says where the charts begin, and it is where they begin: the
+// year the first turn plays.
+void TestVerlauf::hilfeNenntDasErsteJahr() {
+    Arbeitsverzeichnis ordner;
+    Form1 form;
+    testhilfe::spielBereit(form);
+    {
+        ModalRoboter roboter;
+        form.naechsteRunde();
+    }
+    const auto &jahre = form.spielstand().Geschichte.jahre();
+    QVERIFY(!jahre.empty());
+    QFile seite(QStringLiteral(":/hilfe/verlauf.html"));
+    QVERIFY(seite.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(seite.readAll()).simplified();
+    const QString erstes =
+        QStringLiteral("links das erste, in einem neuen Spiel %1&nbsp;v.&nbsp;Chr.").arg(jahre.front().zahlen.jahr);
+    QVERIFY2(text.contains(erstes), qPrintable(erstes));
+    QVERIFY(!text.contains(QStringLiteral("links 1700")));
 }
 
 KELTOSAR_APP_TEST_MAIN(TestVerlauf)

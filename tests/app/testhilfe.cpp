@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
@@ -361,8 +362,12 @@ QString zugriffstastenFehler(const QWidget &fenster) {
         else
             wer.insert(taste, text);
     };
+    // Buttons and the options of a group are played from the keyboard; a
+    // check box may have a key, but none is asked for.
     for (const QAbstractButton *k : fenster.findChildren<QAbstractButton *>())
-        nehmen(k->text(), qobject_cast<const QPushButton *>(k) != nullptr && k->isVisibleTo(&fenster));
+        nehmen(k->text(),
+               (qobject_cast<const QPushButton *>(k) != nullptr || qobject_cast<const QRadioButton *>(k) != nullptr) &&
+                   k->isVisibleTo(&fenster));
     for (const QLabel *l : fenster.findChildren<QLabel *>())
         if (l->buddy() != nullptr) nehmen(l->text(), false);
     for (const QMenuBar *leiste : fenster.findChildren<QMenuBar *>())

@@ -341,6 +341,11 @@ TEST(Invasion, ConquestEndsTheYearTurnAsLost) {
     EXPECT_EQ(l.arten(), (std::vector<std::string>{"meldung", "schlacht", "result2", "verloren"}));
     EXPECT_EQ(l.d.protokoll[3].text.rfind("Babylonien wurde von einer fremden Macht erobert!", 0), 0u);
     EXPECT_EQ(l.s.Score, 500 - 100 - 900);
+    // The history's last year carries the score after the loss, as the
+    // Top-10 list does, not the one before the penalty.
+    ASSERT_FALSE(l.s.Geschichte.empty());
+    EXPECT_EQ(l.s.Geschichte.jahre().back().zahlen.jahr, 1699);
+    EXPECT_EQ(l.s.Geschichte.jahre().back().zahlen.score, l.s.Score);
     EXPECT_EQ(l.s.TopEingetragen, kAn);
     EXPECT_TRUE(std::filesystem::exists("Top10.top"));
     // The year's report is the header and the invasion, no mood paragraph.

@@ -7,13 +7,16 @@
 
 #include <algorithm>
 
+#include "engine/base/zahlen.h"
 #include "engine/military/armee.h"
+#include "engine/military/befehle.h"
 #include "engine/military/feldzug.h"
 #include "engine/military/kriege.h"
 #include "engine/military/lage.h"
 #include "engine/state/beziehungen.h"
 #include "engine/state/laender.h"
 #include "engine/state/reich.h"
+#include "fake_dialoge.h"
 #include "testspiel.h"
 
 using namespace keltosar;
@@ -46,7 +49,11 @@ TEST(Lage, WarsInEveryState) {
          kKriegOffen,
          "Offener Krieg, bereit für einen Feldzug",
          {"Mesopotamien", "Syrien"}},
-        {"open, out of reach", kHethitien, kKriegOffen, "Offener Krieg, bereit für einen Feldzug", {}},
+        {"open, out of reach",
+         kHethitien,
+         kKriegOffen,
+         "Offener Krieg, doch kein Land des Gegners grenzt an dein Reich",
+         {}},
         {"envoy on the way",
          kMedien,
          kKriegErklaert,
@@ -62,11 +69,16 @@ TEST(Lage, WarsInEveryState) {
          kFeldzugGefuehrt,
          "Feldzug in diesem Jahr schon geführt, nächstes Jahr wieder möglich",
          {}},
-        {"arrived inside a turn", kArabien, kKriegAngekommen, "Kriegserklärung angekommen", {"Arabien"}},
+        {"arrived inside a turn",
+         kArabien,
+         kKriegAngekommen,
+         "Kriegserklärung angekommen, bereit für einen Feldzug",
+         {"Arabien"}},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
         Spielstand s = neuesReich({kAssyrien});
+        s.Infanteristen = 100;
         ASSERT_TRUE(einzellandErobern(s, kMesopotamien, kSyrien));
         ASSERT_TRUE(einzellandErobern(s, kMesopotamien, kAegypten));
         // A damaged slot naming no land is left out, not read past the lands.
@@ -125,6 +137,7 @@ TEST(Lage, RealmsAndTheirHeads) {
     EXPECT_EQ(namen(s, meso->laender), (std::vector<std::string>{"Mesopotamien", "Syrien", "Ägypten"}));
 
     // The line the map shows for a land: whose it is, its war, its trade.
+    s.Infanteristen = 100;
     s.Kriege(1, 2) = kMesopotamien;
     s.Kriege(2, 2) = kKriegOffen;
     s.Handelsabkommen(1, 1) = kZypern;
@@ -208,8 +221,8 @@ TEST(Lage, ArmyAndItsLimit) {
         EXPECT_EQ(b.maxStreitwagen, fenster.MaxStreitwagen);
         EXPECT_EQ(b.maxStreitwagen > 0, f.streitwagenErfunden);
         ASSERT_GE(b.armeeZeilen.size(), 4U);
-        EXPECT_EQ(b.armeeZeilen[3], "Die Armee darf in diesem Jahr höchstens " +
-                                        std::to_string(fenster.MaxInfanteristen) + " Infanteristen zählen.");
+        EXPECT_EQ(b.armeeZeilen[3], "Die Armee darf in diesem Jahr höchstens " + gruppiert(fenster.MaxInfanteristen) +
+                                        " Infanteristen zählen.");
     }
     // A new game: the limit is a fiftieth of its 200,000 people.
     EXPECT_EQ(lagebericht(neuesReich()).maxInfanteristen, 4000);
@@ -273,4 +286,137 @@ TEST(Lage, CampaignConditionsMatchTheRefusals) {
         const bool alleVier = f.erfuellt[0] && f.erfuellt[1] && f.erfuellt[2] && f.erfuellt[3];
         EXPECT_EQ(verweigert.has_value(), !alleVier);
     }
+}
+
+// "Bereit für einen Feldzug" is promised exactly where the menu command
+// would march against that enemy: it refuses nothing and its window offers
+// a land whose campaign fights that realm. Syria out of reach, an army of
+// chariots only and a war campaigned this year are where the windows and
+// the command once disagreed.
+TEST(Lage, ReadyForACampaignIsWhatTheCommandDoes) {
+    struct Fall {
+        const char *name;
+        std::vector<int> provinzen;
+        std::vector<std::pair<int, int16_t>> kriege;
+        int32_t infanteristen;
+        std::vector<bool> bereit;  // per war, in slot order
+    };
+    const std::vector<Fall> faelle = {
+        {"Syria out of reach", {}, {{kSyrien, kKriegOffen}}, 100, {false}},
+        {"Syria beside Assyria", {kAssyrien}, {{kSyrien, kKriegOffen}}, 100, {true}},
+        {"Assyria open", {}, {{kAssyrien, kKriegOffen}, {kSyrien, kKriegOffen}}, 100, {true, false}},
+        {"chariots alone", {}, {{kAssyrien, kKriegOffen}}, 0, {false}},
+        {"campaigned this year", {}, {{kAssyrien, kFeldzugGefuehrt}, {kArabien, kKriegOffen}}, 100, {false, true}},
+        {"envoy on the way", {}, {{kAssyrien, kKriegErklaert}}, 100, {false}},
+        {"peace offered", {}, {{kAssyrien, kFriedenAngeboten}}, 100, {false}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        Spielstand s = neuesReich();
+        for (int p : f.provinzen) ASSERT_TRUE(einzellandErobern(s, kBabylonien, p));
+        test::kriegeEintragen(s, f.kriege);
+        s.Infanteristen = f.infanteristen;
+        s.Streitwagen = 50;
+
+        // What the command does: its refusal, or the realms its window's lands lead to.
+        std::vector<int> gegner;
+        SkriptZufall z({});
+        test::FakeDialoge d;
+        feldzugBefehl(s, z, d, [&] {
+            for (int land : feldzugZiele(s)) {
+                Spielstand probe = s;
+                if (const auto befehl = feldzugStarten(probe, land).befehl) gegner.push_back(befehl->Gegner);
+            }
+            return std::optional<Schlachtbefehl>{};
+        });
+
+        const Weltlage w = weltlage(s);
+        const Lagebericht b = lagebericht(s);
+        ASSERT_EQ(w.kriege.size(), f.bereit.size());
+        ASSERT_EQ(b.kriege.size(), f.bereit.size());
+        bool einer = false;
+        for (std::size_t i = 0; i < f.bereit.size(); ++i) {
+            const KriegsLage &k = w.kriege[i];
+            SCOPED_TRACE(k.feindName);
+            const bool marschiert = std::find(gegner.begin(), gegner.end(), k.feind) != gegner.end();
+            EXPECT_EQ(marschiert, f.bereit[i]);
+            EXPECT_EQ(k.bereit, marschiert);
+            EXPECT_EQ(k.zustandText.find("bereit für einen Feldzug") != std::string::npos, marschiert) << k.zustandText;
+            EXPECT_EQ(b.kriege[i].zustandText, k.zustandText);
+            // The map's line for every land of that realm says the same.
+            for (int land = 1; land <= kLaender; ++land) {
+                if (reichVon(s, land) != k.feind) continue;
+                EXPECT_EQ(w.land(land).text.find("bereit für einen Feldzug") != std::string::npos, marschiert)
+                    << w.land(land).text;
+            }
+            einer = einer || marschiert;
+        }
+        // "Ein Feldzug ist möglich" exactly when some war is ready.
+        EXPECT_EQ(b.feldzugAntwort.empty(), einer) << b.feldzugAntwort;
+    }
+}
+
+// Every figure of the army section is grouped as money is ("207.047
+// Einwohner" beside "1.516.500 $"), and a palace whose officers took more
+// acres than it had says so in words instead of showing a negative count.
+TEST(Lage, FiguresReadAsGerman) {
+    struct Fall {
+        const char *name;
+        int32_t infanteristen, streitwagen, palast;
+        std::vector<std::string> zeilen;  // lines that must appear as they stand
+    };
+    const std::vector<Fall> faelle = {
+        {"new game",
+         0,
+         0,
+         100000,
+         {"Infanteristen: 0, davon geführt von 0 Offizieren", "Streitwagen: 0",
+          "Die Armee darf in diesem Jahr höchstens 4.000 Infanteristen zählen.",
+          "Jeder neue Offizier erhält einen Acker Palastland; der Palast hat 100.000 Äcker."}},
+        {"a large army",
+         12345,
+         1500,
+         1,
+         {"Infanteristen: 12.345, davon geführt von 135 Offizieren", "Streitwagen: 1.500",
+          "Sold und Miete pro Jahr: 6.120.000 $, dazu 135 Äcker Palastland für die Offiziere",
+          "Jeder neue Offizier erhält einen Acker Palastland; der Palast hat 1 Acker."}},
+        {"palace in debt",
+         1000,
+         0,
+         -868,
+         {"Jeder neue Offizier erhält einen Acker Palastland; doch der Palast hat kein Land mehr: den "
+          "Offizieren sind 868 Äcker mehr überlassen, als er besaß. Ohne Land bringt er keine Pacht, und für "
+          "neue Offiziere steht kein Acker bereit."}},
+        {"palace one acre short",
+         1000,
+         0,
+         -1,
+         {"Jeder neue Offizier erhält einen Acker Palastland; doch der Palast hat kein Land mehr: den "
+          "Offizieren ist 1 Acker mehr überlassen, als er besaß. Ohne Land bringt er keine Pacht, und für "
+          "neue Offiziere steht kein Acker bereit."}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        Spielstand s = neuesReich();
+        s.Infanteristen = f.infanteristen;
+        s.Streitwagen = f.streitwagen;
+        s.PalastAecker = f.palast;
+        const Lagebericht b = lagebericht(s);
+        for (const std::string &zeile : f.zeilen)
+            EXPECT_NE(std::find(b.armeeZeilen.begin(), b.armeeZeilen.end(), zeile), b.armeeZeilen.end()) << zeile;
+        for (const std::string &zeile : b.armeeZeilen) {
+            EXPECT_EQ(zeile.find('-'), std::string::npos) << zeile;
+            int ziffern = 0;
+            for (char c : zeile) {
+                ziffern = (c >= '0' && c <= '9') ? ziffern + 1 : 0;
+                EXPECT_LT(ziffern, 4) << zeile;
+                if (ziffern >= 4) break;
+            }
+        }
+    }
+    // The people, whose line depends on the years, grouped as well.
+    Spielstand s = neuesReich();
+    const Lagebericht b = lagebericht(s);
+    EXPECT_TRUE(std::any_of(b.armeeZeilen.begin(), b.armeeZeilen.end(),
+                            [](const std::string &z) { return z.rfind("Dein Reich hat 200.000 Einwohner", 0) == 0; }));
 }

@@ -206,3 +206,47 @@ TEST(Spielende, TheTurnHandsTheEndOfTheGameToItsPort) {
     EXPECT_EQ(eintraege, 2);
     EXPECT_FALSE(std::filesystem::exists(kTopDatei));
 }
+
+namespace {
+// Records what the history holds when the lost-game window shows.
+struct VerlaufBeimFenster : FakeDialoge {
+    const Spielstand *s = nullptr;
+    std::vector<std::pair<std::size_t, int64_t>> gesehen;  // years recorded, last score
+    void verloren(const std::string &text) override {
+        const auto &jahre = s->Geschichte.jahre();
+        gesehen.emplace_back(jahre.size(), jahre.empty() ? 0 : jahre.back().zahlen.score);
+        FakeDialoge::verloren(text);
+    }
+};
+}  // namespace
+
+// A game lost to a third bankruptcy: when its window shows, the lost year
+// is in the history already, carrying the score after the penalty, which
+// is also what the Top-10 list enters. A later turn of the lost game costs
+// another 900 points and records no year.
+TEST(Spielende, TheLostYearCarriesTheScoreAfterThePenalty) {
+    test::TempOrdner ordner;
+    Spielstand s = neu();
+    s.Jahr = 1520;
+    s.Score = 1000;
+    s.BankrottZaehler = 1;
+    s.babylonien().Kasse = -500000000;
+    FesterZufall z;
+    VerlaufBeimFenster d;
+    d.s = &s;
+    int64_t eingetragen = 0;
+    Jahreswechsel(s, z, d, [&](Spielstand &t, Dialoge &) { eingetragen = t.Score; });
+    ASSERT_FALSE(s.laeuft());
+    ASSERT_EQ(d.gesehen.size(), 1U);
+    ASSERT_EQ(s.Geschichte.jahre().size(), 1U);
+    EXPECT_EQ(d.gesehen[0].first, 1U);
+    EXPECT_EQ(d.gesehen[0].second, s.Score);
+    EXPECT_EQ(s.Geschichte.jahre().back().zahlen.score, s.Score);
+    EXPECT_EQ(eingetragen, s.Score);
+
+    const int32_t amEnde = s.Score;
+    Jahreswechsel(s, z, d);
+    EXPECT_EQ(s.Score, amEnde - 900);
+    EXPECT_EQ(s.Geschichte.jahre().size(), 1U);
+    EXPECT_EQ(s.Geschichte.jahre().back().zahlen.score, amEnde);
+}

@@ -30,8 +30,7 @@ Result1::Result1(const SiegLage &lage, QWidget *parent) : QDialog(parent) {
         {kEroberungsversuch, "einen Eroberungsversuch starten"},
     };
     for (const auto &[nummer, text] : optionen) {
-        auto *option = new QRadioButton(QString::fromUtf8(text), this);
-        option->setObjectName(QStringLiteral("Option%1").arg(nummer));
+        auto *option = wahlknopf(this, QString::fromUtf8(text), QStringLiteral("Option%1").arg(nummer));
         option->setChecked(nummer == kAbziehen);
         gruppe->addButton(option, nummer);
         layout->addWidget(option);

@@ -21,7 +21,9 @@ QFileDialog *spielDateiDialog(QWidget *eltern, bool speichern, const std::string
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setNameFilter(QStringLiteral("*.kel (Keltosar) (*.kel)"));
     dialog->setDirectory(QDir::currentPath());
-    dialog->setDefaultSuffix(speichern ? QStringLiteral("kel") : QString());
+    // A name typed without an ending means a game either way: saving writes
+    // it with ".kel", so loading finds it by the same name.
+    dialog->setDefaultSuffix(QStringLiteral("kel"));
     if (speichern) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);

@@ -44,11 +44,12 @@ Anleih::Anleih(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s), dialoge
     betragZeile->addStretch();
 
     auto *gruppe = new QButtonGroup(this);
-    auto *option1 = new QRadioButton(QStringLiteral("Laufzeit:   5 Jahre  -  Zinsen: 15% p.a."), this);
-    option1->setObjectName(QStringLiteral("Option1"));
+    // The term's figure is its key: Alt+5, Alt+1.
+    auto *option1 =
+        wahlknopf(this, QStringLiteral("Laufzeit:   &5 Jahre  -  Zinsen: 15% p.a."), QStringLiteral("Option1"));
     option1->setChecked(true);
-    auto *option2 = new QRadioButton(QStringLiteral("Laufzeit: 10 Jahre  -  Zinsen: 10% p.a."), this);
-    option2->setObjectName(QStringLiteral("Option2"));
+    auto *option2 =
+        wahlknopf(this, QStringLiteral("Laufzeit: &10 Jahre  -  Zinsen: 10% p.a."), QStringLiteral("Option2"));
     gruppe->addButton(option1, 5);
     gruppe->addButton(option2, 10);
     connect(gruppe, &QButtonGroup::idClicked, this, [this](int jahre) { laufzeit_ = jahre; });

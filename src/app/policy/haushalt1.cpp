@@ -73,8 +73,7 @@ Haushalt1::Haushalt1(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s) {
     optionen->setSpacing(24);
     for (std::size_t k = 0; k < kJustiz.size(); ++k) {
         const int nummer = static_cast<int>(k) + 1;
-        auto *option = new QRadioButton(QString::fromUtf8(kJustiz[k]), justiz);
-        option->setObjectName(QStringLiteral("Option%1").arg(nummer));
+        auto *option = wahlknopf(justiz, QString::fromUtf8(kJustiz[k]), QStringLiteral("Option%1").arg(nummer));
         option->setChecked(s_.Justiz == nummer);
         gruppe->addButton(option, nummer);
         optionen->addWidget(option);

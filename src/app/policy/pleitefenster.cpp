@@ -40,8 +40,7 @@ Pleite::Pleite(const QString &schatzText, QWidget *parent) : QDialog(parent) {
     layout->addSpacing(6);
     layout->addWidget(label3);
     for (std::size_t k = 0; k < kPleiteMassnahmen.size(); ++k) {
-        auto *option = new QRadioButton(QString::fromUtf8(kPleiteMassnahmen[k]), this);
-        option->setObjectName(QStringLiteral("Option%1").arg(k + 1));
+        auto *option = wahlknopf(this, QString::fromUtf8(kPleiteMassnahmen[k]), QStringLiteral("Option%1").arg(k + 1));
         option->setChecked(k == 0);
         gruppe->addButton(option, static_cast<int>(k + 1));
         layout->addWidget(option);

@@ -35,8 +35,7 @@ Spieldau::Spieldau(Spielstand &s, QWidget *parent) : QDialog(parent), s_(s) {
     optionen->setContentsMargins(12, 0, 0, 0);
     for (std::size_t k = 0; k < kSpieldauern.size(); ++k) {
         const int32_t dauer = kSpieldauern[k];
-        auto *option = new QRadioButton(QString::number(dauer) + QStringLiteral(" Jahre"), this);
-        option->setObjectName(QStringLiteral("Option%1").arg(k + 1));
+        auto *option = wahlknopf(this, spieldauerText(dauer), QStringLiteral("Option%1").arg(k + 1));
         option->setEnabled(wahl.waehlbar[k]);
         option->setChecked(dauer == gewaehlt_);
         gruppe->addButton(option);

@@ -13,6 +13,7 @@
 
 #include "app/startup/namensvalidator.h"
 #include "app/ui/bausteine.h"
+#include "app/ui/texte.h"
 #include "app/ui/titelbild.h"
 #include "engine/startup/spielstart.h"
 
@@ -55,8 +56,7 @@ Splash::Splash(Spielstand &s, QWidget *parent)
     optionen->setHorizontalSpacing(24);
     for (std::size_t k = 0; k < kSpieldauern.size(); ++k) {
         const int32_t dauer = kSpieldauern[k];
-        auto *option = new QRadioButton(QString::number(dauer) + QStringLiteral(" Jahre"), this);
-        option->setObjectName(QStringLiteral("Option%1").arg(k + 1));
+        auto *option = wahlknopf(this, spieldauerText(dauer), QStringLiteral("Option%1").arg(k + 1));
         option->setChecked(k == 0);
         gruppe->addButton(option);
         optionen->addWidget(option, static_cast<int>(k / 2), static_cast<int>(k % 2));

@@ -5,8 +5,11 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace keltosar {
 
@@ -63,6 +66,14 @@ QPushButton *knopf(QWidget *eltern, const QString &text, const QString &name, Ei
     if (taste == Eingabetaste::Drueckt) k->setDefault(true);
     if (taste == Eingabetaste::Ignoriert) k->setAutoDefault(false);
     return k;
+}
+
+QRadioButton *wahlknopf(QWidget *eltern, const QString &text, const QString &name) {
+    const QWidget *fenster = eltern != nullptr ? eltern->window() : nullptr;
+    auto *option =
+        new QRadioButton(fenster != nullptr ? mitZugriffstaste(text, belegteZugriffstasten(fenster)) : text, eltern);
+    option->setObjectName(name);
+    return option;
 }
 
 QHBoxLayout *knopfZeileRechts(std::initializer_list<QWidget *> knoepfe) {
@@ -124,18 +135,72 @@ void aufBildschirmMitte(QWidget *fenster) {
     }
 }
 
+QSize bildschirmPlatz(const QWidget *fenster) {
+    const QScreen *bildschirm = fenster->screen();
+    if (bildschirm == nullptr) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    // Before a window is first shown its frame is not known; a title bar
+    // and a border are the most a window system is likely to add.
+    QSize rahmen = fenster->frameGeometry().size() - fenster->size();
+    if (!fenster->isVisible()) rahmen = rahmen.expandedTo(QSize(16, 44));
+    return (bildschirm->availableGeometry().size() - rahmen).expandedTo(QSize(1, 1));
+}
+
+void hoechstensBildschirm(QWidget *fenster, QSize gewuenscht) {
+    if (fenster->isMaximized() || fenster->isFullScreen()) return;
+    // Too high for the screen, the content scrolls, and its scroll bar
+    // needs room beside it, or a second bar would scroll it sideways.
+    const QSize raum = bildschirmPlatz(fenster);
+    if (gewuenscht.height() > raum.height())
+        gewuenscht.rwidth() += fenster->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, fenster);
+    const QSize ziel = gewuenscht.boundedTo(raum).expandedTo(fenster->minimumSize()).boundedTo(fenster->maximumSize());
+    if (ziel != fenster->size()) fenster->resize(ziel);
+    // Grown where it stood, it may reach past the screen's edge: it moves
+    // back inside.
+    const QScreen *bildschirm = fenster->screen();
+    if (bildschirm == nullptr || !fenster->isVisible()) return;
+    const QRect frei = bildschirm->availableGeometry();
+    const QRect rahmen = fenster->frameGeometry();
+    if (frei.contains(rahmen)) return;
+    const int x = std::max(frei.left(), std::min(rahmen.left(), frei.right() + 1 - rahmen.width()));
+    const int y = std::max(frei.top(), std::min(rahmen.top(), frei.bottom() + 1 - rahmen.height()));
+    fenster->move(x, y);
+}
+
 void nebenfensterZeigen(QWidget *fenster, bool &zentriert) {
     if (!zentriert) {
         zentriert = true;
         // Qt would size a window its maker did not size only as it shows
         // it; the middle of the screen needs the size before.
         if (!fenster->testAttribute(Qt::WA_Resized)) fenster->adjustSize();
+        hoechstensBildschirm(fenster, fenster->size());
         aufBildschirmMitte(fenster);
     }
     fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
     fenster->show();
     fenster->raise();
     fenster->activateWindow();
+}
+
+Rollflaeche::Rollflaeche(QWidget *inhalt, QWidget *eltern) : QScrollArea(eltern) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWidget(inhalt);
+}
+
+QSize Rollflaeche::sizeHint() const {
+    // QScrollArea caps its wish at a few dozen lines; this one wants it all.
+    const QWidget *inhalt = widget();
+    if (inhalt == nullptr) return QScrollArea::sizeHint();
+    const QMargins rand = contentsMargins();
+    return inhalt->sizeHint().expandedTo(inhalt->minimumSizeHint()) +
+           QSize(rand.left() + rand.right(), rand.top() + rand.bottom());
+}
+
+QSize Rollflaeche::minimumSizeHint() const {
+    const int zeile = fontMetrics().lineSpacing();
+    return {12 * zeile, 4 * zeile};
 }
 
 QAction *menueEintrag(QMenu *menue, const char *name, const QString &text, const QKeySequence &kurz) {

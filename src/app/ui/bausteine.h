@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMargins>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QString>
 #include <initializer_list>
@@ -18,6 +19,7 @@
 
 class QDialog;
 class QMenu;
+class QRadioButton;
 class QVBoxLayout;
 
 namespace keltosar {
@@ -36,6 +38,12 @@ enum class Eingabetaste {
 // its other controls.
 QPushButton *knopf(QWidget *eltern, const QString &text, const QString &name, Eingabetaste taste,
                    const QString &tipp = QString());
+
+// An option of a group, with the control name the tests know it by. Like a
+// button it gets an access key no control made before it in its window
+// uses, so every choice can be made from the keyboard; a caption that marks
+// its own key keeps it.
+QRadioButton *wahlknopf(QWidget *eltern, const QString &text, const QString &name);
 
 // The caption with its access key marked: the first letter of a word whose
 // key is not in `belegt` (lower case), else any letter not in it. A caption
@@ -72,11 +80,32 @@ QVBoxLayout *fensterSpalte(QWidget *fenster, const QMargins &rand = kFensterRand
 // Moves the window, frame and all, to the middle of the screen it is on.
 void aufBildschirmMitte(QWidget *fenster);
 
+// The room a window may take on its screen: the free area (without the
+// desktop's panels), less the frame the window system draws around it.
+QSize bildschirmPlatz(const QWidget *fenster);
+
+// Gives a window beside the game the size it asks for, but never more than
+// its screen has room for; what does not fit then scrolls. A maximised
+// window is left as it is.
+void hoechstensBildschirm(QWidget *fenster, QSize gewuenscht);
+
 // Shows a window that stays open beside the game: in the middle of the
 // screen the first time (`zentriert` remembers it), at the size its maker
-// gave it or else at the size of its content, restored from the task bar
-// (a maximised window stays maximised), and brought to the front.
+// gave it or else at the size of its content, never larger than the screen,
+// restored from the task bar (a maximised window stays maximised), and
+// brought to the front.
 void nebenfensterZeigen(QWidget *fenster, bool &zentriert);
+
+// A scroll area that asks for all the room its content needs, so that the
+// window holding it takes exactly the size of its content, no grey band
+// below it; only where the screen is smaller does it scroll. It can shrink
+// to a few lines.
+class Rollflaeche : public QScrollArea {
+public:
+    explicit Rollflaeche(QWidget *inhalt, QWidget *eltern = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+};
 
 // Shows a window modally: it is made when its command opens it and gone when
 // it closes.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/texte.h"
 
+#include "engine/state/spielstand.h"
+
 namespace keltosar {
 
 QString anzeigeText(std::string_view utf8) {
@@ -13,5 +15,20 @@ QString anzeigeText(std::string_view utf8) {
 QString versionsText() { return QStringLiteral(KELTOSAR_VERSION_LABEL); }
 
 QString fensterTitel() { return QStringLiteral("Keltosar - ") + versionsText(); }
+
+QString spieldauerText(int32_t dauer) {
+    QString text = QString::number(dauer) + QStringLiteral(" Jahre");
+    QString belegt;
+    for (const int32_t d : kSpieldauern) {
+        const QString ziffern = QString::number(d);
+        for (qsizetype i = 0; i < ziffern.size(); ++i) {
+            if (belegt.contains(ziffern[i])) continue;
+            if (d == dauer) return text.insert(i, u'&');
+            belegt += ziffern[i];
+            break;
+        }
+    }
+    return text;
+}
 
 }  // namespace keltosar

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,9 @@ QString versionsText();
 
 // "Keltosar - " and the version label.
 QString fensterTitel();
+
+// A game length as its option reads ("100 Jahre"), its key the first figure
+// no shorter length has taken: Alt+1, 2, 5 and 0 for a thousand years.
+QString spieldauerText(int32_t dauer);
 
 }  // namespace keltosar

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -55,6 +56,9 @@ Jahrbuch::Jahrbuch(const Spielstand &s, QWidget *parent) : QWidget(parent, Qt::W
     auto *schliessen =
         knopf(this, QStringLiteral("Fenster schließen"), QStringLiteral("Command1"), Eingabetaste::Fokus);
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+    // Esc closes it, as it closes every other window beside the game.
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
 
     auto *links = new QVBoxLayout;
     auto *sucheLabel = new QLabel(QStringLiteral("&Suche:"), this);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/views/lage.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -43,6 +44,10 @@ constexpr int kTextBreite = 600;
 void setzen(QLabel *label, const QString &text) {
     label->setText(text);
     label->setFixedWidth(kTextBreite);
+    // A label never answers a height below its minimum: the old fixed
+    // height goes first, or a shorter text would keep the taller box.
+    label->setMinimumHeight(0);
+    label->setMaximumHeight(QWIDGETSIZE_MAX);
     label->setFixedHeight(label->heightForWidth(kTextBreite));
 }
 
@@ -61,10 +66,16 @@ Lage::Lage(const Spielstand &s, QWidget *parent)
     fensterAnlegen(this, "Lage", QStringLiteral("Lage des Reichs"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto *spalte = fensterSpalte(this, {18, 14, 18, 14});
-    spalte->setSpacing(8);
+    auto *fenster = fensterSpalte(this, {18, 14, 18, 14});
+    fenster->setSpacing(8);
     ueberschrift_ = fensterUeberschrift(this, QString(), QStringLiteral("Label00"));
-    spalte->addWidget(ueberschrift_);
+    fenster->addWidget(ueberschrift_);
+    auto *inhalt = new QWidget;
+    auto *spalte = new QVBoxLayout(inhalt);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(8);
+    rolle_ = new Rollflaeche(inhalt, this);
+    fenster->addWidget(rolle_, 1);
     armee_ = abschnitt(spalte, this, QStringLiteral("Armee"), "Armee",
                        QStringLiteral("Was das Heer zählt und kostet, und wie groß es in diesem Jahr werden darf. "
                                       "Die Grenze ist dieselbe, die das Fenster \"Armee aufstellen\" nennt."));
@@ -82,7 +93,7 @@ Lage::Lage(const Spielstand &s, QWidget *parent)
     auto *command1 =
         knopf(this, QStringLiteral("Fenster schließen"), QStringLiteral("Command1"), Eingabetaste::Drueckt);
     connect(command1, &QPushButton::clicked, this, &QWidget::close);
-    spalte->addLayout(knopfZeileMitte(command1));
+    fenster->addLayout(knopfZeileMitte(command1));
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
 
@@ -101,8 +112,6 @@ void Lage::aktualisieren() {
             QStringList ziele;
             for (int l : w.ziele) ziele << qs(s_.land(l).LandName);
             zeile += QStringLiteral(" (Ziele: %1)").arg(ziele.join(QStringLiteral(", ")));
-        } else if (w.zustand > 0 && w.zustand < 10) {
-            zeile += QStringLiteral(" (kein Land des Gegners grenzt an dein Reich)");
         }
         k << zeile;
     }
@@ -127,7 +136,13 @@ void Lage::aktualisieren() {
         f << QStringLiteral("Der Befehl \"Feldzug\" antwortet: ") + antwort.join(' ');
     }
     setzen(feldzug_, f.join('\n'));
-    if (isVisible() && !isMaximized()) adjustSize();
+    // The window follows its content both ways, up to the screen's room.
+    // The sections learn their new heights only from the layout requests
+    // their texts posted; those are taken first, or the window would size
+    // itself to the old content.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    rolle_->updateGeometry();
+    if (isVisible()) hoechstensBildschirm(this, sizeHint());
 }
 
 void Lage::oeffnen() {

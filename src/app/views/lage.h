@@ -11,6 +11,7 @@
 #include "engine/state/spielstand.h"
 
 class QLabel;
+class QScrollArea;
 
 namespace keltosar {
 
@@ -34,6 +35,7 @@ private:
     QLabel *handel_ = nullptr;
     QLabel *anleihe_ = nullptr;
     QLabel *feldzug_ = nullptr;
+    QScrollArea *rolle_ = nullptr;  // the content, which scrolls where the screen is too small
     bool zentriert_ = false;
 };
 

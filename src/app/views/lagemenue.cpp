@@ -22,9 +22,21 @@ LageMenue::LageMenue(QMenu *info, QWidget *hauptfenster, const Spielstand &s, st
 
 bool LageMenue::eventFilter(QObject *ziel, QEvent *ereignis) {
     // A declaration, an offer or a new army changes the situation between
-    // year turns, and every command's windows are modal: when the main
-    // window takes input again, the command is done.
-    if (ziel == hauptfenster_ && ereignis->type() == QEvent::WindowUnblocked) aktualisieren();
+    // year turns, and every command's windows are modal. The main window
+    // takes input again as its last window closes, but the command still
+    // runs on from there: a campaign marks its war only after the battle
+    // window (and the victory choices) closed. So the windows follow once
+    // the command has returned to the event loop, not at the unblocking.
+    if (ziel == hauptfenster_ && ereignis->type() == QEvent::WindowUnblocked && !nachBefehl_) {
+        nachBefehl_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                nachBefehl_ = false;
+                aktualisieren();
+            },
+            Qt::QueuedConnection);
+    }
     return QObject::eventFilter(ziel, ereignis);
 }
 

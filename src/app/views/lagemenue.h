@@ -2,8 +2,8 @@
 // The menu entries of the world and the situation window (menu
 // "Informationen", F6 and F7) and the one instance of each. The main window
 // tells it when a year turn, a load or a new game has changed the state,
-// and the open windows follow; they follow a command too, when its last
-// modal window closes.
+// and the open windows follow; they follow a command too, once its last
+// modal window has closed and the command has returned.
 #pragma once
 
 #include <QObject>
@@ -46,6 +46,7 @@ private:
     std::function<void(int)> landOeffnen_;
     QPointer<Welt> welt_;
     QPointer<Lage> lage_;
+    bool nachBefehl_ = false;  // a refresh waits for the command to return
 };
 
 }  // namespace keltosar

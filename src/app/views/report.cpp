@@ -18,8 +18,7 @@ namespace keltosar {
 
 namespace {
 QRadioButton *schriftOption(const QString &name, const QString &schrift, QWidget *parent) {
-    auto *option = new QRadioButton(schrift, parent);
-    option->setObjectName(name);
+    auto *option = wahlknopf(parent, schrift, name);
     option->setToolTip(QStringLiteral("Schriftart \"") + schrift + QStringLiteral("\""));
     return option;
 }
@@ -49,13 +48,14 @@ Report::Report(const Spielstand &s, QWidget *parent) : QWidget(parent, Qt::Windo
     auto *option2 = schriftOption(QStringLiteral("Option2"), QStringLiteral("Arial"), this);
     option1->setChecked(true);
     auto *gruppe = new QButtonGroup(this);
-    for (QRadioButton *option : {option1, option2}) {
+    for (const auto &[option, familie] :
+         {std::pair{option1, QStringLiteral("Times New Roman")}, std::pair{option2, QStringLiteral("Arial")}}) {
         gruppe->addButton(option);
-        connect(option, &QRadioButton::toggled, this, [this, option](bool an) {
+        connect(option, &QRadioButton::toggled, this, [this, familie](bool an) {
             if (!an) return;
             // Only the face changes; the size stays.
             QFont f = text1_->font();
-            f.setFamily(option->text());
+            f.setFamily(familie);
             text1_->setFont(f);
         });
     }

@@ -108,6 +108,13 @@ void VerlaufsDiagramm::aktualisieren() {
     update();
 }
 
+QImage VerlaufsDiagramm::bild() {
+    fuerBild_ = true;
+    QImage b = grab().toImage();
+    fuerBild_ = false;
+    return b;
+}
+
 QRectF VerlaufsDiagramm::flaeche() const { return QRectF(rect()).adjusted(kLinks, kOben, -kRechts, -kUnten); }
 
 double VerlaufsDiagramm::xFuer(int index) const {
@@ -167,6 +174,7 @@ void VerlaufsDiagramm::paintEvent(QPaintEvent *) {
     const QColor tinte(0x3a, 0x24, 0x10);
     const QColor gitter(0xdc, 0xcf, 0xb0);
     const auto &jahre = v_.jahre();
+    achsen_.clear();
     if (jahre.empty()) {
         p.setPen(tinte);
         p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
@@ -243,24 +251,30 @@ void VerlaufsDiagramm::paintEvent(QPaintEvent *) {
         QFont fett = klein;
         fett.setBold(true);
         p.setFont(fett);
-        p.drawText(QPointF(rahmen.left() + 6, rahmen.top() + mass.ascent() + 2),
-                   QString::fromUtf8(kVerlaufsTafeln[static_cast<std::size_t>(t.nummer)]));
+        const QString titel = QString::fromUtf8(kVerlaufsTafeln[static_cast<std::size_t>(t.nummer)]);
+        p.drawText(QPointF(rahmen.left() + 6, rahmen.top() + mass.ascent() + 2), titel);
+        QStringList &achse = achsen_[titel];
         p.setFont(klein);
 
         // Value lines: the mood at each of its levels, the others at round steps.
         const Reihe erste = t.reihen.front();
         const double wertSchritt = t.nummer == 3 ? 1.0 : runderSchritt(t.max - t.min, 3);
         const int linien = static_cast<int>(std::lround((t.max - t.min) / wertSchritt));
-        for (int k = 0; k <= linien; ++k) {
+        // Where the mood's eight words do not fit, every other one is left
+        // out, but never the two ends: the scale reads from its worst word
+        // to "euphorisch". The one below the top yields to it.
+        const bool eng = t.nummer == 3 && innen.height() < 8 * mass.height();
+        for (int k = linien; k >= 0; --k) {
             const double w = t.min + k * wertSchritt;
             const double y = yFuer(w);
             p.setPen(gitter);
             p.drawLine(QPointF(innen.left(), y), QPointF(innen.right(), y));
-            if (t.nummer == 3 && k % 2 == 1 && innen.height() < 8 * mass.height()) continue;
+            if (eng && k != linien && (k % 2 == 1 || k == linien - 1)) continue;
             p.setPen(tinte);
             const QString text = qs(achsenText(erste, static_cast<int64_t>(std::llround(w))));
             p.drawText(QRectF(0, y - mass.height() / 2, kLinks - 6, mass.height()), Qt::AlignRight | Qt::AlignVCenter,
                        text);
+            achse << text;
         }
 
         for (const Reihe r : t.reihen) {
@@ -302,7 +316,7 @@ void VerlaufsDiagramm::paintEvent(QPaintEvent *) {
         p.setPen(QPen(tinte, 1, Qt::DashLine));
         p.drawLine(QPointF(x, f.top()), QPointF(x, f.bottom()));
     }
-    if (hasFocus()) {
+    if (hasFocus() && !fuerBild_) {
         p.setPen(QPen(tinte, 1, Qt::DotLine));
         p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }

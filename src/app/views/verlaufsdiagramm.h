@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The line charts of the "Verlauf" window, drawn with QPainter: one panel
 // per kind of figure, one year axis under all of them, running as the game
-// does (1700 v. Chr. at the left). A cursor, moved by the mouse or the Left
-// and Right keys, marks one year in every panel.
+// does (the first year played at the left, 1699 v. Chr. in a new game). A
+// cursor, moved by the mouse or the Left and Right keys, marks one year in
+// every panel.
 #pragma once
 
+#include <QHash>
+#include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -29,6 +33,14 @@ public:
     // The colour a series is drawn in, for the check boxes' swatches.
     static QColor farbe(Reihe r);
 
+    // The value labels the last paint wrote beside a panel (named as its
+    // title), top to bottom; what a reader of the picture finds on its axis.
+    QStringList achse(const QString &tafel) const { return achsen_.value(tafel); }
+
+    // The panels as a picture for the export: as shown, without the mark of
+    // the keyboard focus.
+    QImage bild();
+
     QSize sizeHint() const override { return {720, 560}; }
     QSize minimumSizeHint() const override { return {420, 320}; }
 
@@ -50,6 +62,8 @@ private:
     std::array<bool, kVerlaufsReihen.size()> sichtbar_{};
     int cursor_ = -1;
     std::size_t bekannt_ = 0;  // years at the last update
+    QHash<QString, QStringList> achsen_;
+    bool fuerBild_ = false;
 };
 
 }  // namespace keltosar

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/views/verlaufsfenster.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -11,7 +12,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "app/ui/bausteine.h"
 #include "app/ui/dateiliste.h"
@@ -68,12 +73,19 @@ VerlaufFenster::VerlaufFenster(const Spielstand &s, QWidget *parent) : QWidget(p
     werte_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     werte_->setMinimumWidth(230);
 
-    auto *links = new QVBoxLayout;
+    // The series and the values scroll where the screen is too low for them
+    // (a small screen, or one at twice the size); the charts shrink instead.
+    auto *linksInhalt = new QWidget;
+    auto *links = new QVBoxLayout(linksInhalt);
+    links->setContentsMargins(0, 0, 0, 0);
     links->addWidget(reihen);
     links->addWidget(werte_, 1);
+    auto *linksRolle = new Rollflaeche(linksInhalt, this);
+    linksRolle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    linksRolle->setMinimumWidth(linksInhalt->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
     auto *mitte = new QHBoxLayout;
-    mitte->addLayout(links);
+    mitte->addWidget(linksRolle);
     mitte->addWidget(diagramm_, 1);
 
     auto *bild = knopf(this, QStringLiteral("Bild speichern..."), QStringLiteral("Command2"), Eingabetaste::Fokus,
@@ -88,6 +100,9 @@ VerlaufFenster::VerlaufFenster(const Spielstand &s, QWidget *parent) : QWidget(p
     connect(zahlen, &QPushButton::clicked, this, &VerlaufFenster::zahlenExportieren);
     connect(jahrbuch, &QPushButton::clicked, this, &VerlaufFenster::jahrbuchGewuenscht);
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+    // Esc closes it, as it closes every other window beside the game.
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
     auto *unten = new QHBoxLayout;
     unten->addWidget(bild);
     unten->addWidget(zahlen);
@@ -133,7 +148,85 @@ void VerlaufFenster::werteZeigen(int index) {
     diagramm_->setAccessibleDescription(beschreibung);
 }
 
-bool VerlaufFenster::bildSpeichern(const QString &pfad) const { return diagramm_->grab().toImage().save(pfad, "PNG"); }
+QImage VerlaufFenster::exportBild() const {
+    const QImage tafeln = diagramm_->bild();
+    const qreal dichte = tafeln.devicePixelRatio();
+    const QSize gross = tafeln.deviceIndependentSize().toSize();
+    const QColor papier(0xfb, 0xf6, 0xe9);
+    const QColor tinte(0x3a, 0x24, 0x10);
+    QFont titelSchrift = font();
+    titelSchrift.setBold(true);
+    titelSchrift.setPointSizeF(font().pointSizeF() * 1.3);
+    const QFontMetrics titelMass(titelSchrift);
+    const QFontMetrics mass(font());
+    const QString titel = qs(verlaufTitel(s_.Geschichte, s_.Spielername));
+
+    // The legend names every series shown, in its colour, in rows as wide
+    // as the chart.
+    struct Eintrag {
+        QColor farbe;
+        QString name;
+    };
+    std::vector<Eintrag> legende;
+    for (const ReihenInfo &r : kVerlaufsReihen)
+        if (diagramm_->reiheSichtbar(r.reihe))
+            legende.push_back({VerlaufsDiagramm::farbe(r.reihe), QString::fromUtf8(r.name)});
+    constexpr int kRand = 12;
+    constexpr int kFeld = 12;
+    const int zeile = std::max(mass.height(), kFeld) + 6;
+    std::vector<QPoint> orte;
+    int x = kRand;
+    int y = 0;
+    for (const Eintrag &e : legende) {
+        const int breite = kFeld + 6 + mass.horizontalAdvance(e.name) + 18;
+        if (x > kRand && x + breite > gross.width() - kRand) {
+            x = kRand;
+            y += zeile;
+        }
+        orte.emplace_back(x, y);
+        x += breite;
+    }
+    // A long name wraps the title rather than cutting it off.
+    const QRect titelRahmen =
+        titelMass.boundingRect(QRect(kRand, kRand, gross.width() - 2 * kRand, 10000), Qt::TextWordWrap, titel);
+    const int titelHoehe = titelRahmen.height() + 2 * kRand;
+    const int legendenHoehe = legende.empty() ? 0 : y + zeile + kRand;
+
+    QImage bild(QSize(gross.width(), titelHoehe + gross.height() + legendenHoehe) * dichte, QImage::Format_RGB32);
+    bild.setDevicePixelRatio(dichte);
+    bild.fill(papier);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(tinte);
+    p.setFont(titelSchrift);
+    p.drawText(QRect(kRand, kRand, gross.width() - 2 * kRand, titelRahmen.height()), Qt::AlignLeft | Qt::TextWordWrap,
+               titel);
+    p.drawImage(QPoint(0, titelHoehe), tafeln);
+    p.setFont(font());
+    const int oben = titelHoehe + gross.height() + kRand / 2;
+    for (std::size_t k = 0; k < legende.size(); ++k) {
+        const QPoint ort = orte[k] + QPoint(0, oben);
+        p.setPen(tinte);
+        p.setBrush(legende[k].farbe);
+        p.drawRect(QRect(ort.x(), ort.y() + (zeile - kFeld) / 2, kFeld, kFeld));
+        p.drawText(QRect(ort.x() + kFeld + 6, ort.y(), mass.horizontalAdvance(legende[k].name) + 2, zeile),
+                   Qt::AlignLeft | Qt::AlignVCenter, legende[k].name);
+    }
+    p.end();
+    // The words travel inside the file too, for whoever reads it without looking.
+    bild.setText(QStringLiteral("Title"), titel);
+    bild.setText(QStringLiteral("Author"), QString::fromStdString(s_.Spielername));
+    return bild;
+}
+
+bool VerlaufFenster::bildSpeichern(const QString &pfad) const {
+    // Encoded in memory and written by the game's one safe writer, so an
+    // export never leaves half a picture where an older one stood.
+    QByteArray png;
+    QBuffer puffer(&png);
+    if (!puffer.open(QIODevice::WriteOnly) || !exportBild().save(&puffer, "PNG")) return false;
+    return atomarSchreiben(pfad.toStdString(), std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+}
 
 bool VerlaufFenster::zahlenSpeichern(const QString &pfad, bool deutsch) const {
     return atomarSchreiben(pfad.toStdString(), verlaufCsv(s_.Geschichte, deutsch));

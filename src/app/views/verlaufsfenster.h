@@ -5,6 +5,7 @@
 // main window, which hands it every year turn and load.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <array>
 
@@ -32,6 +33,9 @@ public:
 
     VerlaufsDiagramm &diagramm() const { return *diagramm_; }
 
+    // The picture the export writes: a title naming the player and the
+    // years, the charts as shown, and a legend of the series shown.
+    QImage exportBild() const;
     // The exports; false when the file could not be written.
     bool bildSpeichern(const QString &pfad) const;
     bool zahlenSpeichern(const QString &pfad, bool deutsch) const;

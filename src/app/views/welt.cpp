@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/views/welt.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -64,6 +65,10 @@ constexpr int kSpalte = 330;
 void setzen(QLabel *label, const QString &text) {
     label->setText(text);
     label->setFixedWidth(kSpalte);
+    // A label never answers a height below its minimum: the old fixed
+    // height goes first, or a shorter text would keep the taller box.
+    label->setMinimumHeight(0);
+    label->setMaximumHeight(QWIDGETSIZE_MAX);
     label->setFixedHeight(label->heightForWidth(kSpalte));
 }
 
@@ -355,15 +360,18 @@ Welt::Welt(const Spielstand &s, std::function<void(int)> landOeffnen, QWidget *p
     rechts->addWidget(legende_);
     rechts->addWidget(beziehungen_);
     rechts->addStretch(1);
-    auto *mitte = new QHBoxLayout;
+    auto *inhalt = new QWidget;
+    auto *mitte = new QHBoxLayout(inhalt);
+    mitte->setContentsMargins(0, 0, 0, 0);
     mitte->setSpacing(16);
     mitte->addLayout(links);
     mitte->addLayout(rechts, 1);
+    rolle_ = new Rollflaeche(inhalt, this);
 
     auto *spalte = fensterSpalte(this, {14, 12, 14, 12});
     spalte->setSpacing(8);
     spalte->addWidget(ueberschrift_);
-    spalte->addLayout(mitte);
+    spalte->addWidget(rolle_, 1);
     spalte->addLayout(knopfZeileMitte(command1));
     aktualisieren();
 }
@@ -403,7 +411,13 @@ void Welt::aktualisieren() {
         b += QStringLiteral("%1: %2<br>").arg(qs(h.partnerName).toHtmlEscaped(), qs(h.text).toHtmlEscaped());
     b += QStringLiteral("<small>voller Punkt: Abkommen läuft; leerer Punkt: Angebot unterwegs</small>");
     setzen(beziehungen_, b);
-    if (isVisible() && !isMaximized()) adjustSize();
+    // The window follows its content both ways, up to the screen's room.
+    // The sections learn their new heights only from the layout requests
+    // their texts posted; those are taken first, or the window would size
+    // itself to the old content.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    rolle_->updateGeometry();
+    if (isVisible()) hoechstensBildschirm(this, sizeHint());
     auswahlZeigen(karte_->auswahl());
 }
 

@@ -15,6 +15,7 @@
 #include "engine/state/spielstand.h"
 
 class QLabel;
+class QScrollArea;
 
 namespace keltosar {
 
@@ -91,6 +92,7 @@ private:
     QLabel *auswahl_ = nullptr;
     QLabel *legende_ = nullptr;
     QLabel *beziehungen_ = nullptr;
+    QScrollArea *rolle_ = nullptr;  // the content, which scrolls where the screen is too small
     bool zentriert_ = false;
 };
 

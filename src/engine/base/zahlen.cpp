@@ -42,10 +42,10 @@ int64_t umbuchen(int32_t &von, int32_t &nach, int64_t betrag) {
     return bewegt;
 }
 
-std::string geldFormat(int64_t betrag) {
+std::string gruppiert(int64_t zahl) {
     // Work on the magnitude as unsigned so that the most negative value has one.
-    const bool negativ = betrag < 0;
-    uint64_t rest = negativ ? 0 - static_cast<uint64_t>(betrag) : static_cast<uint64_t>(betrag);
+    const bool negativ = zahl < 0;
+    uint64_t rest = negativ ? 0 - static_cast<uint64_t>(zahl) : static_cast<uint64_t>(zahl);
     std::string ziffern;
     int gruppe = 0;
     do {
@@ -57,8 +57,10 @@ std::string geldFormat(int64_t betrag) {
         rest /= 10;
         ++gruppe;
     } while (rest != 0);
-    return (negativ ? "-" : "") + ziffern + " $";
+    return (negativ ? "-" : "") + ziffern;
 }
+
+std::string geldFormat(int64_t betrag) { return gruppiert(betrag) + " $"; }
 
 std::string zahlText(int64_t zahl) { return (zahl < 0 ? "" : " ") + std::to_string(zahl); }
 

@@ -61,6 +61,9 @@ void kontoSetzen(int32_t &konto, double wert);
 // 32-bit range. Returns the amount moved; a negative amount moves nothing.
 int64_t umbuchen(int32_t &von, int32_t &nach, int64_t betrag);
 
+// A number with German thousands grouping: "198.000", "-5.000", "0".
+std::string gruppiert(int64_t zahl);
+
 // Money as the game shows it: German thousands grouping, a blank and "$"
 // ("2.000.000 $", "-5.000 $", "0 $").
 std::string geldFormat(int64_t betrag);

@@ -70,6 +70,14 @@ int reichVon(const Spielstand &s, int land) {
     return reich;
 }
 
+std::vector<int> feldzugZiele(const Spielstand &s, int feind) {
+    std::vector<int> ziele = feldzugZiele(s);
+    std::erase_if(ziele, [&](int land) { return reichVon(s, land) != feind; });
+    return ziele;
+}
+
+bool feldzugBereit(const Spielstand &s, int feind) { return !feldzugVerweigert(s) && !feldzugZiele(s, feind).empty(); }
+
 Feldzugstart feldzugStarten(Spielstand &s, int land) {
     const std::vector<int> ziele = feldzugZiele(s);
     if (ziele.empty()) return {feldzugMeldung(kKeinFeldzugZiel), std::nullopt};

@@ -39,6 +39,17 @@ std::vector<int> feldzugZiele(const Spielstand &s);
 // (the highest index if several do), 0 if none.
 int reichVon(const Spielstand &s, int land);
 
+// The lands of one enemy's realm among those the window offers, sorted by
+// name: the window names lands, and a land's realm is the one the campaign
+// would fight (`reichVon`).
+std::vector<int> feldzugZiele(const Spielstand &s, int feind);
+
+// Whether "Feld&zug" would now lead the army against this enemy: the command
+// refuses nothing and its window offers a land of the enemy's realm. Every
+// window that calls a war ready for a campaign asks this and nothing else,
+// so none can promise what the command then refuses.
+bool feldzugBereit(const Spielstand &s, int feind);
+
 struct Feldzugstart {
     std::optional<Meldung> meldung;        // the refusal of an empty list
     std::optional<Schlachtbefehl> befehl;  // the campaign started: the window closes

@@ -16,11 +16,26 @@ namespace keltosar {
 
 namespace {
 
+// The campaign counts every state below 10 as open war.
+bool offen(int16_t zustand) { return zustand > 0 && zustand < 10; }
+
 std::string jahreText(int64_t n) { return std::to_string(n) + (n == 1 ? " Jahr" : " Jahre"); }
+
+// The officers take their acres every year whether the palace has them or
+// not, so its land can fall below nothing; a negative figure is said as what
+// it means to the player.
+std::string palastText(int32_t aecker) {
+    const std::string anfang = "Jeder neue Offizier erhält einen Acker Palastland; ";
+    if (aecker >= 0) return anfang + "der Palast hat " + gruppiert(aecker) + (aecker == 1 ? " Acker." : " Äcker.");
+    const int64_t schuld = -static_cast<int64_t>(aecker);
+    return anfang + "doch der Palast hat kein Land mehr: den Offizieren " + (schuld == 1 ? "ist " : "sind ") +
+           gruppiert(schuld) + (schuld == 1 ? " Acker" : " Äcker") +
+           " mehr überlassen, als er besaß. Ohne Land bringt er keine Pacht, und für neue Offiziere steht kein "
+           "Acker bereit.";
+}
 
 std::vector<KriegsLage> kriegsLage(const Spielstand &s) {
     std::vector<KriegsLage> kriege;
-    const std::vector<int> ziele = feldzugZiele(s);
     for (int k = 1; k <= kTabellenPlaetze; ++k) {
         const int feind = landImPlatz(s.Kriege, k);
         if (feind == 0) continue;
@@ -29,12 +44,9 @@ std::vector<KriegsLage> kriegsLage(const Spielstand &s) {
         w.feind = feind;
         w.feindName = s.land(feind).LandName;
         w.zustand = s.Kriege(2, k);
-        w.zustandText = kriegsZustandText(w.zustand);
-        // The campaign window names the land, not the realm; its realm is
-        // the one whose Machtbereich holds it, as the campaign decides.
-        if (w.zustand > 0 && w.zustand < 10)
-            for (int ziel : ziele)
-                if (reichVon(s, ziel) == feind) w.ziele.push_back(ziel);
+        w.zustandText = kriegsZustandText(s, feind, w.zustand);
+        if (offen(w.zustand)) w.ziele = feldzugZiele(s, feind);
+        w.bereit = feldzugBereit(s, feind);
         kriege.push_back(std::move(w));
     }
     return kriege;
@@ -66,23 +78,23 @@ std::vector<HandelsLage> handelsLage(const Spielstand &s) {
 
 }  // namespace
 
-std::string kriegsZustandText(int16_t zustand) {
+std::string kriegsZustandText(const Spielstand &s, int feind, int16_t zustand) {
     switch (zustand) {
         case kKriegErklaert:
             return "Kriegserklärung unterwegs, ein Feldzug ist frühestens nächstes Jahr möglich";
-        case kKriegAngekommen:
-            return "Kriegserklärung angekommen";
-        case kKriegOffen:
-            return "Offener Krieg, bereit für einen Feldzug";
         case kFriedenAngeboten:
             return "Friedensangebot unterwegs, die Antwort kommt mit dem nächsten Jahreswechsel";
         case kFeldzugGefuehrt:
             return "Feldzug in diesem Jahr schon geführt, nächstes Jahr wieder möglich";
         default:
-            // The campaign counts every state below 10 as open war.
-            if (zustand > 0 && zustand < 10) return "Offener Krieg, bereit für einen Feldzug";
-            return "Zustand " + std::to_string(zustand);
+            break;
     }
+    if (!offen(zustand)) return "Zustand " + std::to_string(zustand);
+    const std::string krieg = zustand == kKriegAngekommen ? "Kriegserklärung angekommen" : "Offener Krieg";
+    // Ready only when the command itself would march: the same test.
+    if (feldzugBereit(s, feind)) return krieg + ", bereit für einen Feldzug";
+    if (feldzugZiele(s, feind).empty()) return krieg + ", doch kein Land des Gegners grenzt an dein Reich";
+    return krieg + ", doch ohne Infanteristen ist kein Feldzug möglich";
 }
 
 Weltlage weltlage(const Spielstand &s) {
@@ -123,7 +135,11 @@ Weltlage weltlage(const Spielstand &s) {
             l.text += ", ein selbständiger Staat";
         else if (l.reich > 0)
             l.text += ", eine Provinz des Reichs " + s.land(l.reich).LandName;
-        if (l.krieg != 0) l.text += ". Krieg mit Babylonien: " + kriegsZustandText(l.krieg);
+        for (const KriegsLage &k : w.kriege)
+            if (k.feind == l.reich && k.zustand == l.krieg) {
+                l.text += ". Krieg mit Babylonien: " + k.zustandText;
+                break;
+            }
         for (const HandelsLage &h : w.handel)
             if (h.partner == i) l.text += ". Handelsabkommen: " + h.text;
         l.text += ".";
@@ -144,31 +160,26 @@ Lagebericht lagebericht(const Spielstand &s) {
     b.maxInfanteristen = grenze.maxInfanteristen;
     b.maxStreitwagen = grenze.maxStreitwagen;
     auto &z = b.armeeZeilen;
-    z.push_back("Infanteristen: " + std::to_string(b.infanteristen) + ", davon geführt von " +
-                std::to_string(b.offiziere) + (b.offiziere == 1 ? " Offizier" : " Offizieren"));
-    z.push_back("Streitwagen: " + std::to_string(b.streitwagen));
-    z.push_back("Sold und Miete pro Jahr: " + geldFormat(b.kostenProJahr) + ", dazu " +
-                std::to_string(b.aeckerProJahr) + (b.aeckerProJahr == 1 ? " Acker" : " Äcker") +
-                " Palastland für die Offiziere");
-    z.push_back("Die Armee darf in diesem Jahr höchstens " + std::to_string(b.maxInfanteristen) +
-                " Infanteristen zählen.");
+    z.push_back("Infanteristen: " + gruppiert(b.infanteristen) + ", davon geführt von " + gruppiert(b.offiziere) +
+                (b.offiziere == 1 ? " Offizier" : " Offizieren"));
+    z.push_back("Streitwagen: " + gruppiert(b.streitwagen));
+    z.push_back("Sold und Miete pro Jahr: " + geldFormat(b.kostenProJahr) + ", dazu " + gruppiert(b.aeckerProJahr) +
+                (b.aeckerProJahr == 1 ? " Acker" : " Äcker") + " Palastland für die Offiziere");
+    z.push_back("Die Armee darf in diesem Jahr höchstens " + gruppiert(b.maxInfanteristen) + " Infanteristen zählen.");
     const auto e = static_cast<double>(grenze.einwohner);
+    const std::string einwohner = "Dein Reich hat " + gruppiert(grenze.einwohner) + " Einwohner";
     if (e > grenze.referenz)
-        z.push_back("Dein Reich hat " + std::to_string(grenze.einwohner) +
-                    " Einwohner, mehr als es mit den Jahren erwarten ließ: das hebt die Grenze.");
+        z.push_back(einwohner + ", mehr als es mit den Jahren erwarten ließ: das hebt die Grenze.");
     else if (e >= grenze.referenz / 2.0 && e < grenze.referenz)
-        z.push_back("Dein Reich hat " + std::to_string(grenze.einwohner) +
-                    " Einwohner, weniger als es mit den Jahren erwarten ließ: das senkt die Grenze.");
+        z.push_back(einwohner + ", weniger als es mit den Jahren erwarten ließ: das senkt die Grenze.");
     else
-        z.push_back("Dein Reich hat " + std::to_string(grenze.einwohner) +
-                    " Einwohner; ein Fünfzigstel davon, mit den Jahren wachsend, ist die Grenze.");
+        z.push_back(einwohner + "; ein Fünfzigstel davon, mit den Jahren wachsend, ist die Grenze.");
     if (!erfunden(s.StreitwagenForschung))
         z.push_back("Streitwagen gibt es erst, wenn Babylonien sie eingeführt hat.");
     else
-        z.push_back("Streitwagen: höchstens " + std::to_string(b.maxStreitwagen) +
+        z.push_back("Streitwagen: höchstens " + gruppiert(b.maxStreitwagen) +
                     ", einer auf gut dreihundert Einwohner und nie mehr als Infanteristen.");
-    z.push_back("Jeder neue Offizier erhält einen Acker Palastland; der Palast hat " + std::to_string(s.PalastAecker) +
-                (s.PalastAecker == 1 ? " Acker." : " Äcker."));
+    z.push_back(palastText(s.PalastAecker));
 
     b.kriege = kriegsLage(s);
     b.handel = handelsLage(s);

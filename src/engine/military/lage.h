@@ -22,10 +22,11 @@ struct KriegsLage {
     int feind = 0;  // land index of the enemy realm
     std::string feindName;
     int16_t zustand = 0;      // row 2 of the war table
-    std::string zustandText;  // the state in plain words
+    std::string zustandText;  // the state in plain words, and whether a campaign may go now
     // The enemy's lands a campaign could reach now, sorted by name (empty
     // unless the war is open and the enemy borders Babylonia's realm).
     std::vector<int> ziele;
+    bool bereit = false;  // "Feld&zug" would march against this enemy now (`feldzugBereit`)
 };
 
 // One trade slot: a running agreement or an offer waiting for its answer.
@@ -67,8 +68,9 @@ struct Weltlage {
 
 Weltlage weltlage(const Spielstand &s);
 
-// A war's state in plain words ("Offener Krieg", ...).
-std::string kriegsZustandText(int16_t zustand);
+// A war's state in plain words ("Offener Krieg", ...); an open war says
+// whether the campaign command would march against this enemy now.
+std::string kriegsZustandText(const Spielstand &s, int feind, int16_t zustand);
 
 struct Bedingung {
     std::string text;

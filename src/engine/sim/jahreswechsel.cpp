@@ -67,8 +67,9 @@ void fremdDurchgang(Spielstand &s, Zufall &z, Erledigt &erledigt) {
 }
 
 // The year once it has begun. Every year played is recorded in the history,
-// however it ended; a lost game before its window, so that the window can
-// offer the whole reign.
+// however it ended; a lost year after the lost-game window's penalty and
+// before the window shows, so that its last point is the score the Top-10
+// list enters and the window can offer the whole reign.
 void jahrSpielen(Spielstand &s, Zufall &z, Dialoge &d, const TopEintragen &top) {
     Beschaeftigt sanduhr(d);
 
@@ -92,9 +93,9 @@ void jahrSpielen(Spielstand &s, Zufall &z, Dialoge &d, const TopEintragen &top) 
     Fremdmaechte(s, z, d);
     Invasionsschritt(s, z, d);
 
+    const auto verlorenesJahr = [&] { jahrAufzeichnen(s, false, davor); };
     if (!s.laeuft()) {
-        jahrAufzeichnen(s, false, davor);
-        verlorenFenster(s, d);
+        verlorenFenster(s, d, verlorenesJahr);
         if (top) top(s, d);
         return;
     }
@@ -117,10 +118,7 @@ void jahrSpielen(Spielstand &s, Zufall &z, Dialoge &d, const TopEintragen &top) 
     Chronik(s);
     Hofereignisse(s, z);
 
-    if (staatsbankrottPruefen(s, z, d, top)) {
-        jahrAufzeichnen(s, false, davor);
-        return;
-    }
+    if (staatsbankrottPruefen(s, z, d, top, verlorenesJahr)) return;
     stimmungSchritt(s, aufwand);
     jahrAufzeichnen(s, true, davor);
 }

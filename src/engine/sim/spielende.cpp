@@ -33,12 +33,14 @@ std::string verlorenText(const Spielstand &s) {
     return "Du hast dieses Spiel verloren!";
 }
 
-void verlorenFenster(Spielstand &s, Dialoge &d) {
+void verlorenFenster(Spielstand &s, Dialoge &d, const VorDemFenster &vorher) {
     s.Score = plus32(s.Score, -900);
+    if (vorher) vorher();
     d.verloren(verlorenText(s));
 }
 
-bool staatsbankrottPruefen(Spielstand &s, Zufall &z, Dialoge &d, const TopEintragen &top) {
+bool staatsbankrottPruefen(Spielstand &s, Zufall &z, Dialoge &d, const TopEintragen &top,
+                           const VorDemFenster &vorDemVerlorenFenster) {
     const double grenze = Schuldengrenze(s.EinwohnerVorjahr, provinzAnzahl(s, kBabylonien), 30000000.0);
     if (!(s.SchatzSumme < -grenze)) return false;
 
@@ -56,7 +58,7 @@ bool staatsbankrottPruefen(Spielstand &s, Zufall &z, Dialoge &d, const TopEintra
             pleiteMassnahme(s, z, d, massnahme);
         return false;
     }
-    verlorenFenster(s, d);
+    verlorenFenster(s, d, vorDemVerlorenFenster);
     if (top) top(s, d);
     return true;
 }

@@ -26,13 +26,20 @@ Meldung spielendeMeldung(const Spielstand &s);
 // The text of the lost-game window; the bankruptcy text wins when both apply.
 std::string verlorenText(const Spielstand &s);
 
+// What happens between the lost-game window's penalty and its showing: the
+// year turn records the lost year there, so that the history ends with the
+// score the rules count (the one the Top-10 list enters) and the window can
+// offer the whole reign.
+using VorDemFenster = std::function<void()>;
+
 // Opens the lost-game window: every opening costs 900 points.
-void verlorenFenster(Spielstand &s, Dialoge &d);
+void verlorenFenster(Spielstand &s, Dialoge &d, const VorDemFenster &vorher = {});
 
 // The state bankruptcy check after the year's payments: a realm whose
 // treasury total lies below minus its debt limit is bankrupt. The first two
 // bankruptcies of a century open the bankruptcy measures, the third loses the
 // game, which `top` then enters. Returns true when the game was lost.
-bool staatsbankrottPruefen(Spielstand &s, Zufall &z, Dialoge &d, const TopEintragen &top = {});
+bool staatsbankrottPruefen(Spielstand &s, Zufall &z, Dialoge &d, const TopEintragen &top = {},
+                           const VorDemFenster &vorDemVerlorenFenster = {});
 
 }  // namespace keltosar

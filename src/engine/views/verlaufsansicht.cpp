@@ -35,12 +35,18 @@ bool hatWert(const VerlaufZahlen &z, Reihe r) {
     return !z.fehlt && (r != Reihe::Stimmung || z.stimmung != kKeineStimmung);
 }
 
-std::string gruppiert(int64_t zahl) {
-    std::string geld = geldFormat(zahl);
-    return geld.substr(0, geld.size() - 2);  // without " $"
-}
-
 std::string jahrAngabe(int32_t jahr) { return std::to_string(jahr) + " v. Chr."; }
+
+std::string verlaufTitel(const Verlauf &v, const std::string &spieler) {
+    std::string titel = "Verlauf des Reiches unter Schatzkanzler " + spieler;
+    const auto &jahre = v.jahre();
+    if (jahre.empty()) return titel;
+    const int32_t erstes = jahre.front().zahlen.jahr;
+    const int32_t letztes = jahre.back().zahlen.jahr;
+    titel += ", ";
+    if (erstes != letztes) titel += std::to_string(erstes) + " bis ";
+    return titel + jahrAngabe(letztes);
+}
 
 std::string achsenText(Reihe r, int64_t wert) {
     if (r == Reihe::Stimmung) return stimmungsWorte(static_cast<int>(wert));

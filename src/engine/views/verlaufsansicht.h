@@ -46,10 +46,11 @@ bool hatWert(const VerlaufZahlen &z, Reihe r);
 // As the player reads it: "2.000.000 $", "198.000", "mit großer Hoffnung",
 // "–" for a mood the report did not name.
 std::string reihenWertText(const VerlaufZahlen &z, Reihe r);
-// A number with German thousands grouping: "198.000", "-5.000".
-std::string gruppiert(int64_t zahl);
 // "1650 v. Chr."
 std::string jahrAngabe(int32_t jahr);
+// The title of the exported chart: whose reign, and which years
+// ("Verlauf des Reiches unter Schatzkanzler Sumu-abum, 1699 bis 1650 v. Chr.").
+std::string verlaufTitel(const Verlauf &v, const std::string &spieler);
 // The axis label of a value in a panel: money and counts grouped, the mood's words.
 std::string achsenText(Reihe r, int64_t wert);
 
