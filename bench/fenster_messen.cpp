@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "engine/base/stilledialoge.h"
 #include "engine/base/zufall.h"
 #include "engine/persist/spielstandsdatei.h"
+#include "engine/persist/wiederherstellung.h"
 #include "engine/sim/jahreswechsel.h"
 #include "spaetes_spiel.h"
 
@@ -149,6 +151,46 @@ int main(int argc, char *argv[]) {
     ausgeben("runde", ohneFenster, "ms");
     ausgeben("runde_mit_fenster", mitFenster, "ms");
     std::printf("runde_ohne_neues_bild %d\n", verfehlt);
+
+    // The recovery after every year turn, as the game keeps it: year after
+    // year in one program, so after its first year it adds to its history's
+    // file. What the turn itself spends on it (CPU, the worker aside), the
+    // worker's writing to the disk (wall), and the turns with it.
+    {
+        auto w = std::make_unique<Wiederherstellung>(form.spielstand().Dateien);
+        if (!w->sperren()) return 1;
+        std::vector<double> wandMs, cpuUs, erste;
+        Spielstand s = spaet;
+        StilleDialoge still({.ja = true, .pleite = 1, .sieg = 1});
+        EchterZufall z(static_cast<uint64_t>(seed) + 1, [] { return uint64_t{0}; });
+        for (int i = 0; i <= runden && s.laeuft(); ++i) {
+            Jahreswechsel(s, z, still);
+            uhr.restart();
+            const double t = cpuNs();
+            if (!w->sichern(s) && s.laeuft()) return 1;
+            // What the turn waits for, then what the worker does besides.
+            if (i > 0) cpuUs.push_back((cpuNs() - t) / 1e3);
+            w->warten();
+            (i == 0 ? erste : wandMs).push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+        }
+        ausgeben("wiederherstellung_erstmals", erste, "ms");
+        ausgeben("wiederherstellung", wandMs, "ms");
+        ausgeben("wiederherstellung_zug_cpu", cpuUs, "us");
+        form.spielstand() = spaet;
+        form.wiederherstellungHalten(std::move(w));
+        std::vector<double> mit;
+        for (int i = 0; i < runden && form.spielstand().laeuft(); ++i) {
+            QCoreApplication::processEvents();
+            const int fensterVorher = antworter.fenster;
+            const int vorher = jahrMaler.gemalt;
+            uhr.restart();
+            QTest::keyClick(&form, Qt::Key_F4);
+            if (!warten(jahrMaler, vorher)) continue;
+            if (antworter.fenster == fensterVorher) mit.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+        }
+        ausgeben("runde_wiederherstellung", mit, "ms");
+        form.wiederherstellungHalten(nullptr);
+    }
 
     Karte &karte = form.karte();
     Maler karteMaler;

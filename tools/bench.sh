@@ -186,6 +186,12 @@ zeile "\"Nächste Runde\": Taste bis neu gemaltes Hauptfenster, spätes Spiel (m
   "$m" "$a-$b" "50" "$(verhaeltnis "$m" 50)"
 read -r m a b n < <(figur runde_mit_fenster)
 [ "$n" != 0 ] && zeile "\"Nächste Runde\" mit Meldungsfenster, sofort beantwortet (ms, $n Runden)" "$m" "$a-$b" "-" "-"
+read -r m a b n < <(figur runde_wiederherstellung)
+zeile "\"Nächste Runde\" mit der Wiederherstellung (ms, $n Runden ohne Fenster)" "$m" "$a-$b" "16" "$(verhaeltnis "$m" 16)"
+read -r m a b n < <(figur wiederherstellung_zug_cpu)
+zeile "Wiederherstellung: was die Runde selbst dafür tut, CPU (µs)" "$m" "$a-$b" "-" "-"
+read -r m a b n < <(figur wiederherstellung)
+zeile "Wiederherstellung: Schreiben im Hintergrund bis auf die Platte (ms)" "$m" "$a-$b" "-" "-"
 read -r m a b n < <(figur karte)
 zeile "Machtbereich zeichnen bis neu gemalte Karte (ms)" "$m" "$a-$b" "16" "$(verhaeltnis "$m" 16)"
 read -r m a b n < <(figur speichern_cpu)

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/persist/datei.h"
 #include "engine/persist/spielstandsdatei.h"
@@ -41,10 +42,16 @@ TEST(Wiederherstellung, TheLastYearTurnSurvivesAKill) {
     auto erster = std::make_unique<Wiederherstellung>(l.s.Dateien);
     ASSERT_TRUE(erster->sperren());
     EXPECT_FALSE(erster->gefunden().has_value());  // nothing left by another program
+    std::vector<int32_t> gesichert;
+    erster->nachSichern = [&gesichert](int32_t jahr) { gesichert.push_back(jahr); };
     l.jahre(3);
     ASSERT_TRUE(erster->sichern(l.s));
     l.jahre(1);
     ASSERT_TRUE(erster->sichern(l.s));
+    erster->warten();
+    EXPECT_EQ(gesichert, (std::vector<int32_t>{1697, 1696}));
+    // The second year grew the history's file, written whole the first time.
+    EXPECT_NE(dateiLesen(verlaufPfad(kWiederherstellungsDatei)).value_or("").find("\nnachtrag 1\n"), std::string::npos);
     EXPECT_EQ(spielstandFingerabdruck(dateiLesen(kWiederherstellungsDatei).value_or("")),
               spielstandFingerabdruck(*spielstandText(l.s, kAus)));
 
@@ -92,6 +99,8 @@ TEST(Wiederherstellung, OnlyARunningGameIsKeptAndOnlyInItsOwnFile) {
     ASSERT_TRUE(w.sperren());
     l.jahre(1);
     ASSERT_TRUE(w.sichern(l.s));
+    w.warten();
+    ASSERT_TRUE(fs::exists(kWiederherstellungsDatei));
     l.s.SpielLaeuft = kAus;
     EXPECT_FALSE(w.sichern(l.s));
     EXPECT_FALSE(fs::exists(kWiederherstellungsDatei));
@@ -99,7 +108,8 @@ TEST(Wiederherstellung, OnlyARunningGameIsKeptAndOnlyInItsOwnFile) {
     ASSERT_TRUE(atomarSchreiben("fremd", "fremd"));
     fs::create_symlink("fremd", kWiederherstellungsDatei);
     l.s.SpielLaeuft = kAn;
-    EXPECT_FALSE(w.sichern(l.s));
+    EXPECT_TRUE(w.sichern(l.s));
+    w.warten();
     w.entfernen();
     EXPECT_TRUE(fs::is_symlink(kWiederherstellungsDatei));
     EXPECT_EQ(dateiLesen("fremd"), "fremd");

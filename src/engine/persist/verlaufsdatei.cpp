@@ -325,36 +325,58 @@ std::string verlaufText(const Verlauf &v, const VerlaufSiegel &siegel) {
     return ganzerText(v, summe, siegel);
 }
 
-VerlaufSchreibfehler verlaufSpeichern(const Verlauf &v, const std::filesystem::path &pfad, const VerlaufSiegel &siegel,
-                                      std::optional<VerlaufAblage> &ablage) {
+VerlaufSchreibauftrag verlaufAuftrag(const Verlauf &v, const std::filesystem::path &pfad, const VerlaufSiegel &siegel,
+                                     const std::optional<VerlaufAblage> &ablage) {
+    VerlaufSchreibauftrag auftrag;
+    auftrag.pfad = pfad;
     const std::string ziel = pfad.string();
     if (ablage && ablage->pfad == ziel && v.fortsetzungVon(*ablage)) {
-        const VerlaufAblage &a = *ablage;
-        std::string nachtrag = "nachtrag " + std::to_string(v.jahre().size() - a.jahre) + "\n";
-        jahreAnhaengen(nachtrag, v, a.jahre);
-        Pruefsummer summe(a);
-        versiegeln(nachtrag, 0, summe, siegel);
-        const auto unveraendert = [&a](std::string_view inhalt) {
+        auftrag.vorher = ablage;
+        auftrag.bytes = "nachtrag " + std::to_string(v.jahre().size() - ablage->jahre) + "\n";
+        jahreAnhaengen(auftrag.bytes, v, ablage->jahre);
+        Pruefsummer summe(*ablage);
+        versiegeln(auftrag.bytes, 0, summe, siegel);
+        auftrag.nachher = summe.ablage(ziel, v);
+        return auftrag;
+    }
+    // The whole file: the first save of this history here, or an older year changed.
+    Pruefsummer summe;
+    auftrag.bytes = ganzerText(v, summe, siegel);
+    auftrag.nachher = summe.ablage(ziel, v);
+    return auftrag;
+}
+
+VerlaufSchreibfehler verlaufAusfuehren(const VerlaufSchreibauftrag &a) {
+    if (a.vorher) {
+        const VerlaufAblage &vorher = *a.vorher;
+        const auto unveraendert = [&vorher](std::string_view inhalt) {
             Pruefsummer nachgerechnet;
             nachgerechnet.weiter(inhalt);
-            return nachgerechnet.gleich(a);
+            return nachgerechnet.gleich(vorher);
         };
-        if (anhaengenWennUnveraendert(pfad, a.laenge, unveraendert, nachtrag)) {
-            ablage = summe.ablage(ziel, v);
+        if (anhaengenWennUnveraendert(a.pfad, vorher.laenge, unveraendert, a.bytes))
             return VerlaufSchreibfehler::Keiner;
-        }
+        return beschreibbar(platzVon(a.pfad)) ? VerlaufSchreibfehler::Schreiben : VerlaufSchreibfehler::Platz;
     }
-    // The whole file: the first save of this history here, or the file is
-    // no longer as it was left, or an older year changed.
-    ablage.reset();
-    if (!beschreibbar(platzVon(pfad))) return VerlaufSchreibfehler::Platz;
-    Pruefsummer summe;
-    const std::string text = ganzerText(v, summe, siegel);
-    if (!atomarSchreiben(pfad, text)) {
-        return beschreibbar(platzVon(pfad)) ? VerlaufSchreibfehler::Schreiben : VerlaufSchreibfehler::Platz;
+    if (!beschreibbar(platzVon(a.pfad))) return VerlaufSchreibfehler::Platz;
+    if (atomarSchreiben(a.pfad, a.bytes)) return VerlaufSchreibfehler::Keiner;
+    return beschreibbar(platzVon(a.pfad)) ? VerlaufSchreibfehler::Schreiben : VerlaufSchreibfehler::Platz;
+}
+
+VerlaufSchreibfehler verlaufSpeichern(const Verlauf &v, const std::filesystem::path &pfad, const VerlaufSiegel &siegel,
+                                      std::optional<VerlaufAblage> &ablage) {
+    VerlaufSchreibauftrag auftrag = verlaufAuftrag(v, pfad, siegel, ablage);
+    VerlaufSchreibfehler fehler = verlaufAusfuehren(auftrag);
+    // A file no longer as it was left (or not there) is written whole.
+    if (fehler != VerlaufSchreibfehler::Keiner && auftrag.vorher) {
+        auftrag = verlaufAuftrag(v, pfad, siegel, std::nullopt);
+        fehler = verlaufAusfuehren(auftrag);
     }
-    ablage = summe.ablage(ziel, v);
-    return VerlaufSchreibfehler::Keiner;
+    if (fehler == VerlaufSchreibfehler::Keiner)
+        ablage = std::move(auftrag.nachher);
+    else
+        ablage.reset();
+    return fehler;
 }
 
 namespace {

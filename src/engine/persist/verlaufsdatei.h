@@ -105,6 +105,20 @@ enum class VerlaufSchreibfehler {
 VerlaufSchreibfehler verlaufSpeichern(const Verlauf &v, const std::filesystem::path &pfad, const VerlaufSiegel &siegel,
                                       std::optional<VerlaufAblage> &ablage);
 
+// The writing of `verlaufSpeichern` in two steps, so that the bytes can be
+// made where the history lives and written elsewhere (the recovery's
+// worker): what to write, and what the file is once it was written.
+struct VerlaufSchreibauftrag {
+    std::filesystem::path pfad;
+    std::optional<VerlaufAblage> vorher;  // set: add the bytes to the file as `vorher` left it
+    std::string bytes;                    // the supplement, or the whole file
+    VerlaufAblage nachher;
+};
+VerlaufSchreibauftrag verlaufAuftrag(const Verlauf &v, const std::filesystem::path &pfad, const VerlaufSiegel &siegel,
+                                     const std::optional<VerlaufAblage> &ablage);
+// Writes as told; a supplement to a file no longer as it was left is refused.
+VerlaufSchreibfehler verlaufAusfuehren(const VerlaufSchreibauftrag &a);
+
 struct VerlaufLesebericht {
     bool gelesen = false;
     int zeile = 0;      // the line the reader stopped at, 0 when read

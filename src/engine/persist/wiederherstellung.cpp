@@ -24,7 +24,41 @@ Frage fortsetzungsFrage(const Fortsetzung &f) {
 Wiederherstellung::Wiederherstellung(Dateiorte orte) : orte_(std::move(orte)) {}
 
 Wiederherstellung::~Wiederherstellung() {
+    if (arbeiter_.joinable()) {
+        // What was handed over is written: a window closed without its
+        // clean end (a test, a crash in a destructor) keeps its last year.
+        {
+            std::lock_guard lock(mutex_);
+            ende_ = true;
+        }
+        wecker_.notify_all();
+        arbeiter_.join();
+    }
     if (sperre_ >= 0) ::close(sperre_);
+}
+
+void Wiederherstellung::arbeiten() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wecker_.wait(lock, [this] { return ende_ || !auftraege_.empty(); });
+        if (auftraege_.empty()) return;
+        Auftrag a = std::move(auftraege_.front());
+        auftraege_.pop_front();
+        beschaeftigt_ = true;
+        lock.unlock();
+        const bool verlauf = verlaufAusfuehren(a.verlauf) == VerlaufSchreibfehler::Keiner;
+        const bool spiel = atomarSchreiben(orte_.wiederherstellung, a.spiel);
+        if (spiel && nachSichern) nachSichern(a.jahr);
+        lock.lock();
+        if (!verlauf) ganzSchreiben_ = true;
+        beschaeftigt_ = false;
+        wecker_.notify_all();
+    }
+}
+
+void Wiederherstellung::warten() {
+    std::unique_lock lock(mutex_);
+    wecker_.wait(lock, [this] { return auftraege_.empty() && !beschaeftigt_; });
 }
 
 bool Wiederherstellung::sperren() {
@@ -70,13 +104,32 @@ bool Wiederherstellung::sichern(const Spielstand &s) {
     const auto text = spielstandText(s, s.Flag03 != kAus ? kAn : kAus);
     if (!text) return false;
     const std::filesystem::path pfad(orte_.wiederherstellung);
-    const bool verlauf = verlaufSpeichern(s.Geschichte, verlaufPfad(pfad), siegelFuer(s, *text), ablage_) ==
-                         VerlaufSchreibfehler::Keiner;
-    return atomarSchreiben(pfad, *text) && verlauf;
+    {
+        std::lock_guard lock(mutex_);
+        if (ganzSchreiben_) {
+            ganzSchreiben_ = false;
+            ablage_.reset();
+        }
+    }
+    Auftrag a{verlaufAuftrag(s.Geschichte, verlaufPfad(pfad), siegelFuer(s, *text), ablage_), *text, s.Jahr};
+    ablage_ = a.verlauf.nachher;
+    {
+        std::lock_guard lock(mutex_);
+        auftraege_.push_back(std::move(a));
+        if (!arbeiter_.joinable()) arbeiter_ = std::thread([this] { arbeiten(); });
+    }
+    wecker_.notify_all();
+    return true;
 }
 
 void Wiederherstellung::entfernen() {
     if (!gesperrt()) return;
+    {
+        std::unique_lock lock(mutex_);
+        auftraege_.clear();
+        wecker_.wait(lock, [this] { return !beschaeftigt_; });
+        ganzSchreiben_ = false;
+    }
     const std::filesystem::path pfad(orte_.wiederherstellung);
     // The game first: a history without its game is never offered.
     (void)dateiEntfernen(pfad);

@@ -10,9 +10,14 @@
 // neither offers the first one's reign nor keeps a recovery of its own.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/base/dialoge.h"
 #include "engine/persist/spielstandsdatei.h"
@@ -50,16 +55,42 @@ public:
     bool fortsetzen(Spielstand &s) const;
 
     // After a year turn: the game as it stands and its history, each
-    // written safely (the history first); a lost game is no reign to
-    // continue, so its recovery goes. False when nothing could be kept.
+    // written safely (the history first) by a worker of its own, so that the
+    // player does not wait for the disk; the files are made here, at once.
+    // A lost game is no reign to continue, so its recovery goes. False when
+    // nothing is to be kept.
     bool sichern(const Spielstand &s);
-    // The reign was given up (a new game, a load, a clean exit, "no").
+    // The reign was given up (a new game, a load, a clean exit, "no"): what
+    // the worker has not begun is dropped, then the files go.
     void entfernen();
+    // Waits until the worker has written everything handed to it.
+    void warten();
+    // Told on the worker's thread after each year it kept, with that year;
+    // for the tests that kill the game and look at what it left.
+    std::function<void(int32_t)> nachSichern;
 
 private:
+    struct Auftrag {
+        VerlaufSchreibauftrag verlauf;
+        std::string spiel;
+        int32_t jahr = 0;
+    };
+    void arbeiten();
+
     Dateiorte orte_;
     int sperre_ = -1;
+    // What the history's file will be once the worker is done: the next
+    // year is made as its supplement.
     std::optional<VerlaufAblage> ablage_;
+
+    std::mutex mutex_;
+    std::condition_variable wecker_;
+    std::deque<Auftrag> auftraege_;
+    bool beschaeftigt_ = false;
+    bool ende_ = false;
+    // The worker found the file not as it was left: write it whole next time.
+    bool ganzSchreiben_ = false;
+    std::thread arbeiter_;
 };
 
 }  // namespace keltosar
