@@ -60,6 +60,14 @@ echo "== soak: whole random games, 60 s"
 bash "$repo/tools/soak.sh" -n 1000000 -t 60 -j "$(nproc)" -s $((($(date +%s) / 86400) % 1000 * 10000 + 1)) \
   -b "$repo/build"
 
+# --- Killed at random moments ---------------------------------------------
+# A slice of tools/absturz.sh: the random player keeping the recovery and
+# saving, killed with SIGKILL forty times in one folder; after every kill
+# every file of the game must read and the recovery stand at the last year
+# kept. The seed moves on each day like the soak's.
+echo "== killed at random: 40 kills"
+bash "$repo/tools/absturz.sh" -n 40 -s $((($(date +%s) / 86400) % 1000 * 1000 + 1)) -b "$repo/build"
+
 # --- The readers under libFuzzer (clang), each for a short time -----------
 # A build of its own, so the gcc builds above are untouched. New findings go
 # to build-fuzz/<corpus>; the committed seeds stay read-only. The saved game

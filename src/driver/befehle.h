@@ -17,12 +17,19 @@
 #include "engine/base/zufall.h"
 #include "engine/state/spielstand.h"
 
+namespace keltosar {
+class Wiederherstellung;
+}
+
 namespace keltosar::driver {
 
 struct Lauf {
     Spielstand &s;
     Zufall &z;
     SkriptDialoge &d;
+    // The recovery of a scenario that keeps one, as the game keeps it after
+    // every year turn; nullptr in every other.
+    Wiederherstellung *wiederherstellung = nullptr;
 };
 
 using Aktion = std::function<void(Lauf &)>;

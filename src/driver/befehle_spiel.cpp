@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "driver/befehle.h"
 #include "engine/persist/befehle.h"
 #include "engine/persist/topliste.h"
+#include "engine/persist/wiederherstellung.h"
 #include "engine/sim/bevoelkerung.h"
 #include "engine/sim/jahreswechsel.h"
 #include "engine/startup/befehle.h"
@@ -20,7 +22,20 @@ Aktion neuesSpiel(Argumente &a) {
 }
 
 Aktion jahreswechsel(Argumente &) {
-    return [](Lauf &l) { Jahreswechsel(l.s, l.z, l.d, Top10Eintrag); };
+    return [](Lauf &l) {
+        Jahreswechsel(l.s, l.z, l.d, Top10Eintrag);
+        if (l.wiederherstellung) l.wiederherstellung->sichern(l.s);
+    };
+}
+
+// Continues the reign the recovery keeps, as the player's "Ja" at the start
+// does; a scenario without a recovery, or one with nothing to continue, is
+// refused.
+Aktion fortsetzen(Argumente &) {
+    return [](Lauf &l) {
+        if (!l.wiederherstellung) throw std::runtime_error("the scenario keeps no recovery (\"wiederherstellung\")");
+        if (!l.wiederherstellung->fortsetzen(l.s)) throw std::runtime_error("there is no reign to continue");
+    };
 }
 
 Aktion spielernameAendern(Argumente &a) {
@@ -97,6 +112,7 @@ std::vector<Befehl> spielBefehle() {
     return {
         {"NeuesSpiel", neuesSpiel},
         {"Jahreswechsel", jahreswechsel},
+        {"Fortsetzen", fortsetzen},
         {"SpielernameAendern", spielernameAendern},
         {"SpieldauerAendern", spieldauerAendern},
         {"speichern", speichern},

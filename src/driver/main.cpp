@@ -5,12 +5,26 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
+#include "driver/ordnerpruefung.h"
 #include "driver/szenario.h"
 
 int main(int argc, char **argv) {
+    // What a killed program left in a folder: a JSON report, and exit code 1
+    // when a file of the game there is damaged.
+    if (argc == 3 && std::string_view(argv[1]) == "--ordner-pruefen") {
+        try {
+            const auto befund = keltosar::driver::ordnerPruefen(argv[2]);
+            std::cout << befund.bericht.dump() << "\n";
+            return befund.beschaedigt ? 1 : 0;
+        } catch (const std::exception &e) {
+            std::cerr << "keltosar-driver: " << argv[2] << ": " << e.what() << "\n";
+            return 2;
+        }
+    }
     if (argc != 2) {
-        std::cerr << "usage: keltosar-driver SCENARIO.json\n";
+        std::cerr << "usage: keltosar-driver SCENARIO.json\n       keltosar-driver --ordner-pruefen FOLDER\n";
         return 2;
     }
     try {

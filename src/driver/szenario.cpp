@@ -2,6 +2,7 @@
 #include "driver/szenario.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <set>
@@ -10,6 +11,7 @@
 #include "driver/skriptdialoge.h"
 #include "driver/variablen.h"
 #include "engine/base/zufall.h"
+#include "engine/persist/wiederherstellung.h"
 #include "engine/startup/befehle.h"
 #include "engine/state/reich.h"
 
@@ -27,6 +29,7 @@ struct Szenario {
     uint64_t seed = kStandardSeed;
     std::vector<Json> antworten;
     std::vector<std::pair<std::string, Aktion>> befehle;
+    bool wiederherstellung = false;
 };
 
 Json einlesen(std::string_view text) {
@@ -82,10 +85,12 @@ std::vector<Json> antwortenPruefen(const Json &j) {
 }
 
 Szenario pruefen(const Json &j) {
-    static const std::set<std::string> kMitglieder = {"neu", "stand", "rnd", "seed", "antworten", "befehle"};
+    static const std::set<std::string> kMitglieder = {
+        "neu", "stand", "rnd", "seed", "antworten", "befehle", "wiederherstellung"};
     for (const auto &[name, wert] : j.items())
         if (!kMitglieder.contains(name))
-            throw SzenarioFehler("unknown member \"" + name + "\" (known: neu, stand, rnd, seed, antworten, befehle)");
+            throw SzenarioFehler("unknown member \"" + name +
+                                 "\" (known: neu, stand, rnd, seed, antworten, befehle, wiederherstellung)");
 
     Szenario sz;
     if (const auto it = j.find("neu"); it != j.end()) {
@@ -106,6 +111,10 @@ Szenario pruefen(const Json &j) {
     }
     if (const auto it = j.find("seed"); it != j.end()) sz.seed = seedWert(*it, "seed");
     if (const auto it = j.find("antworten"); it != j.end()) sz.antworten = antwortenPruefen(*it);
+    if (const auto it = j.find("wiederherstellung"); it != j.end()) {
+        if (!it->is_boolean()) fehler("wiederherstellung", "expected true or false, got " + beschreibung(*it));
+        sz.wiederherstellung = it->get<bool>();
+    }
     if (const auto it = j.find("befehle"); it != j.end()) {
         if (!it->is_array()) fehler("befehle", "expected an array of commands, got " + beschreibung(*it));
         for (std::size_t k = 0; k < it->size(); ++k) {
@@ -146,6 +155,17 @@ Json szenarioAusfuehren(std::string_view scenarioJson) {
     Spielstand s;
     SkriptDialoge d(sz.antworten);
     Lauf lauf{s, *zufall, d};
+    // The game's recovery in the working directory, under the folder's lock;
+    // each year it kept is told on the error output at once, for whoever
+    // kills the driver and looks at what it left.
+    std::unique_ptr<Wiederherstellung> wiederherstellung;
+    if (sz.wiederherstellung) {
+        wiederherstellung = std::make_unique<Wiederherstellung>(s.Dateien);
+        if (!wiederherstellung->sperren())
+            throw SzenarioFehler("wiederherstellung: another program keeps the folder's recovery");
+        wiederherstellung->nachSichern = [](int32_t jahr) { std::fprintf(stderr, "gesichert %d\n", int{jahr}); };
+        lauf.wiederherstellung = wiederherstellung.get();
+    }
 
     if (sz.neu) {
         schritt("neu", *zufall, [&] {
@@ -157,6 +177,8 @@ Json szenarioAusfuehren(std::string_view scenarioJson) {
     }
     standSetzen(s, sz.stand, "stand");
     for (const auto &befehl : sz.befehle) schritt(befehl.first, *zufall, [&] { befehl.second(lauf); });
+    // A run that ends as it should is a clean end.
+    if (wiederherstellung) wiederherstellung->entfernen();
 
     Json realm = Json::array();
     for (const std::string &f : realmFehler(s)) realm.push_back(f);

@@ -46,6 +46,7 @@ TEST(Wiederherstellung, TheLastYearTurnSurvivesAKill) {
     erster->nachSichern = [&gesichert](int32_t jahr) { gesichert.push_back(jahr); };
     l.jahre(3);
     ASSERT_TRUE(erster->sichern(l.s));
+    erster->warten();
     l.jahre(1);
     ASSERT_TRUE(erster->sichern(l.s));
     erster->warten();
@@ -62,8 +63,15 @@ TEST(Wiederherstellung, TheLastYearTurnSurvivesAKill) {
     EXPECT_FALSE(zweiter.sichern(anderer.s));
 
     erster.reset();  // killed: the lock goes with the program, the files stay
+    // ... and so do the temporary files of writes it did not finish.
+    ASSERT_TRUE(atomarSchreiben(".Keltosar-Wiederherstellung.aB3dE9.tmp", "halb"));
+    ASSERT_TRUE(atomarSchreiben(".Keltosar-Wiederherstellung.kvl.aB3dE9.tmp", "halb"));
+    ASSERT_TRUE(atomarSchreiben("spiel.kel.aB3dE9.tmp", "nicht der Wiederherstellung"));
     Wiederherstellung naechster(l.s.Dateien);
     ASSERT_TRUE(naechster.sperren());
+    EXPECT_FALSE(fs::exists(".Keltosar-Wiederherstellung.aB3dE9.tmp"));
+    EXPECT_FALSE(fs::exists(".Keltosar-Wiederherstellung.kvl.aB3dE9.tmp"));
+    EXPECT_TRUE(fs::exists("spiel.kel.aB3dE9.tmp"));
     const auto gefunden = naechster.gefunden();
     ASSERT_TRUE(gefunden.has_value());
     EXPECT_EQ(gefunden->spieler, "Hammurapi");
@@ -87,6 +95,26 @@ TEST(Wiederherstellung, TheLastYearTurnSurvivesAKill) {
     EXPECT_FALSE(fs::exists(kWiederherstellungsDatei));
     EXPECT_FALSE(fs::exists(verlaufPfad(kWiederherstellungsDatei)));
     EXPECT_FALSE(naechster.gefunden().has_value());
+}
+
+// Years handed over faster than the disk takes them are written together
+// (however the worker's timing falls): the recovery ends with the newest
+// year and its history holds every one.
+TEST(Wiederherstellung, YearsThatComeFastAreKeptTogether) {
+    test::TempOrdner ordner;
+    Lauf l;
+    Wiederherstellung w(l.s.Dateien);
+    ASSERT_TRUE(w.sperren());
+    for (int k = 0; k < 6; ++k) {
+        l.jahre(1);
+        ASSERT_TRUE(w.sichern(l.s));
+    }
+    w.warten();
+    EXPECT_EQ(dateiLesen(kWiederherstellungsDatei), spielstandText(l.s, kAus));
+    Verlauf v;
+    ASSERT_TRUE(verlaufLesen(dateiLesen(verlaufPfad(kWiederherstellungsDatei)).value_or(""), v).gelesen);
+    EXPECT_EQ(v, l.s.Geschichte);
+    EXPECT_EQ(v.jahre().size(), 6U);
 }
 
 // A lost game is no reign to continue; a link in the recovery's place is

@@ -688,6 +688,7 @@ void verlaufLaden(Spielstand &s, const std::string &pfad, std::string_view spiel
             : verlaufZuordnen(gelesen, s.Geschichte, siegelFuer(s, spiel), verlaufZahlen(s, false));
     const int32_t letztesJahr = s.Geschichte.empty() ? kStartjahr : s.Geschichte.jahre().back().zahlen.jahr;
     verlaufAnpassen(s.Geschichte, z, s.Jahr);
+    if (!alt || z.passt != VerlaufPasst::Fremd) bericht.verlaufPasst = z.passt;
     switch (z.passt) {
         case VerlaufPasst::Ganz:
             return;

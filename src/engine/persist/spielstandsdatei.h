@@ -67,6 +67,8 @@ struct Ladebericht {
     // starting at its year), and why, for the log. Both empty otherwise.
     std::string verlaufHinweis;
     std::string verlaufGrund;
+    // What the history beside it was to the game, when one was read.
+    std::optional<VerlaufPasst> verlaufPasst;
     bool geladen() const { return ergebnis == LadeErgebnis::Geladen; }
 };
 

@@ -42,8 +42,20 @@ void Wiederherstellung::arbeiten() {
     while (true) {
         wecker_.wait(lock, [this] { return ende_ || !auftraege_.empty(); });
         if (auftraege_.empty()) return;
-        Auftrag a = std::move(auftraege_.front());
-        auftraege_.pop_front();
+        // Years that came while the last was written go out as one: the
+        // history's supplements one after the other, the newest game. So the
+        // recovery is never more than one write behind however fast the
+        // years come, and nothing piles up.
+        std::size_t ab = auftraege_.size() - 1;
+        while (ab > 0 && auftraege_[ab].verlauf.vorher) --ab;
+        Auftrag a = std::move(auftraege_[ab]);
+        for (std::size_t k = ab + 1; k < auftraege_.size(); ++k) {
+            a.verlauf.bytes += auftraege_[k].verlauf.bytes;
+            a.verlauf.nachher = std::move(auftraege_[k].verlauf.nachher);
+            a.spiel = std::move(auftraege_[k].spiel);
+            a.jahr = auftraege_[k].jahr;
+        }
+        auftraege_.clear();
         beschaeftigt_ = true;
         lock.unlock();
         const bool verlauf = verlaufAusfuehren(a.verlauf) == VerlaufSchreibfehler::Keiner;
@@ -71,6 +83,16 @@ bool Wiederherstellung::sperren() {
         return false;
     }
     sperre_ = fd;
+    // A program killed while it wrote left its temporary files; only the
+    // holder of the lock ever writes the recovery, so these are nobody's now.
+    std::error_code fehler;
+    for (const auto &eintrag : std::filesystem::directory_iterator(ordner.empty() ? "." : ordner, fehler)) {
+        const std::string name = eintrag.path().filename().string();
+        for (const std::string &eigen : {std::string(kWiederherstellungsDatei) + ".",
+                                         std::string(kWiederherstellungsDatei) + std::string(kVerlaufEndung) + "."})
+            if (name.starts_with(eigen) && name.size() == eigen.size() + 10 && name.ends_with(".tmp"))
+                (void)dateiEntfernen(eintrag.path());
+    }
     return true;
 }
 

@@ -43,7 +43,8 @@ public:
     Wiederherstellung &operator=(const Wiederherstellung &) = delete;
 
     // Takes the folder's lock; false when another running program holds it,
-    // and then this one keeps no recovery and offers none.
+    // and then this one keeps no recovery and offers none. Temporary files a
+    // killed program left of the recovery go.
     bool sperren();
     bool gesperrt() const { return sperre_ >= 0; }
 

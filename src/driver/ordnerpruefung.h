@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a program that was killed left in its folder, as the next start and
+// the player would find it: every saved game with its history, the Top-10
+// list, the settings and the recovery. For the test that kills the game at
+// random moments.
+#pragma once
+
+#include <string>
+
+#include "driver/werte.h"
+
+namespace keltosar::driver {
+
+struct Ordnerbefund {
+    Json bericht;
+    bool beschaedigt = false;  // a file of the game there that does not read as it should
+};
+
+Ordnerbefund ordnerPruefen(const std::string &ordner);
+
+}  // namespace keltosar::driver
