@@ -4,8 +4,11 @@
 # folder, and looks after every kill at what it left, as the next start and
 # the player would find it.
 #
-#   bash tools/absturz.sh [-n KILLS] [-s SEED] [-b BUILD] [-o DIR]
+#   bash tools/absturz.sh [-g] [-n KILLS] [-s SEED] [-b BUILD] [-o DIR]
 #
+#   -g  the game itself, offscreen (build/tests/app/app_absturz_spieler:
+#       the program start, the main window and its menu), instead of the
+#       driver's random player
 #   -n  kills (default 500)
 #   -s  the first seed of the random player (default 1)
 #   -b  the build directory whose keltosar-driver plays (default build)
@@ -35,8 +38,10 @@ kills=500
 seed=1
 build="$repo/build"
 ordner=""
-while getopts "n:s:b:o:" opt; do
+spiel=0
+while getopts "gn:s:b:o:" opt; do
   case "$opt" in
+    g) spiel=1 ;;
     n) kills=$OPTARG ;;
     s) seed=$OPTARG ;;
     b) build=$OPTARG ;;
@@ -46,9 +51,13 @@ while getopts "n:s:b:o:" opt; do
 done
 treiber="$build/src/driver/keltosar-driver"
 [ -x "$treiber" ] || { echo "absturz.sh: $treiber is not built" >&2; exit 2; }
+spieler="$build/tests/app/app_absturz_spieler"
+[ "$spiel" = 0 ] || [ -x "$spieler" ] || { echo "absturz.sh: $spieler is not built" >&2; exit 2; }
 [ -n "$ordner" ] || ordner=$(mktemp -d "$build/absturz.XXXXXX")
 mkdir -p "$ordner"
 cd "$ordner" || exit 2
+# The game stays in a folder that holds one of its files.
+[ "$spiel" = 0 ] || touch Kelto.ini
 
 befund() {
   echo "absturz.sh: kill $1: $2" >&2
@@ -72,11 +81,16 @@ for k in $(seq "$kills"); do
   fi
   printf '{"seed": %d, %s{"befehl": "Zufallsspiel", "seed": %d, "befehle_pro_jahr": %d, "rundreise": 2}]}\n' \
     "$s" "$anfang" "$s" $((s % 4)) >szenario.json
-  "$treiber" szenario.json >ausgabe.json 2>lauf.log &
+  if [ "$spiel" = 1 ]; then
+    QT_QPA_PLATFORM=offscreen "$spieler" >ausgabe.txt 2>lauf.log &
+  else
+    "$treiber" szenario.json >ausgabe.json 2>lauf.log &
+  fi
   pid=$!
-  # From at once to a second and a half: inside a year turn, a save or a
-  # write of the recovery, wherever the kill falls.
-  sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.3f", r / 32767 * 1.5 }')"
+  # From at once to a second and a half (the game: three, as it starts
+  # slower): inside a year turn, a save or a write of the recovery,
+  # wherever the kill falls.
+  sleep "$(awk -v r="$RANDOM" -v s=$((spiel + 1)) 'BEGIN { printf "%.3f", r / 32767 * 1.5 * s }')"
   if kill -9 "$pid" 2>/dev/null; then
     wait "$pid" 2>/dev/null
     getoetet=$((getoetet + 1))

@@ -62,11 +62,13 @@ bash "$repo/tools/soak.sh" -n 1000000 -t 60 -j "$(nproc)" -s $((($(date +%s) / 8
 
 # --- Killed at random moments ---------------------------------------------
 # A slice of tools/absturz.sh: the random player keeping the recovery and
-# saving, killed with SIGKILL forty times in one folder; after every kill
+# saving, killed with SIGKILL forty times in one folder, and the game itself
+# offscreen twenty times; after every kill
 # every file of the game must read and the recovery stand at the last year
 # kept. The seed moves on each day like the soak's.
-echo "== killed at random: 40 kills"
+echo "== killed at random: 40 kills of the driver, 20 of the game"
 bash "$repo/tools/absturz.sh" -n 40 -s $((($(date +%s) / 86400) % 1000 * 1000 + 1)) -b "$repo/build"
+bash "$repo/tools/absturz.sh" -g -n 20 -b "$repo/build"
 
 # --- The readers under libFuzzer (clang), each for a short time -----------
 # A build of its own, so the gcc builds above are untouched. New findings go

@@ -62,7 +62,8 @@ Ordnerbefund ordnerPruefen(const std::string &ordner) {
     if (top.vorhanden && (top.fehlerhaft || top.unlesbar)) befund.beschaedigt = true;
     if (fs::exists(fs::symlink_status(orte.einstellungen))) {
         const auto text = dateiLesen(orte.einstellungen);
-        const bool gut = text && (*text == einstellungenText(einstellungenAusText(*text)));
+        // As the game writes it, or empty: an empty file makes a folder the game's own.
+        const bool gut = text && (text->empty() || *text == einstellungenText(einstellungenAusText(*text)));
         befund.bericht["einstellungen"] = gut ? "gut" : "beschaedigt";
         if (!gut) befund.beschaedigt = true;
     }
