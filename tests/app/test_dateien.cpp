@@ -177,8 +177,7 @@ void TestDateien::letzterSchutz() {
     QCOMPARE(datei.readAll().toStdString(), spielstandText(s, kAn).value());
     QFile verlauf(QString::fromStdString(verlaufPfad(notfall).string()));
     QVERIFY(verlauf.open(QIODevice::ReadOnly));
-    const VerlaufSiegel siegel{spielstandFingerabdruck(spielstandText(s, kAn).value()), s.Spieldauer, s.Spielername, 0};
-    QCOMPARE(verlauf.readAll().toStdString(), verlaufText(s.Geschichte, siegel));
+    QCOMPARE(verlauf.readAll().toStdString(), verlaufText(s.Geschichte, siegelFuer(s, spielstandText(s, kAn).value())));
     QVERIFY(s.Spielpfad.empty());  // the emergency save is no save of the player's
 
     // A fault from a timer, and the game still answers its commands.

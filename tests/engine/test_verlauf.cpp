@@ -215,17 +215,19 @@ TEST(Verlaufsdatei, WrittenHistoryReadsBackYearForYear) {
     verloren.zahlen.jahr = 1677;
     verloren.zahlen.fehlt = true;
     v.anhaengen(verloren);
-    const VerlaufSiegel siegel{0x0123456789abcdefULL, 1000, "Jürgen Weiß", 0};
+    const VerlaufSiegel siegel{0x0123456789abcdefULL, 1000, "Jürgen Weiß", 0, "Arabien ist erobert!\r\n\r\n"};
     const std::string text = verlaufText(v, siegel);
     EXPECT_TRUE(text.starts_with("Keltosar-Verlauf 4\njahre " + std::to_string(v.jahre().size()) + "\n1699 "))
         << text.substr(0, 80);
-    EXPECT_NE(text.find("\n1677 fehlt\nspielstand 0123456789abcdef 1000 Jürgen Weiß\npruefsumme "), std::string::npos);
+    EXPECT_NE(text.find("\n1677 fehlt\nspielstand 0123456789abcdef 1000 Jürgen Weiß\noffen 24\nArabien ist "
+                        "erobert!\r\n\r\n\npruefsumme "),
+              std::string::npos);
     Verlauf zurueck;
     const VerlaufLesebericht b = verlaufLesen(text, zurueck);
     ASSERT_TRUE(b.gelesen) << b.zeile << ": " << b.grund;
     EXPECT_EQ(zurueck, v);
     ASSERT_EQ(b.siegel.size(), 1U);
-    EXPECT_EQ(b.siegel[0], (VerlaufSiegel{siegel.spielstand, 1000, "Jürgen Weiß", v.jahre().size()}));
+    EXPECT_EQ(b.siegel[0], (VerlaufSiegel{siegel.spielstand, 1000, "Jürgen Weiß", v.jahre().size(), siegel.offen}));
     ASSERT_GE(zurueck.jahre().size(), 3U);
     EXPECT_TRUE(zurueck.jahre()[zurueck.jahre().size() - 3].berichtVerworfen);
     EXPECT_FALSE(zurueck.jahre()[zurueck.jahre().size() - 2].berichtVerworfen);
@@ -399,7 +401,7 @@ TEST(Verlaufsdatei, VersionFourIsWrittenWholeAndGrowsBySupplements) {
     v.anhaengen(jahr);
     const std::string ganz =
         "Keltosar-Verlauf 4\njahre 1\n1699 520 1000 2000 3000 6 1 0 0 0 0 10\n\xC3\xA4 und \xE2\x82\xAC\n"
-        "spielstand 00000000000000ab 100 J\xC3\xBCrgen\npruefsumme cf659609b92e4e6f\n";
+        "spielstand 00000000000000ab 100 J\xC3\xBCrgen\noffen 0\npruefsumme 5b78055243db8d26\n";
     EXPECT_EQ(verlaufText(v, {0xab, 100, "Jürgen", 0}), ganz);
     std::optional<VerlaufAblage> ablage;
     ASSERT_EQ(verlaufSpeichern(v, "reich.kvl", {0xab, 100, "Jürgen", 0}, ablage), VerlaufSchreibfehler::Keiner);
@@ -412,43 +414,53 @@ TEST(Verlaufsdatei, VersionFourIsWrittenWholeAndGrowsBySupplements) {
     verloren.zahlen.jahr = 1697;
     verloren.zahlen.fehlt = true;
     v.anhaengen(verloren);
-    ASSERT_EQ(verlaufSpeichern(v, "reich.kvl", {0xcd, 100, "Jürgen", 0}, ablage), VerlaufSchreibfehler::Keiner);
+    ASSERT_EQ(verlaufSpeichern(v, "reich.kvl", {0xcd, 100, "Jürgen", 0, "Arabien ist erobert!\r\n"}, ablage),
+              VerlaufSchreibfehler::Keiner);
     const std::string gewachsen = ganz +
                                   "nachtrag 2\n1698 530 900 1900 3100 7 1 0 0 0 0 3\nneu\n1697 fehlt\n"
-                                  "spielstand 00000000000000cd 100 J\xC3\xBCrgen\npruefsumme 973561a278c3b1a8\n";
+                                  "spielstand 00000000000000cd 100 J\xC3\xBCrgen\noffen 22\nArabien ist erobert!\r\n\n"
+                                  "pruefsumme 2c0ac001f983d1ff\n";
     EXPECT_EQ(dateiLesen("reich.kvl"), gewachsen);
 
     ASSERT_EQ(verlaufSpeichern(v, "reich.kvl", {0xef, 250, "Jürgen", 0}, ablage), VerlaufSchreibfehler::Keiner);
     const std::string versiegelt =
-        gewachsen + "nachtrag 0\nspielstand 00000000000000ef 250 J\xC3\xBCrgen\npruefsumme 9d0f9fb311af35b3\n";
+        gewachsen + "nachtrag 0\nspielstand 00000000000000ef 250 J\xC3\xBCrgen\noffen 0\npruefsumme e899d863cf0928c2\n";
     EXPECT_EQ(dateiLesen("reich.kvl"), versiegelt);
     Verlauf zurueck;
     const std::filesystem::path herkunft = "reich.kvl";
     const VerlaufLesebericht b = verlaufLesen(versiegelt, zurueck, &herkunft);
     ASSERT_TRUE(b.gelesen) << b.zeile << ": " << b.grund;
     EXPECT_EQ(zurueck, v);
-    EXPECT_EQ(b.siegel, (std::vector<VerlaufSiegel>{
-                            {0xab, 100, "Jürgen", 1}, {0xcd, 100, "Jürgen", 3}, {0xef, 250, "Jürgen", 3}}));
+    EXPECT_EQ(b.siegel, (std::vector<VerlaufSiegel>{{0xab, 100, "Jürgen", 1},
+                                                    {0xcd, 100, "Jürgen", 3, "Arabien ist erobert!\r\n"},
+                                                    {0xef, 250, "Jürgen", 3}}));
     // Read from its file, the history grows that file further.
     ASSERT_TRUE(zurueck.ablage.has_value());
     EXPECT_EQ(zurueck.ablage->laenge, versiegelt.size());
 
     // Damage in a supplement is refused at its line, like any other.
     abgelehnt({
-        {"cut inside the supplement", gewachsen.substr(0, gewachsen.size() - 80), 9,
-         "does not end where its length says"},
+        {"cut inside the supplement", gewachsen.substr(0, gewachsen.size() - 120), 9,
+         "ends before all years were read"},
+        {"cut inside the open text", gewachsen.substr(0, gewachsen.size() - 30), 14,
+         "ends inside the report's open text"},
+        {"open text longer than said", std::string(gewachsen).replace(gewachsen.find("offen 22"), 8, "offen 21"), 15,
+         "checksum is missing"},
+        {"a seal without its open text", ganz + "nachtrag 0\nspielstand 00000000000000ef 250 J\npruefsumme 0\n", 10,
+         "not counted"},
         {"a supplement without its game",
-         ganz + "nachtrag 1\n1698 530 900 1900 3100 7 1 0 0 0 0 3\nneu\npruefsumme 0000000000000000\n", 10,
+         ganz + "nachtrag 1\n1698 530 900 1900 3100 7 1 0 0 0 0 3\nneu\npruefsumme 0000000000000000\n", 11,
          "is not named"},
-        {"a seal without its checksum", ganz + "nachtrag 0\nspielstand 00000000000000ef 250 J\n", 9,
+        {"a seal without its checksum", ganz + "nachtrag 0\nspielstand 00000000000000ef 250 J\noffen 0\n", 11,
          "checksum is missing"},
         {"a game named in capitals", std::string(ganz).replace(ganz.find("00000000000000ab"), 16, "00000000000000AB"),
          5, "is not named"},
         {"a supplement sealed over itself only",
-         ganz + "nachtrag 0\nspielstand 00000000000000ef 250 J\npruefsumme cf659609b92e4e6f\n", 9, "does not match"},
+         ganz + "nachtrag 0\nspielstand 00000000000000ef 250 J\noffen 0\npruefsumme 5b78055243db8d26\n", 11,
+         "does not match"},
         {"a year of the supplement running backwards",
-         std::string(gewachsen).replace(gewachsen.find("\n1698 "), 6, "\n1700 "), 8, "do not run as the game does"},
-        {"a lost year running backwards", std::string(gewachsen).replace(gewachsen.find("1697 fehlt"), 4, "1699"), 10,
+         std::string(gewachsen).replace(gewachsen.find("\n1698 "), 6, "\n1700 "), 9, "do not run as the game does"},
+        {"a lost year running backwards", std::string(gewachsen).replace(gewachsen.find("1697 fehlt"), 4, "1699"), 11,
          "do not run as the game does"},
     });
 }
@@ -591,10 +603,9 @@ struct Gespeichert {
         FakeDialoge d;
         return SpielLaden(t, "reich.kel", d);
     }
-    // The seal of the saved game as it stands in its file now.
-    VerlaufSiegel siegel() const {
-        return {spielstandFingerabdruck(dateiLesen("reich.kel").value_or("")), g.s.Spieldauer, g.s.Spielername, 0};
-    }
+    // The seal of the saved game as it stands in its file now, saved from `s`.
+    VerlaufSiegel siegel(const Spielstand &s) const { return siegelFuer(s, dateiLesen("reich.kel").value_or("")); }
+    VerlaufSiegel siegel() const { return siegel(g.s); }
 };
 
 // The messages a save or load showed, by title and text.
@@ -670,6 +681,32 @@ TEST(Verlaufsdatei, SavingAgainAddsTheYearsSinceAndLoadsAsOne) {
     EXPECT_EQ(u.Geschichte, t.Geschichte);
 }
 
+// What the report gained after the year turn (a campaign's conquest, a
+// command's message) is kept beside the history by a save, and the year
+// after the load records it with what the load added, newest first, as the
+// yearbook promises. Before, the load's new report lost it.
+TEST(Verlaufsdatei, MessagesAfterTheYearTurnSurviveASaveAndLoad) {
+    Gespeichert f;
+    berichtHinzufuegen(f.g.s, "Arabien ist erobert!");
+    ASSERT_TRUE(SpielSpeichern(f.g.s, "reich.kel", f.g.d).verlauf);
+    Spielstand t = test::testSpiel(100);
+    ASSERT_TRUE(f.laden(t).geladen());
+    EXPECT_EQ(t.Geschichte.offen, "Arabien ist erobert!\r\n\r\n");
+    FesterZufall z;
+    FakeDialoge d;
+    Jahreswechsel(t, z, d);
+    const std::string &jahr = t.Geschichte.jahre().back().bericht;
+    ASSERT_NE(jahr.find("Arabien ist erobert!"), std::string::npos) << jahr;
+    EXPECT_LT(jahr.find(fortsetzungsAbsatz(t)), jahr.find("Arabien ist erobert!"));
+    EXPECT_EQ(t.Geschichte.offen, "");
+    // Saved again after that year: nothing is left open, and nothing twice.
+    ASSERT_TRUE(SpielSpeichern(t, "reich.kel", d).verlauf);
+    Spielstand u = test::testSpiel(100);
+    ASSERT_TRUE(f.laden(u).geladen());
+    EXPECT_EQ(u.Geschichte, t.Geschichte);
+    EXPECT_EQ(u.Geschichte.offen, "");
+}
+
 // A history the earlier versions wrote beside "reich.kel" as "reich.kvl" is
 // still found while the game has no companion of the new name; the first
 // save writes the new one, version 4, and leaves the old file alone.
@@ -696,7 +733,7 @@ TEST(Verlaufsdatei, AHistoryUnderTheEarlierNameIsStillFound) {
     const auto alt = dateiLesen("reich.kvl");
     FakeDialoge d;
     ASSERT_TRUE(SpielSpeichern(t, "reich.kel", d).verlauf);
-    EXPECT_EQ(dateiLesen(kBegleiter), verlaufText(t.Geschichte, f.siegel()));
+    EXPECT_EQ(dateiLesen(kBegleiter), verlaufText(t.Geschichte, f.siegel(t)));
     EXPECT_EQ(dateiLesen("reich.kvl"), alt);
 
     // Under the earlier name, a file that is not this game's is passed over in silence.
@@ -864,7 +901,7 @@ TEST(Verlaufsdatei, ALoadTakesOnlyItsOwnHistory) {
         EXPECT_EQ(t.Geschichte, damals);
         FakeDialoge d;
         ASSERT_TRUE(SpielSpeichern(t, "reich.kel", d).verlauf);
-        EXPECT_EQ(dateiLesen(kBegleiter), verlaufText(damals, f.siegel()));
+        EXPECT_EQ(dateiLesen(kBegleiter), verlaufText(damals, f.siegel(t)));
     }
     // A crash after the history was written and before the game was: the
     // game on the disk is the one before, and so is the history it loads.
@@ -880,6 +917,31 @@ TEST(Verlaufsdatei, ALoadTakesOnlyItsOwnHistory) {
         Spielstand t = test::testSpiel(100);
         ASSERT_TRUE(f.laden(t).geladen());
         EXPECT_EQ(t.Geschichte, damals);
+    }
+    // Another game saved under the name, killed after its history and before
+    // the game: the history that was there waits aside for the game there,
+    // and the load takes it. A save that finishes leaves nothing aside.
+    {
+        Gespeichert f;
+        const Verlauf eigen = f.g.s.Geschichte;
+        Spiel anderes;
+        anderes.s.Spielername = "Ein anderer";
+        anderes.jahre(2);
+        anderes.s.Spielpfad = "reich.kel";
+        ASSERT_TRUE(SpielSpeichern(anderes.s, "anders.kel", anderes.d).spiel);
+        std::filesystem::rename(kBegleiter, verlaufBeiseitePfad("reich.kel"));
+        std::filesystem::copy_file("anders.kel.kvl", kBegleiter);
+        Spielstand t = test::testSpiel(100);
+        const Ladebericht b = f.laden(t);
+        ASSERT_TRUE(b.geladen());
+        EXPECT_EQ(b.verlaufHinweis, "");
+        EXPECT_EQ(t.Geschichte, eigen);
+        FakeDialoge d;
+        ASSERT_TRUE(SpielSpeichern(t, "reich.kel", d).verlauf);
+        EXPECT_FALSE(std::filesystem::exists(verlaufBeiseitePfad("reich.kel")));
+        ASSERT_TRUE(SpielSpeichern(anderes.s, "reich.kel", d).verlauf);
+        EXPECT_FALSE(std::filesystem::exists(verlaufBeiseitePfad("reich.kel")));
+        EXPECT_EQ(dateiLesen(kBegleiter), verlaufText(anderes.s.Geschichte, f.siegel(anderes.s)));
     }
     // The same player's history, saved with another state of the same year
     // (its own save failed): taken where its year's figures are the game's.
@@ -931,7 +993,7 @@ TEST(Verlaufsdatei, ALoadTakesOnlyItsOwnHistory) {
                   "Verlauf dieses Spiels beginnt neu mit dem Jahr 1694 v. Chr.; das nächste Speichern ersetzt ihn.   ");
         FakeDialoge d;
         ASSERT_TRUE(SpielSpeichern(t, "reich.kel", d).verlauf);
-        EXPECT_EQ(dateiLesen(kBegleiter), verlaufText(t.Geschichte, f.siegel()));
+        EXPECT_EQ(dateiLesen(kBegleiter), verlaufText(t.Geschichte, f.siegel(t)));
     }
 }
 

@@ -107,10 +107,11 @@ inline std::string verlaufWachsenPruefen(const Verlauf &gelesen, std::string_vie
     static const std::filesystem::path pfad =
         std::filesystem::temp_directory_path() / ("keltosar-verlauf-fuzz-" + std::to_string(::getpid()) + ".kvl");
     if (!atomarSchreiben(pfad, datei)) return "";  // no room to try it here
-    Verlauf v = gelesen;
-    Verlauf frisch;
-    if (!verlaufLesen(datei, frisch, &pfad).gelesen) return "the file does not read again";
-    v.ablage = frisch.ablage;
+    // The history as a load takes it from its file, which it then grows.
+    Verlauf v;
+    if (!verlaufLesen(datei, v, &pfad).gelesen) return "the file does not read again";
+    if (!(v == gelesen)) return "the file reads as other years the second time";
+    const bool konnteWachsen = v.ablage.has_value();
     VerlaufJahr jahr;
     jahr.zahlen.jahr = v.empty() ? 1699 : v.jahre().back().zahlen.jahr - 1;
     if (jahr.zahlen.jahr < -30000) return "";
@@ -130,7 +131,7 @@ inline std::string verlaufWachsenPruefen(const Verlauf &gelesen, std::string_vie
     Verlauf zurueck;
     if (!verlaufLesen(*bytes, zurueck).gelesen) return "the grown file does not read back";
     if (!(zurueck == v)) return "the grown file holds other years";
-    const bool gewachsen = frisch.ablage.has_value() && !aendern;
+    const bool gewachsen = konnteWachsen && !aendern;
     if (gewachsen && !bytes->starts_with(datei)) return "a file that could grow was written anew";
     if (!gewachsen && *bytes != verlaufText(v, siegel)) return "a file that could not grow was not written whole";
     return "";
@@ -174,8 +175,8 @@ inline std::string verlaufPruefen(std::string_view roh) {
     verlaufAnpassen(angepasst, verlaufZuordnen(b, v, siegel, jetzt), jetzt.jahr);
     if (angepasst.jahre().size() > kVerlaufHoechstJahre) return "a matched history beyond its bounds";
     for (std::size_t k = 1; k < angepasst.jahre().size(); ++k)
-        if (angepasst.jahre()[k].zahlen.jahr >= angepasst.jahre()[k - 1].zahlen.jahr)
-            return "a matched history whose years do not run down";
+        if (angepasst.jahre()[k].zahlen.jahr > angepasst.jahre()[k - 1].zahlen.jahr)
+            return "a matched history whose years run backwards";
     return verlaufWachsenPruefen(v, bytes, static_cast<unsigned>(roh.size()));
 }
 

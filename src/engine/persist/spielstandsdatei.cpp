@@ -620,7 +620,7 @@ Meldung verlaufNichtGespeichert(const std::filesystem::path &pfad, VerlaufSchrei
 }
 
 VerlaufSiegel siegelFuer(const Spielstand &s, std::string_view text) {
-    return {spielstandFingerabdruck(text), s.Spieldauer, s.Spielername, 0};
+    return {spielstandFingerabdruck(text), s.Spieldauer, s.Spielername, 0, berichtOffen(s)};
 }
 
 namespace {
@@ -638,13 +638,31 @@ Speicherbericht schreiben(Spielstand &s, int16_t budgetOption, Dialoge &d) {
         return {};
     }
     const std::filesystem::path verlauf = verlaufPfad(pfad);
+    // A history written whole replaces one that may be another game's (or
+    // another way of this reign's): it is put aside until the game has
+    // followed, so that a kill between the two files leaves the game there
+    // with its own history beside it, which the load then takes.
+    const std::filesystem::path beiseite = verlaufBeiseitePfad(pfad);
+    const auto &a = s.Geschichte.ablage;
+    const bool ganz = !(a && a->pfad == verlauf.string() && s.Geschichte.fortsetzungVon(*a));
+    std::error_code fehler;
+    const bool gesichert = ganz && platzVon(verlauf) == Platz::Datei && beschreibbar(platzVon(beiseite)) &&
+                           (std::filesystem::rename(verlauf, beiseite, fehler), !fehler);
+    const auto zurueck = [&] {
+        if (gesichert && beschreibbar(platzVon(verlauf))) std::filesystem::rename(beiseite, verlauf, fehler);
+    };
     const VerlaufSchreibfehler verlaufFehler =
         verlaufSpeichern(s.Geschichte, verlauf, siegelFuer(s, *text), s.Geschichte.ablage);
+    if (verlaufFehler != VerlaufSchreibfehler::Keiner) zurueck();
     if (!atomarSchreiben(pfad, *text)) {
+        // The game there stays, and so does its history.
+        if (verlaufFehler == VerlaufSchreibfehler::Keiner) zurueck();
+        s.Geschichte.ablage.reset();
         d.meldung(speicherFehler());
         if (!beschreibbar(platzVon(pfad))) d.meldung(spielNichtAnSeinemPlatz(pfad, platzVon(pfad)));
         return {};
     }
+    if (gesichert) (void)dateiEntfernen(beiseite);
     if (verlaufFehler != VerlaufSchreibfehler::Keiner) d.meldung(verlaufNichtGespeichert(verlauf, verlaufFehler));
     return {.spiel = true, .verlauf = verlaufFehler == VerlaufSchreibfehler::Keiner};
 }
@@ -654,6 +672,23 @@ Speicherbericht schreiben(Spielstand &s, int16_t budgetOption, Dialoge &d) {
 // no fault, a damaged or foreign one is told beside the game, never in its way.
 void verlaufLaden(Spielstand &s, const std::string &pfad, std::string_view spiel, Ladebericht &bericht) {
     s.Geschichte.leeren();
+    // A save killed between its two files left this game's own history put
+    // aside: it is the one that belongs here.
+    if (const auto beiseite = dateiLesen(verlaufBeiseitePfad(pfad), kVerlaufHoechstGroesse)) {
+        const VerlaufLesebericht gelesen = verlaufLesen(*beiseite, s.Geschichte);
+        if (gelesen.gelesen) {
+            const VerlaufZuordnung z =
+                verlaufZuordnen(gelesen, s.Geschichte, siegelFuer(s, spiel), verlaufZahlen(s, false));
+            if (z.passt == VerlaufPasst::Ganz || z.passt == VerlaufPasst::Gekuerzt) {
+                verlaufAnpassen(s.Geschichte, z, s.Jahr);
+                s.Geschichte.ablage.reset();
+                bericht.verlaufPasst = z.passt;
+                bericht.verlaufGrund = "its history was put aside by a save that did not finish";
+                return;
+            }
+        }
+        s.Geschichte.leeren();
+    }
     const std::filesystem::path neu = verlaufPfad(std::filesystem::path(pfad));
     std::filesystem::path verlauf = neu;
     Dateiinhalt inhalt = dateiEinlesen(verlauf, kVerlaufHoechstGroesse);

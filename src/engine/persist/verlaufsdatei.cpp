@@ -251,6 +251,11 @@ std::filesystem::path verlaufPfad(const std::filesystem::path &spielstand) {
     return p += kVerlaufEndung;
 }
 
+std::filesystem::path verlaufBeiseitePfad(const std::filesystem::path &spielstand) {
+    std::filesystem::path p = verlaufPfad(spielstand);
+    return p += ".alt";
+}
+
 std::filesystem::path alterVerlaufPfad(const std::filesystem::path &spielstand) {
     std::filesystem::path p = spielstand;
     if (p.extension() == kVerlaufEndung) return p += kVerlaufEndung;
@@ -303,6 +308,12 @@ void versiegeln(std::string &aus, std::size_t ab, Pruefsummer &summe, const Verl
     aus.append("spielstand ").append(hex16(siegel.spielstand)).push_back(' ');
     zahlAnhaengen(aus, siegel.dauer).push_back(' ');
     aus.append(siegelName(siegel.spieler)).push_back('\n');
+    // Cut back to whole characters within the bound, so the reader takes it.
+    std::string_view offen(siegel.offen);
+    if (offen.size() > kVerlaufTextGrenze) offen = offen.substr(0, kVerlaufTextGrenze);
+    while (!offen.empty() && !gueltigesUtf8(offen)) offen.remove_suffix(1);
+    aus.append("offen ").append(std::to_string(offen.size())).push_back('\n');
+    if (!offen.empty()) aus.append(offen).push_back('\n');
     summe.weiter(std::string_view(aus).substr(ab));
     const std::size_t pruef = aus.size();
     aus.append("pruefsumme ").append(hex16(summe.summe())).push_back('\n');
@@ -441,6 +452,14 @@ std::optional<int64_t> anzahlLesen(std::optional<std::string_view> zeile, std::s
     return anzahl;
 }
 
+// "offen 123": a length of text within the history's bound.
+std::optional<int64_t> anzahlText(std::optional<std::string_view> zeile, std::string_view wort) {
+    if (!zeile || !zeile->starts_with(wort)) return std::nullopt;
+    const auto anzahl = ganzLesen(zeile->substr(wort.size()));
+    if (!anzahl || !innerhalb(*anzahl, 0, static_cast<int64_t>(kVerlaufTextGrenze))) return std::nullopt;
+    return anzahl;
+}
+
 // "spielstand <16 hex> <game length> <name>"
 std::optional<VerlaufSiegel> siegelLesen(std::optional<std::string_view> zeile) {
     constexpr std::string_view kWort = "spielstand ";
@@ -509,6 +528,19 @@ VerlaufLesebericht verlaufLesen(std::string_view bytes, Verlauf &v, const std::f
             auto siegel = siegelLesen(l.zeile());
             if (!siegel) return fehler(nummer, "the saved game this history belongs to is not named");
             siegel->jahre = neu.jahre().size();
+            const int offenZeile = l.nummer();
+            const auto offen = anzahlText(l.zeile(), "offen ");
+            if (!offen) return fehler(offenZeile, "the report's open text is not counted");
+            if (*offen > 0) {
+                const auto text = l.bytes(static_cast<std::size_t>(*offen));
+                if (!text) return fehler(l.nummer(), "the file ends inside the report's open text");
+                if (!gueltigesUtf8(*text)) return fehler(offenZeile + 1, "the report's open text is not UTF-8");
+                siegel->offen = std::string(*text);
+                const int nach = l.nummer();
+                const auto rest = l.zeile();
+                if (!rest || !rest->empty())
+                    return fehler(nach, "the report's open text does not end where its length says");
+            }
             bericht.siegel.push_back(std::move(*siegel));
         }
         const std::size_t summeBis = l.pos();
@@ -552,32 +584,33 @@ VerlaufZuordnung verlaufZuordnen(const VerlaufLesebericht &gelesen, const Verlau
     const auto &jahre = v.jahre();
     if (gelesen.siegel.empty()) {
         const bool endetImJahr = !jahre.empty() && jahre.back().zahlen.jahr == jetzt.jahr;
-        return {endetImJahr ? VerlaufPasst::Ganz : VerlaufPasst::Fremd, jahre.size()};
+        return {endetImJahr ? VerlaufPasst::Ganz : VerlaufPasst::Fremd, jahre.size(), {}};
     }
 
     const auto &siegel = gelesen.siegel;
     for (std::size_t k = siegel.size(); k-- > 0;) {
         if (siegel[k].spielstand != spiel.spielstand) continue;
-        if (k + 1 == siegel.size()) return {VerlaufPasst::Ganz, jahre.size()};
-        return {VerlaufPasst::Gekuerzt, siegel[k].jahre};
+        if (k + 1 == siegel.size()) return {VerlaufPasst::Ganz, jahre.size(), siegel[k].offen};
+        return {VerlaufPasst::Gekuerzt, siegel[k].jahre, siegel[k].offen};
     }
     // No seal of this very file: the history of a save whose companion could
     // not be written with it, if it is the same player's reign of the same
     // length and its row of the game's year shows the game's own figures
     // (those no command between two years changes but a battle).
     const VerlaufSiegel &letztes = siegel.back();
-    if (letztes.dauer != spiel.dauer || letztes.spieler != spiel.spieler) return {VerlaufPasst::Fremd, 0};
-    if (jahre.empty() || jahre.back().zahlen.jahr > jetzt.jahr) return {VerlaufPasst::Luecke, jahre.size()};
+    if (letztes.dauer != spiel.dauer || letztes.spieler != spiel.spieler) return {VerlaufPasst::Fremd, 0, {}};
+    if (jahre.empty() || jahre.back().zahlen.jahr > jetzt.jahr) return {VerlaufPasst::Luecke, jahre.size(), {}};
     for (std::size_t r = 0; r < jahre.size(); ++r) {
         const VerlaufZahlen &z = jahre[r].zahlen;
         if (z.jahr != jetzt.jahr) continue;
         if (z.fehlt || z.score != jetzt.score || z.einwohner != jetzt.einwohner || z.laender != jetzt.laender) break;
-        return {r + 1 == jahre.size() ? VerlaufPasst::Ganz : VerlaufPasst::Gekuerzt, r + 1};
+        return {r + 1 == jahre.size() ? VerlaufPasst::Ganz : VerlaufPasst::Gekuerzt, r + 1, {}};
     }
-    return {VerlaufPasst::Fremd, 0};
+    return {VerlaufPasst::Fremd, 0, {}};
 }
 
 void verlaufAnpassen(Verlauf &v, const VerlaufZuordnung &z, int32_t jahr) {
+    v.offen = z.offen;
     switch (z.passt) {
         case VerlaufPasst::Ganz:
             return;

@@ -14,6 +14,8 @@
 //   or
 //     "<year> fehlt": a year the history lost, whose figures are not known
 //   spielstand <16 hex digits> <game length> <player's name>
+//   offen <b>
+//   (when b > 0) b bytes: the report's text since the last year, then a line end
 //   pruefsumme <16 hex digits, lower case: the checksum of every byte before this line>
 //   then, as often as the game was saved again since:
 //   nachtrag <m, 0 or more>
@@ -70,6 +72,9 @@ inline constexpr std::size_t kVerlaufHoechstGroesse = 2 * kVerlaufTextGrenze + k
 // "Spiel.kel" -> "Spiel.kel.kvl": the whole name and ".kvl", so that two
 // saved games never share a history.
 std::filesystem::path verlaufPfad(const std::filesystem::path &spielstand);
+// Where a save puts the history that was there while it writes the game
+// ("Spiel.kel" -> "Spiel.kel.kvl.alt"), removed once the game followed.
+std::filesystem::path verlaufBeiseitePfad(const std::filesystem::path &spielstand);
 // Where the game's earlier versions put it ("Spiel.kel" -> "Spiel.kvl"),
 // which a load still reads when the companion is not there.
 std::filesystem::path alterVerlaufPfad(const std::filesystem::path &spielstand);
@@ -80,6 +85,10 @@ struct VerlaufSiegel {
     int32_t dauer = 0;        // its game length
     std::string spieler;      // its player
     std::size_t jahre = 0;    // the years the history held at that seal (as read)
+    // What the report gained since the last year was recorded, as the game
+    // was saved (messages of commands after the year turn): no year holds it
+    // yet, and a load starts a new report.
+    std::string offen{};
     bool operator==(const VerlaufSiegel &) const = default;
 };
 
@@ -144,6 +153,7 @@ enum class VerlaufPasst {
 struct VerlaufZuordnung {
     VerlaufPasst passt = VerlaufPasst::Fremd;
     std::size_t behalten = 0;  // the years kept (Gekuerzt)
+    std::string offen;         // the report's text no year holds yet, of the seal of this very game
 };
 
 // Decides by the seals: the newest seal of this very saved game (its
@@ -155,7 +165,8 @@ struct VerlaufZuordnung {
 VerlaufZuordnung verlaufZuordnen(const VerlaufLesebericht &gelesen, const Verlauf &v, const VerlaufSiegel &spiel,
                                  const VerlaufZahlen &jetzt);
 // Cuts back or marks the lost years up to the game's year `jahr`, as the
-// decision says. A history so changed is written whole by its next save.
+// decision says, and gives it back the report's text its save held. A
+// history so changed is written whole by its next save.
 void verlaufAnpassen(Verlauf &v, const VerlaufZuordnung &z, int32_t jahr);
 
 }  // namespace keltosar

@@ -38,13 +38,20 @@ VerlaufZahlen verlaufZahlen(const Spielstand &s, bool stimmungGenannt) {
     return z;
 }
 
-std::string berichtSeitAufzeichnung(Spielstand &s) {
+std::string berichtOffen(const Spielstand &s) {
     const uint64_t geschrieben = s.Reporter.geschrieben();
     // A report set anew since (a new game, a load) counts from its start.
     const uint64_t neu =
         geschrieben >= s.Geschichte.berichtMarke ? geschrieben - s.Geschichte.berichtMarke : geschrieben;
-    s.Geschichte.berichtMarke = geschrieben;
-    return s.Reporter.anfang(static_cast<std::size_t>(std::min<uint64_t>(neu, s.Reporter.bytes())));
+    return s.Reporter.anfang(static_cast<std::size_t>(std::min<uint64_t>(neu, s.Reporter.bytes()))) +
+           s.Geschichte.offen;
+}
+
+std::string berichtSeitAufzeichnung(Spielstand &s) {
+    std::string text = berichtOffen(s);
+    s.Geschichte.berichtMarke = s.Reporter.geschrieben();
+    s.Geschichte.offen.clear();
+    return text;
 }
 
 void jahrAufzeichnen(Spielstand &s, bool stimmungGenannt, const std::string &davor) {

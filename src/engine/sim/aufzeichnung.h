@@ -13,9 +13,12 @@ namespace keltosar {
 // named the people's mood this year.
 VerlaufZahlen verlaufZahlen(const Spielstand &s, bool stimmungGenannt);
 
-// What the report gained since the last year was recorded, taken as the next
-// year begins, before the report's yearly cut can reach it.
+// What the report gained since the last year was recorded (newest first,
+// and what a load gave back of the report before it last), taken as the
+// next year begins, before the report's yearly cut can reach it.
 std::string berichtSeitAufzeichnung(Spielstand &s);
+// The same without taking it: what a save keeps beside its history.
+std::string berichtOffen(const Spielstand &s);
 
 // Adds the year just played to `s.Geschichte`: its figures, what the report
 // gained since `berichtSeitAufzeichnung`, and `davor`, what that returned.

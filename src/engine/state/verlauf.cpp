@@ -58,6 +58,7 @@ void Verlauf::leeren() {
     stempel_.clear();
     textBytes_ = 0;
     berichtMarke = 0;
+    offen.clear();
     ablage.reset();
     umbau_ = neuerStempel();
 }

@@ -89,6 +89,10 @@ public:
     // How far the report had been written when the last year was recorded
     // (`Bericht::geschrieben`), so the next year takes exactly what came since.
     uint64_t berichtMarke = 0;
+    // What the report had gained since the last year when the game was
+    // saved, given back by its load (which starts a new report): the next
+    // year takes it after what came since.
+    std::string offen;
 
     // Where this history was last saved by the player (or the automatic
     // save); only good while `umbau()` is what it was then.
