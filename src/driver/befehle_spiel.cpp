@@ -5,6 +5,7 @@
 #include "driver/befehle.h"
 #include "engine/persist/befehle.h"
 #include "engine/persist/topliste.h"
+#include "engine/sim/berater.h"
 #include "engine/sim/bevoelkerung.h"
 #include "engine/sim/jahreswechsel.h"
 #include "engine/startup/befehle.h"
@@ -91,6 +92,18 @@ Aktion verlauf(Argumente &) {
     };
 }
 
+// The advisor's warnings as its window lists them, and the main window's
+// line that counts them.
+Aktion berater(Argumente &) {
+    return [](Lauf &l) {
+        const Beratung b = beraten(l.s);
+        Json warnungen = Json::array();
+        for (const Warnung &w : b.warnungen)
+            warnungen.push_back(Json{{"art", artName(w.art)}, {"schwere", schwereName(w.schwere)}, {"text", w.text}});
+        l.d.protokollieren(Json{{"berater", std::move(warnungen)}, {"zeile", b.zeile}});
+    };
+}
+
 }  // namespace
 
 std::vector<Befehl> spielBefehle() {
@@ -102,6 +115,7 @@ std::vector<Befehl> spielBefehle() {
         {"speichern", speichern},
         {"laden", laden},
         {"Verlauf", verlauf},
+        {"Berater", berater},
     };
 }
 
