@@ -28,8 +28,8 @@ std::vector<Warnung> warnungen(const Spielstand &s, Warnungsart art) {
 }
 
 // Babylonia alone with 200,000 people: a debt limit of 10,000,000. No
-// revenue of last year, a budget of 1,000,000 a year all for farming, no
-// army, and nothing else to warn of (mild rates, a long game).
+// taxes and customs, only the courts bring money, the budget all for
+// farming, no army, and nothing else to warn of (a long game).
 Spielstand ruhigesReich() {
     Spielstand s = neuesReich();
     s.Spieldauer = 1000;
@@ -38,7 +38,10 @@ Spielstand ruhigesReich() {
     b.SteuerEinnahmen = b.JustizEinnahmen = b.ZollEinnahmen = 0;
     s.PalastAecker = 0;
     s.Flag03 = kAus;
-    s.HaushaltsSumme = 1000000;
+    // The courts bring 49,334 in a middling year (a twelfth and a half of
+    // the people and a sixth), 82,001 in the best: a middling year costs
+    // exactly 1,000,000, the best 967,333.
+    s.HaushaltsSumme = 1049334;
     s.AnteilAgrar = 100;
     s.AnteilHandel = s.AnteilKultur = 0;
     s.Steuersatz = s.Zollsatz = 0;
@@ -51,6 +54,11 @@ Spielstand ruhigesReich() {
 
 }  // namespace
 
+// The first check of the coming turn sees this year's people and the
+// treasury after one economy, so its edge is exact: a middling year costs
+// 1,000,000 and a fifth of the debt after it, the best year 967,333 and the
+// fifth. Later checks depend on how the people grow, and are held to the
+// real year turn below.
 TEST(Berater, TreasuryCourseAndBankruptcy) {
     struct Fall {
         const char *name;
@@ -58,32 +66,32 @@ TEST(Berater, TreasuryCourseAndBankruptcy) {
         int32_t infanteristen;
         int16_t zaehler;
         int16_t jahr;
-        int jahre;  // the turn whose check finds the bankruptcy, 0 none
+        bool mittelNaechstes;  // a middling year brings it with the next turn
+        bool gewissNaechstes;  // even the best year does
         Warnungsart art;
         Schwere schwere;
         const char *teil;  // a piece of the text
     };
     const std::vector<Fall> faelle = {
-        {"two turns away", -8500000, 0, 3, 1650, 2, Warnungsart::Staatsbankrott, Schwere::Gefahr,
-         "in 2 Jahren liegt er unter der Schuldengrenze von -10.000.000 $: ein Staatsbankrott, der erste"},
-        {"exactly at the limit is no bankruptcy", -9000000, 0, 3, 1650, 2, Warnungsart::Staatsbankrott, Schwere::Gefahr,
-         "in 2 Jahren"},
-        {"next turn", -9000001, 0, 3, 1650, 1, Warnungsart::Staatsbankrott, Schwere::Gefahr,
-         "mit dem nächsten Jahreswechsel"},
-        {"four turns away", -6500000, 0, 3, 1650, 4, Warnungsart::Staatsbankrott, Schwere::Warnung,
-         "verliert der Staatsschatz jedes Jahr etwa 1.000.000 $"},
-        {"the third loses the game", -6500000, 0, 1, 1650, 4, Warnungsart::Staatsbankrott, Schwere::Gefahr,
-         "das Spiel wäre verloren"},
-        {"a new century gives three again", -8500000, 0, 1, 1601, 2, Warnungsart::Staatsbankrott, Schwere::Gefahr,
-         "der erste in diesem Jahrhundert"},
-        // Pay is booked after the check: 1,000 soldiers and 11 officers cost
-        // 252,750 and weigh on the second check, not the first.
-        {"pay weighs on the next check", -8800000, 1000, 3, 1650, 2, Warnungsart::Staatsbankrott, Schwere::Gefahr,
-         "1.252.750 $"},
-        {"far off: the treasury line", 0, 0, 3, 1650, 11, Warnungsart::Staatskasse, Schwere::Warnung,
-         "er ist schon aufgebraucht (0 $), und in 11 Jahren droht der Staatsbankrott."},
-        {"rich: a hint only", 100000000, 0, 3, 1650, 0, Warnungsart::Staatskasse, Schwere::Hinweis,
-         "die 100.000.000 $ reichen noch 100 Jahren"},
+        {"even the best year", -9000000, 0, 3, 1650, true, true, Warnungsart::Staatsbankrott, Schwere::Gefahr,
+         "selbst nach den besten Ernten liegen die Kassen des Reichs mit dem nächsten Jahreswechsel unter der "
+         "Schuldengrenze von -10.000.000 $: ein Staatsbankrott, der erste in diesem Jahrhundert"},
+        {"exactly at the limit is no bankruptcy", -7333333, 0, 3, 1650, false, false, Warnungsart::Staatsbankrott,
+         Schwere::Gefahr, "in 2 Jahren"},
+        {"one below: a middling year may bring it", -7333334, 0, 3, 1650, true, false, Warnungsart::Staatsbankrott,
+         Schwere::Gefahr, "nach mittleren Ernten können die Kassen des Reichs mit dem nächsten Jahreswechsel"},
+        {"the third loses the game", -9000000, 0, 1, 1650, true, true, Warnungsart::Staatsbankrott, Schwere::Gefahr,
+         "der dritte in diesem Jahrhundert, und das Spiel wäre verloren"},
+        {"a new century gives three again", -9000000, 0, 1, 1601, true, true, Warnungsart::Staatsbankrott,
+         Schwere::Gefahr, "der erste in diesem Jahrhundert"},
+        // Pay is booked after the check: 1,000 soldiers and 11 officers
+        // cost 252,750, which the first check does not see.
+        {"pay after the check", -7333333, 1000, 3, 1650, false, false, Warnungsart::Staatsbankrott, Schwere::Gefahr,
+         "verliert der Staatsschatz in einem mittleren Jahr etwa 2.919.417 $"},
+        {"a slow slide", 0, 0, 3, 1650, false, false, Warnungsart::Staatskasse, Schwere::Warnung,
+         "er ist schon aufgebraucht (0 $), und in "},
+        {"rich: a hint only", 100000000, 0, 3, 1650, false, false, Warnungsart::Staatskasse, Schwere::Hinweis,
+         "die 100.000.000 $ reichen noch über 30 Jahre."},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -92,7 +100,9 @@ TEST(Berater, TreasuryCourseAndBankruptcy) {
         s.Infanteristen = f.infanteristen;
         s.BankrottZaehler = f.zaehler;
         s.Jahr = f.jahr;
-        EXPECT_EQ(haushaltslauf(s).jahreBisBankrott, f.jahre);
+        const Haushaltslauf h = haushaltslauf(s);
+        EXPECT_EQ(h.jahreBisBankrott == 1, f.mittelNaechstes);
+        EXPECT_EQ(h.jahreBisBankrottGewiss == 1, f.gewissNaechstes);
         const auto w = warnungen(s, f.art);
         ASSERT_EQ(w.size(), 1U);
         EXPECT_EQ(w[0].schwere, f.schwere);
@@ -100,10 +110,46 @@ TEST(Berater, TreasuryCourseAndBankruptcy) {
     }
 }
 
+// The deeper the debt, the sooner the bankruptcy; the best years never
+// bring it sooner than middling ones.
+TEST(Berater, DeeperDebtComesSooner) {
+    int vorher = 0;
+    for (int32_t kasse = 0; kasse >= -9500000; kasse -= 500000) {
+        SCOPED_TRACE(kasse);
+        Spielstand s = ruhigesReich();
+        s.babylonien().Kasse = kasse;
+        const Haushaltslauf h = haushaltslauf(s);
+        ASSERT_GT(h.jahreBisBankrott, 0);
+        if (vorher > 0) {
+            EXPECT_LE(h.jahreBisBankrott, vorher);
+        }
+        if (h.jahreBisBankrottGewiss > 0) {
+            EXPECT_GE(h.jahreBisBankrottGewiss, h.jahreBisBankrott);
+        }
+        vorher = h.jahreBisBankrott;
+    }
+}
+
+// What the advisor calls certain for the next turn, the year turn does,
+// whatever its draws.
+TEST(Berater, CertainBankruptcyComesTrue) {
+    for (uint64_t saat : {1U, 2U, 3U}) {
+        SCOPED_TRACE(saat);
+        Spielstand s = ruhigesReich();
+        s.babylonien().Kasse = -9000000;
+        s.Jahr = 1650;
+        ASSERT_EQ(haushaltslauf(s).jahreBisBankrottGewiss, 1);
+        test::FesterZufall z(saat);
+        StilleDialoge d;
+        Jahreswechsel(s, z, d);
+        EXPECT_EQ(s.BankrottZaehler, 2);
+    }
+}
+
 TEST(Berater, NoTreasuryWarningWhileItGrows) {
     Spielstand s = ruhigesReich();
-    s.babylonien().SteuerEinnahmen = 1000001;  // one more than the budget
-    s.babylonien().Kasse = -9500000;
+    s.HaushaltsSumme = 0;
+    s.babylonien().Kasse = 1000;
     EXPECT_EQ(haushaltslauf(s).jahreBisBankrott, 0);
     EXPECT_TRUE(warnungen(s, Warnungsart::Staatskasse).empty());
     EXPECT_TRUE(warnungen(s, Warnungsart::Staatsbankrott).empty());
@@ -300,4 +346,26 @@ TEST(Berater, LeavesTheGameAsItWas) {
     EXPECT_EQ(s.babylonien().Einwohner, vorher.babylonien().Einwohner);
     EXPECT_EQ(s.AgrarNiveau, vorher.AgrarNiveau);
     EXPECT_EQ(s.Score, vorher.Score);
+}
+
+// A rich province does not pay a poor one's interest: the realm's sum
+// loses the usurer's fifth of the province's debt though it is zero.
+TEST(Berater, InterestIsPaidPerProvince) {
+    Spielstand s = neuesReich({kMedien});
+    s.PalastAecker = 0;
+    s.HaushaltsSumme = 0;
+    s.Flag03 = kAus;
+    s.Steuersatz = s.Zollsatz = 0;
+    s.Justiz = 1;
+    s.babylonien().Kasse = 0;
+    s.land(kMedien).Kasse = 0;
+    const Haushaltslauf ohne = haushaltslauf(s);
+    s.babylonien().Kasse = 5000000;
+    s.land(kMedien).Kasse = -5000000;
+    const Haushaltslauf mit = haushaltslauf(s);
+    EXPECT_EQ(mit.schatz, 0);
+    // Medien's courts bring 111,001 in a middling year; the rest of its debt,
+    // 4,888,999, costs a fifth.
+    EXPECT_EQ(ohne.ersteAenderung - mit.ersteAenderung, 977800);
+    EXPECT_EQ(mit.jahreBisLeer, 1);
 }

@@ -132,40 +132,61 @@ std::string bankrottFolge(int16_t zaehler) {
 
 void kassenWarnungen(const Spielstand &s, std::vector<Warnung> &aus) {
     const Haushaltslauf h = haushaltslauf(s);
-    const int64_t saldo = h.einnahmen - h.ausgaben;
-    const int64_t sold = 250 * (int64_t{s.Infanteristen} + offiziere(s.Infanteristen)) + 2000 * int64_t{s.Streitwagen};
-    const Abhilfe abhilfe = sold > h.ausgaben - sold ? Abhilfe::Armee : Abhilfe::Ausgaben;
-    const std::string lauf = "Bei den jetzigen Einnahmen und Ausgaben " +
-                             (saldo < 0 ? "verliert der Staatsschatz jedes Jahr etwa " + geldFormat(-saldo)
-                                        : "gewinnt der Staatsschatz jedes Jahr etwa " + geldFormat(saldo));
-    if (h.jahreBisBankrott > 0 && h.jahreBisBankrott <= kBankrottNah) {
-        const Schwere w = h.jahreBisBankrott <= 2 || h.zaehlerDann <= 1 ? Schwere::Gefahr : Schwere::Warnung;
+    const int64_t sold =
+        kSold * (int64_t{s.Infanteristen} + offiziere(s.Infanteristen)) + kMiete * int64_t{s.Streitwagen};
+    const double summe = s.Flag03 == kAn ? 10.0 * static_cast<double>(reichsEinwohner(s, kBabylonien))
+                                         : static_cast<double>(s.HaushaltsSumme);
+    const double budget = summe * (double{1.0} * s.AnteilAgrar + s.AnteilHandel + s.AnteilKultur) / 100.0;
+    const Abhilfe abhilfe = static_cast<double>(sold) > budget ? Abhilfe::Armee : Abhilfe::Ausgaben;
+    const int64_t d = h.ersteAenderung;
+    const std::string lauf = "Bei den jetzigen Sätzen und Ausgaben " +
+                             (d < 0 ? "verliert der Staatsschatz in einem mittleren Jahr etwa " + geldFormat(-d)
+                                    : "gewinnt der Staatsschatz in einem mittleren Jahr etwa " + geldFormat(d));
+    const int gewiss = h.jahreBisBankrottGewiss;
+    const int mittel = h.jahreBisBankrott;
+    const bool gewissNah = gewiss > 0 && gewiss <= kBankrottNah;
+    if (gewissNah && (mittel == 0 || mittel >= gewiss)) {
+        const Schwere w = gewiss <= 2 || h.zaehlerGewiss <= 1 ? Schwere::Gefahr : Schwere::Warnung;
         aus.push_back({Warnungsart::Staatsbankrott, w, abhilfe,
-                       lauf + ", und " + wann(h.jahreBisBankrott) + " liegt er unter der Schuldengrenze von " +
-                           geldFormat(-h.grenze) + ": ein Staatsbankrott, " + bankrottFolge(h.zaehlerDann) + "."});
+                       lauf + ", und selbst nach den besten Ernten liegen die Kassen des Reichs " + wann(gewiss) +
+                           " unter der Schuldengrenze von " + geldFormat(-h.grenzeGewiss) + ": ein Staatsbankrott, " +
+                           bankrottFolge(h.zaehlerGewiss) + "."});
         return;
     }
-    if (saldo >= 0) return;
-    // Years until the treasures of the realm are used up.
-    const int64_t leer = h.schatz <= 0 ? 0 : (h.schatz + (-saldo) - 1) / (-saldo);
-    std::string text = lauf + "; " +
-                       (h.schatz <= 0 ? "er ist schon aufgebraucht (" + geldFormat(h.schatz) + ")"
-                                      : "die " + geldFormat(h.schatz) + " reichen noch " + jahre(leer));
+    if (mittel > 0 && mittel <= kBankrottNah) {
+        const Schwere w = (gewissNah && gewiss <= 2) || h.zaehlerDann <= 1 ? Schwere::Gefahr : Schwere::Warnung;
+        const std::string spaeter = gewissNah ? ", nach den besten " + wann(gewiss) : std::string();
+        aus.push_back({Warnungsart::Staatsbankrott, w, abhilfe,
+                       lauf + ", und nach mittleren Ernten können die Kassen des Reichs " + wann(mittel) + spaeter +
+                           " unter die Schuldengrenze von " + geldFormat(-h.grenzeDann) +
+                           " fallen: ein Staatsbankrott, " + bankrottFolge(h.zaehlerDann) + "."});
+        return;
+    }
+    if (d >= 0 && h.jahreBisBankrott == 0) return;
+    std::string text = lauf + "; ";
+    if (h.schatz <= 0)
+        text += "er ist schon aufgebraucht (" + geldFormat(h.schatz) + ")";
+    else if (h.jahreBisLeer > 0)
+        text += "die " + geldFormat(h.schatz) + " reichen noch " + std::to_string(h.jahreBisLeer) +
+                (h.jahreBisLeer == 1 ? " Jahr" : " Jahre");
+    else
+        text += "die " + geldFormat(h.schatz) + " reichen noch über " + std::to_string(kHorizont) + " Jahre";
     if (h.jahreBisBankrott > 0)
         text += ", und in " + jahre(h.jahreBisBankrott) + " droht der Staatsbankrott.";
     else
         text += ".";
-    aus.push_back({Warnungsart::Staatskasse,
-                   h.jahreBisBankrott > 0 || leer <= kBankrottNah ? Schwere::Warnung : Schwere::Hinweis, abhilfe,
-                   text});
+    const bool bald = h.jahreBisBankrott > 0 || (h.jahreBisLeer > 0 && h.jahreBisLeer <= kBankrottNah);
+    aus.push_back({Warnungsart::Staatskasse, bald ? Schwere::Warnung : Schwere::Hinweis, abhilfe, text});
 }
 
 void stimmungsWarnung(const Spielstand &s, const Aufwand &a, const Haushaltslauf &h, std::vector<Warnung> &aus) {
     // Step 27 of the next turn, at the treasure the next check will see; a
     // plague that year would cost two more points.
     const double volk = static_cast<double>(reichsEinwohner(s, kBabylonien));
-    const double schatz = static_cast<double>(h.schatz + h.einnahmen - h.ausgaben) +
-                          250.0 * (double{1.0} * s.Infanteristen + offiziere(s.Infanteristen)) + 2000.0 * s.Streitwagen;
+    const double schatz = static_cast<double>(h.schatz + h.ersteAenderung) +
+                          250.0 * (double{1.0} * s.Infanteristen + offiziere(s.Infanteristen)) +
+                          2000.0 * s.Streitwagen +
+                          (s.AnleiheRestjahre == 1 ? double{1.0} * s.AnleiheRueckzahlung : 0.0);
     float z = 0.0F;
     auto aendere = [&](double d) { z = static_cast<float>(z + d); };
     if (schatz > 25.0 * volk) aendere(1.0);
@@ -282,44 +303,111 @@ void vertragsWarnungen(const Spielstand &s, std::vector<Warnung> &aus) {
 
 }  // namespace
 
-Haushaltslauf haushaltslauf(const Spielstand &s) {
-    Haushaltslauf h;
-    const int n = provinzAnzahl(s, kBabylonien);
-    const int64_t volk = reichsEinwohner(s, kBabylonien);
-    for (int p : laenderIn(s.babylonien().Machtbereich)) {
-        const Land &l = s.land(p);
-        h.einnahmen += int64_t{l.SteuerEinnahmen} + l.JustizEinnahmen + l.ZollEinnahmen;
-    }
-    // The lease reaches the realm once divided by its provinces.
-    if (s.PalastAecker > 499 && n > 0)
-        h.einnahmen += static_cast<int64_t>(runde(static_cast<double>(s.Pachtzins) * s.PalastAecker / n));
-    const double summe = s.Flag03 == kAn ? 10.0 * static_cast<double>(volk) : static_cast<double>(s.HaushaltsSumme);
-    const int64_t budget =
-        static_cast<int64_t>(runde(summe * (double{1.0} * s.AnteilAgrar + s.AnteilHandel + s.AnteilKultur) / 100.0));
+namespace {
+
+// Only what the province economy reads, so the history and the report are not copied.
+Spielstand wirtschaftsstand(const Spielstand &s, int64_t volk) {
+    Spielstand r;
+    for (int i = 1; i <= kLaender; ++i) r.land(i) = s.land(i);
+    r.Jahr = s.Jahr;
+    r.Spieldauer = s.Spieldauer;
+    r.Pi = s.Pi;
+    r.Infanteristen = s.Infanteristen;
+    r.Justiz = s.Justiz;
+    r.Steuersatz = s.Steuersatz;
+    r.Zollsatz = s.Zollsatz;
+    r.Pachtzins = s.Pachtzins;
+    r.PalastAecker = s.PalastAecker;
+    r.Handelsfaktor = s.Handelsfaktor;
+    r.AnteilAgrar = s.AnteilAgrar;
+    r.AnteilHandel = s.AnteilHandel;
+    r.AnteilKultur = s.AnteilKultur;
+    r.EinwohnerVorjahr = in32(static_cast<double>(volk));
+    r.HaushaltsSumme = s.Flag03 == kAn ? in32(10.0 * static_cast<double>(volk)) : s.HaushaltsSumme;
+    return r;
+}
+
+struct Lauf {
+    int bankrott = 0;  // the turn whose check finds the bankruptcy, 0: none within the horizon
+    int16_t zaehler = 0;
+    int leer = 0;        // the turn after which the treasuries are below zero
+    int64_t grenze = 0;  // the debt limit of the bankruptcy's year
+    int64_t ersteAenderung = 0;
+};
+
+// Plays the economy and the people of the coming years with the harvest,
+// the workshops and the courts all drawing `wurf` and the four dice of the
+// people `wuerfel`; the pay, the rent and a loan falling due are booked
+// after each year's check, as the year turn books them. The debt limit
+// grows with the census of each year.
+Lauf wirtschaftLaufen(const Spielstand &s, float wurf, const std::vector<float> &wuerfel) {
+    Lauf lauf;
+    Spielstand r = wirtschaftsstand(s, reichsEinwohner(s, kBabylonien));
+    const int64_t vorher = reichsSchatz(s, kBabylonien);
     const int64_t sold =
         kSold * (int64_t{s.Infanteristen} + offiziere(s.Infanteristen)) + kMiete * int64_t{s.Streitwagen};
-    h.ausgaben = budget + sold;
-    h.schatz = reichsSchatz(s, kBabylonien);
-    h.grenze = static_cast<int64_t>(Schuldengrenze(static_cast<double>(volk), n, 30000000.0));
-
-    // The check of each year sees the treasures after the economy; the pay,
-    // the rent and a loan falling due are booked after it, so they weigh on
-    // the next year's check.
-    int64_t schatz = h.schatz;
     int16_t zaehler = s.BankrottZaehler;
-    const int64_t wirtschaft = h.einnahmen - budget;
     for (int k = 1; k <= kHorizont; ++k) {
-        const int64_t jahr = int64_t{s.Jahr} - k;
-        if (jahr < s.endjahr()) break;
-        if (jahr % 100 == 0) zaehler = 3;
-        const int64_t pruefung = schatz + wirtschaft;
-        if (pruefung < -h.grenze) {
-            h.jahreBisBankrott = k;
-            h.zaehlerDann = zaehler;
-            break;
+        if (r.Jahr <= s.endjahr()) break;
+        --r.Jahr;
+        if (r.Jahr % 100 == 0) zaehler = 3;
+        const int64_t volk = reichsEinwohner(r, kBabylonien);
+        r.EinwohnerVorjahr = in32(static_cast<double>(volk));
+        if (s.Flag03 == kAn) r.HaushaltsSumme = in32(10.0 * static_cast<double>(volk));
+        const Aufwand a = naechsterAufwand(r, volk);
+        // The trade step sets the factor before the economy: 0.15
+        // more for each agreement still running that year;
+        // offers are left out, their answer is chance.
+        r.Handelsfaktor = 1.0F;
+        for (int platz = 1; platz <= kTabellenPlaetze; ++platz) {
+            const int jahre = s.Handelsabkommen(2, platz);
+            if (landImPlatz(s.Handelsabkommen, platz) > 0 && jahre <= 10 && jahre - k > 0)
+                r.Handelsfaktor = static_cast<float>(r.Handelsfaktor + 0.15);
         }
-        schatz = pruefung - sold - (s.AnleiheRestjahre == k ? int64_t{s.AnleiheRueckzahlung} : 0);
+        const int64_t grenze =
+            static_cast<int64_t>(Schuldengrenze(static_cast<double>(volk), provinzAnzahl(r, kBabylonien), 30000000.0));
+        for (int p : laenderIn(r.babylonien().Machtbereich)) {
+            SkriptZufall z({wurf, wurf, wurf});
+            provinzWirtschaft(r, z, a, p);
+            SkriptZufall w(wuerfel);
+            provinzBevoelkerung(r, w, a, p);
+        }
+        if (reichsSchatz(r, kBabylonien) < -grenze && lauf.bankrott == 0) {
+            lauf.bankrott = k;
+            lauf.zaehler = zaehler;
+            lauf.grenze = grenze;
+        }
+        buchen(r.babylonien().Kasse, -(sold + (s.AnleiheRestjahre == k ? int64_t{s.AnleiheRueckzahlung} : 0)));
+        const int64_t schatz = reichsSchatz(r, kBabylonien);
+        if (k == 1) lauf.ersteAenderung = schatz - vorher;
+        if (schatz < 0 && lauf.leer == 0) lauf.leer = k;
+        if (lauf.bankrott > 0) break;
     }
+    return lauf;
+}
+
+}  // namespace
+
+Haushaltslauf haushaltslauf(const Spielstand &s) {
+    Haushaltslauf h;
+    const int64_t volk = reichsEinwohner(s, kBabylonien);
+    h.schatz = reichsSchatz(s, kBabylonien);
+    h.grenze =
+        static_cast<int64_t>(Schuldengrenze(static_cast<double>(volk), provinzAnzahl(s, kBabylonien), 30000000.0));
+    // A middling year: every die in the middle of its range.
+    const Lauf mittel = wirtschaftLaufen(s, 0.5F, {0.5F, 0.5F, 0.5F, 0.5F});
+    // The best years the dice allow: the richest harvest, workshops and
+    // courts, and the people growing as fast as they can, which raises the
+    // debt limit too.
+    const Lauf gut = wirtschaftLaufen(s, 0.99F, {0.99F, 0.0F, 0.99F, 0.0F});
+    h.jahreBisBankrott = mittel.bankrott;
+    h.zaehlerDann = mittel.zaehler;
+    h.grenzeDann = mittel.grenze;
+    h.jahreBisBankrottGewiss = gut.bankrott;
+    h.zaehlerGewiss = gut.zaehler;
+    h.grenzeGewiss = gut.grenze;
+    h.ersteAenderung = mittel.ersteAenderung;
+    h.jahreBisLeer = mittel.leer;
     return h;
 }
 

@@ -60,16 +60,22 @@ struct Beratung {
     std::string leer;                // what the window says without a warning
 };
 
-// The yearly balance of the realm's treasuries if this year's revenue
-// (last year turn's taxes, customs and justice, and the lease) comes again
-// and the present budget, army and chariots are paid.
+// The course of the realm's treasuries at the present rates, budget, army
+// and chariots, played with the province economy's own formulas: once with
+// every die in the middle (a middling year) and once at its best, each
+// province paying interest on its own debt and its people growing with
+// the dice of the same year.
 struct Haushaltslauf {
-    int64_t einnahmen = 0;
-    int64_t ausgaben = 0;      // budget, pay and rent (the loan apart)
-    int64_t schatz = 0;        // the treasuries of the realm now
-    int64_t grenze = 0;        // the debt limit at the present population
-    int jahreBisBankrott = 0;  // the year turn (1, 2, ...) whose check finds the state bankrupt; 0: none in sight
-    int16_t zaehlerDann = 0;   // bankruptcies left in that century before it
+    int64_t schatz = 0;              // the treasuries of the realm now
+    int64_t grenze = 0;              // the debt limit at the present population
+    int64_t ersteAenderung = 0;      // their change in a middling next year, pay and interest included
+    int jahreBisLeer = 0;            // middling years until they are below zero; 0: not within the horizon
+    int jahreBisBankrott = 0;        // the year turn (1, 2, ...) whose check finds the state bankrupt; 0: none in sight
+    int16_t zaehlerDann = 0;         // bankruptcies left in that century before it
+    int64_t grenzeDann = 0;          // the debt limit of that year
+    int jahreBisBankrottGewiss = 0;  // the same after the best years the dice allow
+    int16_t zaehlerGewiss = 0;
+    int64_t grenzeGewiss = 0;
 };
 
 Haushaltslauf haushaltslauf(const Spielstand &s);
