@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "app/shell/form1.h"
+#include "app/ui/bausteine.h"
 #include "app/views/berater.h"
 #include "app/views/lagemenue.h"
 #include "engine/military/kriege.h"
@@ -56,6 +58,7 @@ private slots:
     void fensterUndZeileZeigenDieWarnungen();
     void abhilfeOeffnetDasFensterDesMenues();
     void ohneWarnung();
+    void passtAufDenBildschirm();
 };
 
 void TestBerater::fensterUndZeileZeigenDieWarnungen() {
@@ -170,6 +173,31 @@ void TestBerater::ohneWarnung() {
     QVERIFY(fenster != nullptr);
     QCOMPARE(beschriftung(*fenster, "Leer"),
              QStringLiteral("Der Berater sieht vor dem nächsten Jahreswechsel keine Gefahr für das Reich."));
+}
+
+// A realm with many warnings: the window takes their size, and stays
+// within the screen at any scale (the 1920 x 1080 runs of ctest).
+void TestBerater::passtAufDenBildschirm() {
+    Arbeitsverzeichnis ordner;
+    Form1 form;
+    testhilfe::spielBereit(form);
+    testhilfe::mittlereLage(form.spielstand());
+    form.spielstand().babylonien().Kasse = -9000000;
+    form.anzeigenAktualisieren();
+    menue(form, "UM_Berater");
+    Berater *fenster = lageMenue(form).berater();
+    QVERIFY(fenster != nullptr);
+    QTest::qWait(20);
+    const QRect frei = fenster->screen()->availableGeometry();
+    QVERIFY2(frei.contains(fenster->frameGeometry()), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                                                     .arg(fenster->width())
+                                                                     .arg(fenster->height())
+                                                                     .arg(fenster->x())
+                                                                     .arg(fenster->y())));
+    // Where the screen has the room, nothing is cut off.
+    const QSize raum = bildschirmPlatz(fenster);
+    if (fenster->sizeHint().height() <= raum.height() && fenster->sizeHint().width() <= raum.width())
+        QCOMPARE(fenster->size(), fenster->sizeHint());
 }
 
 QTEST_MAIN(TestBerater)

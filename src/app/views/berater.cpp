@@ -92,7 +92,10 @@ void Berater::aktualisieren() {
 
     // The rows are made anew: a warning's button belongs to that warning.
     while (QLayoutItem *alt = liste_->takeAt(0)) {
-        if (QWidget *w = alt->widget()) w->deleteLater();
+        if (QWidget *w = alt->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
         delete alt;
     }
     if (b.warnungen.empty()) {
@@ -101,6 +104,7 @@ void Berater::aktualisieren() {
         leer->setWordWrap(true);
         leer->setFixedWidth(kTextBreite + 160);
         liste_->addWidget(leer);
+        leer->show();
     }
     int n = 0;
     for (const Warnung &w : b.warnungen) {
@@ -136,6 +140,8 @@ void Berater::aktualisieren() {
         raster->addWidget(text, 0, 1, Qt::AlignTop);
         raster->addWidget(los, 0, 2, Qt::AlignTop);
         liste_->addWidget(zeile);
+        // Made while the window shows, a row stays hidden until told.
+        zeile->show();
     }
     liste_->addStretch(1);
     // As the situation window: the new rows' heights are known only once
@@ -148,6 +154,9 @@ void Berater::aktualisieren() {
 
 void Berater::oeffnen() {
     aktualisieren();
+    // The first time it takes the size of its warnings, within the screen;
+    // Qt's own first size would stop at two thirds of it.
+    if (!zentriert_) hoechstensBildschirm(this, sizeHint());
     nebenfensterZeigen(this, zentriert_);
 }
 
