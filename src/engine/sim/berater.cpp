@@ -317,7 +317,7 @@ Spielstand wirtschaftsstand(const Spielstand &s, int64_t volk) {
     r.Steuersatz = s.Steuersatz;
     r.Zollsatz = s.Zollsatz;
     r.Pachtzins = s.Pachtzins;
-    r.PalastAecker = s.PalastAecker;
+    kontoSetzen(r.PalastAecker, s.PalastAecker);
     r.Handelsfaktor = s.Handelsfaktor;
     r.AnteilAgrar = s.AnteilAgrar;
     r.AnteilHandel = s.AnteilHandel;
