@@ -130,8 +130,7 @@ std::string bankrottFolge(int16_t zaehler) {
     return "der erste in diesem Jahrhundert; der dritte wäre das Ende des Spiels";
 }
 
-void kassenWarnungen(const Spielstand &s, std::vector<Warnung> &aus) {
-    const Haushaltslauf h = haushaltslauf(s);
+void kassenWarnungen(const Spielstand &s, const Haushaltslauf &h, std::vector<Warnung> &aus) {
     const int64_t sold =
         kSold * (int64_t{s.Infanteristen} + offiziere(s.Infanteristen)) + kMiete * int64_t{s.Streitwagen};
     const double summe = s.Flag03 == kAn ? 10.0 * static_cast<double>(reichsEinwohner(s, kBabylonien))
@@ -420,8 +419,9 @@ Beratung beraten(const Spielstand &s) {
         return b;
     }
     const Aufwand a = naechsterAufwand(s, reichsEinwohner(s, kBabylonien));
-    kassenWarnungen(s, b.warnungen);
-    stimmungsWarnung(s, a, haushaltslauf(s), b.warnungen);
+    const Haushaltslauf h = haushaltslauf(s);
+    kassenWarnungen(s, h, b.warnungen);
+    stimmungsWarnung(s, a, h, b.warnungen);
     pestWarnungen(s, a, b.warnungen);
     provinzWarnungen(s, b.warnungen);
     feindWarnungen(s, b.warnungen);
