@@ -7,6 +7,7 @@
 #include "engine/persist/befehle.h"
 #include "engine/persist/topliste.h"
 #include "engine/persist/wiederherstellung.h"
+#include "engine/sim/berater.h"
 #include "engine/sim/bevoelkerung.h"
 #include "engine/sim/jahreswechsel.h"
 #include "engine/startup/befehle.h"
@@ -106,6 +107,18 @@ Aktion verlauf(Argumente &) {
     };
 }
 
+// The advisor's warnings as its window lists them, and the main window's
+// line that counts them.
+Aktion berater(Argumente &) {
+    return [](Lauf &l) {
+        const Beratung b = beraten(l.s);
+        Json warnungen = Json::array();
+        for (const Warnung &w : b.warnungen)
+            warnungen.push_back(Json{{"art", artName(w.art)}, {"schwere", schwereName(w.schwere)}, {"text", w.text}});
+        l.d.protokollieren(Json{{"berater", std::move(warnungen)}, {"zeile", b.zeile}});
+    };
+}
+
 }  // namespace
 
 std::vector<Befehl> spielBefehle() {
@@ -118,6 +131,7 @@ std::vector<Befehl> spielBefehle() {
         {"speichern", speichern},
         {"laden", laden},
         {"Verlauf", verlauf},
+        {"Berater", berater},
     };
 }
 

@@ -51,6 +51,7 @@
 #include "app/startup/splash.h"
 #include "app/ui/kunst.h"
 #include "app/ui/texte.h"
+#include "app/views/berater.h"
 #include "app/views/finan.h"
 #include "app/views/jahrbuch.h"
 #include "app/views/karte.h"
@@ -577,6 +578,27 @@ int main(int argc, char *argv[]) {
         lage.aktualisieren();
         foto(welt, QStringLiteral("welt_weniger"));
         foto(lage, QStringLiteral("lage_weniger"));
+    }
+    {
+        // The advisor of that game with its treasury near the debt limit:
+        // a bankruptcy, enemies, the agreement and the loan running out.
+        Form1 bedroht;
+        testhilfe::mittlereLage(bedroht.spielstand());
+        Spielstand &stand = bedroht.spielstand();
+        stand.babylonien().Kasse = -9000000;
+        stand.Zollsatz = 40;
+        bedroht.anzeigenAktualisieren();
+        Berater berater(stand, {});
+        berater.oeffnen();
+        foto(berater, QStringLiteral("berater"));
+        foto(bedroht, QStringLiteral("form1_berater"));
+        stand.babylonien().Kasse = 900000000;
+        stand.Kriege = {};
+        stand.Handelsabkommen = {};
+        stand.AnleiheRestjahre = 0;
+        stand.Zollsatz = 5;
+        berater.aktualisieren();
+        foto(berater, QStringLiteral("berater_weniger"));
     }
     return 0;
 }

@@ -123,6 +123,7 @@ void TestHauptfenster::menueEintraege_data() {
     zeile("UM_Wirtschaft", "&Informationen", "&Wirtschaft", "", true);
     zeile("UM_Welt", "&Informationen", "Die W&elt", "F6", true);
     zeile("UM_Lage", "&Informationen", "La&ge des Reichs", "F7", true);
+    zeile("UM_Berater", "&Informationen", "Be&rater", "F11", true);
     zeile("UM_Rundeneu", "Spiel&runde", "Nächste &Runde", "F4", true);
     zeile("UM_Topzeige", "&Top 10", "Top 10 &anzeigen", "F5", true);
     zeile("UM_Topdel", "&Top 10", "Top 10 &löschen", "", true);
@@ -190,7 +191,8 @@ void TestHauptfenster::menueAufbau_data() {
                                                    "&Wirtschaft",
                                                    "-",
                                                    "Die W&elt",
-                                                   "La&ge des Reichs"};
+                                                   "La&ge des Reichs",
+                                                   "Be&rater"};
     QTest::newRow("Spiel&runde") << QStringList{"Nächste &Runde"};
     QTest::newRow("&Top 10") << QStringList{"Top 10 &anzeigen", "Top 10 &löschen"};
     QTest::newRow("&Optionen") << QStringList{"&Autosave beim Beenden", "&Sound abspielen"};

@@ -386,6 +386,14 @@ QWidget *Form1::hauptflaecheAnlegen() {
     spalte->setSpacing(8);
     spalte->addWidget(label1_);
     spalte->addLayout(scoreZeile);
+    // The advisor's count, one key away from its window.
+    auto *berater = new QPushButton(rechts);
+    berater->setObjectName(QStringLiteral("Berater"));
+    berater->setFlat(true);
+    berater->setToolTip(QStringLiteral("Warnungen des Beraters anzeigen (F11)"));
+    berater->setStyleSheet(QStringLiteral("text-align: left; padding: 0;"));
+    spalte->addWidget(berater);
+    lageMenue_->beraterZeileSetzen(berater);
     spalte->addSpacing(14);
     spalte->addLayout(raster);
     spalte->addStretch();

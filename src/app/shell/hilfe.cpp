@@ -30,8 +30,8 @@ namespace {
 const char *const kSeiten[] = {
     "index.html",         "erstes-spiel.html", "hauptfenster.html",  "jahreslauf.html", "wirtschaft.html",
     "bevoelkerung.html",  "innenpolitik.html", "krieg.html",         "handel.html",     "hof.html",
-    "informationen.html", "verlauf.html",      "welt-und-lage.html", "spielende.html",  "dateien.html",
-    "befehle.html",       "laender.html",      "tipps.html",         "keltosar.html",
+    "informationen.html", "verlauf.html",      "welt-und-lage.html", "berater.html",    "spielende.html",
+    "dateien.html",       "befehle.html",      "laender.html",       "tipps.html",      "keltosar.html",
 };
 
 // Room left on the screen for the window manager's frame and title bar.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu entries of the world and the situation window (menu
-// "Informationen", F6 and F7) and the one instance of each. The main window
+// The menu entries of the world, the situation and the advisor's window
+// (menu "Informationen", F6, F7 and F11) and the one instance of each, and
+// the main window's line that counts the advisor's warnings. The main window
 // tells it when a year turn, a load or a new game has changed the state,
 // and the open windows follow; they follow a command too, once its last
 // modal window has closed and the command has returned.
@@ -12,11 +13,13 @@
 
 #include "engine/state/spielstand.h"
 
+class QAbstractButton;
 class QMenu;
 class QWidget;
 
 namespace keltosar {
 
+class Berater;
 class Lage;
 class Welt;
 
@@ -28,6 +31,9 @@ public:
 
     void weltOeffnen();
     void lageOeffnen();
+    void beraterOeffnen();
+    // The main window's line that counts the warnings; it opens the advisor.
+    void beraterZeileSetzen(QAbstractButton *zeile);
     // The state changed under the windows: every open one shows it anew.
     void aktualisieren();
     // The main window closes: so do these.
@@ -36,6 +42,7 @@ public:
     // The open windows, nullptr when closed.
     Welt *welt() const;
     Lage *lage() const;
+    Berater *berater() const;
 
 protected:
     bool eventFilter(QObject *ziel, QEvent *ereignis) override;
@@ -46,6 +53,8 @@ private:
     std::function<void(int)> landOeffnen_;
     QPointer<Welt> welt_;
     QPointer<Lage> lage_;
+    QPointer<Berater> berater_;
+    QPointer<QAbstractButton> beraterZeile_;
     bool nachBefehl_ = false;  // a refresh waits for the command to return
 };
 
