@@ -15,9 +15,9 @@ int main(int argc, char **argv) {
     // when a file of the game there is damaged.
     if (argc == 3 && std::string_view(argv[1]) == "--ordner-pruefen") {
         try {
-            const auto befund = keltosar::driver::ordnerPruefen(argv[2]);
-            std::cout << befund.bericht.dump() << "\n";
-            return befund.beschaedigt ? 1 : 0;
+            bool beschaedigt = false;
+            std::cout << keltosar::driver::ordnerPruefen(argv[2], beschaedigt) << "\n";
+            return beschaedigt ? 1 : 0;
         } catch (const std::exception &e) {
             std::cerr << "keltosar-driver: " << argv[2] << ": " << e.what() << "\n";
             return 2;

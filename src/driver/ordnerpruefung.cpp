@@ -41,9 +41,14 @@ Json spielPruefen(const std::filesystem::path &pfad, bool &beschaedigt) {
 
 }  // namespace
 
-Ordnerbefund ordnerPruefen(const std::string &ordner) {
+namespace {
+
+Json befundAufnehmen(const std::string &ordner, bool &beschaedigt) {
     namespace fs = std::filesystem;
-    Ordnerbefund befund;
+    struct {
+        Json bericht;
+        bool &beschaedigt;
+    } befund{Json::object(), beschaedigt};
     const Dateiorte orte = Dateiorte::in(ordner);
     Json spiele = Json::object();
     int temporaer = 0;
@@ -72,14 +77,14 @@ Ordnerbefund ordnerPruefen(const std::string &ordner) {
     Wiederherstellung w(orte);
     if (!w.sperren()) {
         befund.bericht["wiederherstellung"] = "gesperrt";
-        return befund;
+        return befund.bericht;
     }
     const auto gefunden = w.gefunden();
     if (!gefunden) {
         befund.bericht["wiederherstellung"] = nullptr;
         // Something under its name that a start would not offer.
         if (fs::exists(fs::symlink_status(orte.wiederherstellung))) befund.beschaedigt = true;
-        return befund;
+        return befund.bericht;
     }
     Json fund{{"jahr", gefunden->jahr}, {"spieler", gefunden->spieler}};
     Spielstand s;
@@ -91,7 +96,14 @@ Ordnerbefund ordnerPruefen(const std::string &ordner) {
         befund.beschaedigt = true;
     }
     befund.bericht["wiederherstellung"] = std::move(fund);
-    return befund;
+    return befund.bericht;
+}
+
+}  // namespace
+
+std::string ordnerPruefen(const std::string &ordner, bool &beschaedigt) {
+    beschaedigt = false;
+    return befundAufnehmen(ordner, beschaedigt).dump();
 }
 
 }  // namespace keltosar::driver

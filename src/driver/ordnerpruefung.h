@@ -11,11 +11,8 @@
 
 namespace keltosar::driver {
 
-struct Ordnerbefund {
-    Json bericht;
-    bool beschaedigt = false;  // a file of the game there that does not read as it should
-};
-
-Ordnerbefund ordnerPruefen(const std::string &ordner);
+// The report as one line of JSON; `beschaedigt` when a file of the game
+// there does not read as it should.
+std::string ordnerPruefen(const std::string &ordner, bool &beschaedigt);
 
 }  // namespace keltosar::driver

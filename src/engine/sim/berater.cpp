@@ -258,10 +258,11 @@ void feindWarnungen(const Spielstand &s, std::vector<Warnung> &aus) {
         const std::string eigen = "; Babylonien hat " + gruppiert(s.Infanteristen) + " Infanteristen.";
         if (klein.soldaten > s.Infanteristen) {
             aus.push_back({Warnungsart::Feind, einmarschBald(zustand) ? Schwere::Gefahr : Schwere::Warnung,
-                           Abhilfe::Armee, vorn + ", und selbst das kleinste ist größer" + eigen});
+                           Abhilfe::Armee,
+                           std::string(vorn).append(", und selbst das kleinste ist größer").append(eigen)});
         } else if (gross.soldaten > s.Infanteristen) {
-            aus.push_back(
-                {Warnungsart::Feind, Schwere::Warnung, Abhilfe::Armee, vorn + ", und es kann größer sein" + eigen});
+            aus.push_back({Warnungsart::Feind, Schwere::Warnung, Abhilfe::Armee,
+                           std::string(vorn).append(", und es kann größer sein").append(eigen)});
         } else if (zustand == kKriegErklaert) {
             aus.push_back({Warnungsart::Kriegserklaerung, Schwere::Hinweis, Abhilfe::Armee,
                            "Der Krieg mit " + f.LandName + " ist erklärt und wird " + wannText +
