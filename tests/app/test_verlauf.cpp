@@ -423,7 +423,7 @@ void TestVerlauf::beschaedigterBegleiterStoertDasLadenNicht() {
     // After the load's own box, a box of its own tells why the history is not taken.
     testhilfe::pruefeMeldung(roboter.gesehen()[3], QStringLiteral("Spiel laden"),
                              QStringLiteral("  Der Verlauf „reich.kel.kvl“ ist beschädigt.\n  Der Verlauf dieses "
-                                            "Spiels beginnt neu mit dem Jahr 1697 v. Chr.; das nächste Speichern "
+                                            "Spiels beginnt neu mit dem Jahr 1697 v. Chr.;\n  das nächste Speichern "
                                             "ersetzt ihn.   "),
                              QMessageBox::Information);
 }

@@ -988,9 +988,10 @@ TEST(Verlaufsdatei, ALoadTakesOnlyItsOwnHistory) {
         const Ladebericht b = f.laden(t);
         ASSERT_TRUE(b.geladen());
         EXPECT_TRUE(t.Geschichte.empty());
-        EXPECT_EQ(b.verlaufHinweis,
-                  "  Der Verlauf „reich.kel.kvl“ gehört zu einem anderen Spiel\r\n  und wird nicht übernommen. Der "
-                  "Verlauf dieses Spiels beginnt neu mit dem Jahr 1694 v. Chr.; das nächste Speichern ersetzt ihn.   ");
+        EXPECT_EQ(
+            b.verlaufHinweis,
+            "  Der Verlauf „reich.kel.kvl“ gehört zu einem anderen Spiel\r\n  und wird nicht übernommen.\r\n  Der "
+            "Verlauf dieses Spiels beginnt neu mit dem Jahr 1694 v. Chr.;\r\n  das nächste Speichern ersetzt ihn.   ");
         FakeDialoge d;
         ASSERT_TRUE(SpielSpeichern(t, "reich.kel", d).verlauf);
         EXPECT_EQ(dateiLesen(kBegleiter), verlaufText(t.Geschichte, f.siegel(t)));
@@ -1015,8 +1016,7 @@ TEST(Verlaufsdatei, TheEmergencySaveKeepsTheHistoryBesideIt) {
 // there and could not be taken is told, and it is left where it is.
 TEST(Verlaufsdatei, LoadWithoutAGoodCompanionStartsTheHistoryAtTheGamesYear) {
     const std::string neu =
-        "Der Verlauf dieses Spiels beginnt neu mit dem Jahr 1694 v. Chr.; das nächste Speichern "
-        "ersetzt ihn.   ";
+        "Der Verlauf dieses Spiels beginnt neu mit dem Jahr 1694 v. Chr.;\r\n  das nächste Speichern ersetzt ihn.   ";
     const struct {
         const char *name;
         std::function<void()> anrichten;

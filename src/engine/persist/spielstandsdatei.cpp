@@ -612,7 +612,7 @@ Meldung spielNichtAnSeinemPlatz(const std::filesystem::path &pfad, Platz platz) 
 Meldung verlaufNichtGespeichert(const std::filesystem::path &pfad, VerlaufSchreibfehler fehler) {
     std::string text = "  Das Spiel wurde gespeichert, sein Verlauf aber nicht:\r\n  ";
     if (fehler == VerlaufSchreibfehler::Platz)
-        text += platzMeldung(pfad, platzVon(pfad)) + " Was dort steht, bleibt unberührt.   ";
+        text += platzMeldung(pfad, platzVon(pfad)) + "\r\n  Was dort steht, bleibt unberührt.   ";
     else
         text += "„" + pfad.filename().string() +
                 "“ ließ sich nicht schreiben (ist der Datenträger voll?).\r\n  Was dort stand, bleibt, wie es war.   ";
@@ -701,7 +701,7 @@ void verlaufLaden(Spielstand &s, const std::string &pfad, std::string_view spiel
     if (inhalt.stand == Lesestand::Fehlt) return;
     const std::string name = verlauf.filename().string();
     const std::string beginnt = "Der Verlauf dieses Spiels beginnt neu mit dem Jahr " + std::to_string(s.Jahr) +
-                                " v. Chr.; das nächste Speichern ersetzt ihn.   ";
+                                " v. Chr.;\r\n  das nächste Speichern ersetzt ihn.   ";
     if (inhalt.stand == Lesestand::Unlesbar) {
         // The earlier versions' name may be another saved game's companion.
         if (alt) return;
@@ -747,7 +747,7 @@ void verlaufLaden(Spielstand &s, const std::string &pfad, std::string_view spiel
     if (alt) return;
     bericht.verlaufGrund = "it belongs to another saved game";
     bericht.verlaufHinweis =
-        "  Der Verlauf „" + name + "“ gehört zu einem anderen Spiel\r\n  und wird nicht übernommen. " + beginnt;
+        "  Der Verlauf „" + name + "“ gehört zu einem anderen Spiel\r\n  und wird nicht übernommen.\r\n  " + beginnt;
 }
 
 // What every load does once the game was read: the game goes on from its
