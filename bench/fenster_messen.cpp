@@ -8,6 +8,7 @@
 //
 // usage: keltosar_fenster_messen [JAHRE [SEED [RUNDEN]]]
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -151,6 +152,37 @@ int main(int argc, char *argv[]) {
     ausgeben("runde", ohneFenster, "ms");
     ausgeben("runde_mit_fenster", mitFenster, "ms");
     std::printf("runde_ohne_neues_bild %d\n", verfehlt);
+
+    // With every window beside the game open (the world, the situation, the
+    // charts, the yearbook, the advisor), each shown anew by the turn: the
+    // CPU the turn costs until all show the new year.
+    {
+        // KELTOSAR_FENSTER names some of them, to find which one costs.
+        const QStringList alle{"UM_Welt", "UM_Lage", "UM_Verlauf", "UM_Jahrbuch", "UM_Berater"};
+        const QString wahl = qEnvironmentVariable("KELTOSAR_FENSTER");
+        for (const QString &name : wahl.isEmpty() ? alle : wahl.split(QLatin1Char(',')))
+            if (QAction *a = form.findChild<QAction *>(name)) a->trigger();
+        QCoreApplication::processEvents();
+        form.activateWindow();
+        std::vector<double> cpuMs;
+        for (int i = 0; i < runden; ++i) {
+            form.spielstand() = spaet;
+            form.anzeigenAktualisieren();
+            QCoreApplication::processEvents();
+            const int fensterVorher = antworter.fenster;
+            const int vorher = jahrMaler.gemalt;
+            const double t = cpuNs();
+            QTest::keyClick(&form, Qt::Key_F4);
+            if (!warten(jahrMaler, vorher)) continue;
+            // What the windows beside it still have to do for the new year.
+            QCoreApplication::processEvents();
+            if (antworter.fenster == fensterVorher) cpuMs.push_back((cpuNs() - t) / 1e6);
+        }
+        ausgeben("runde_alle_fenster_cpu", cpuMs, "ms");
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != &form && w->isVisible()) w->close();
+        QCoreApplication::processEvents();
+    }
 
     // The recovery after every year turn, as the game keeps it: year after
     // year in one program, so after its first year it adds to its history's

@@ -186,6 +186,8 @@ zeile "\"Nächste Runde\": Taste bis neu gemaltes Hauptfenster, spätes Spiel (m
   "$m" "$a-$b" "50" "$(verhaeltnis "$m" 50)"
 read -r m a b n < <(figur runde_mit_fenster)
 [ "$n" != 0 ] && zeile "\"Nächste Runde\" mit Meldungsfenster, sofort beantwortet (ms, $n Runden)" "$m" "$a-$b" "-" "-"
+read -r m a b n < <(figur runde_alle_fenster_cpu)
+zeile "\"Nächste Runde\" mit Welt, Lage, Verlauf, Jahrbuch und Berater offen, CPU (ms, $n Runden)" "$m" "$a-$b" "16" "$(verhaeltnis "$m" 16)"
 read -r m a b n < <(figur runde_wiederherstellung)
 zeile "\"Nächste Runde\" mit der Wiederherstellung (ms, $n Runden ohne Fenster)" "$m" "$a-$b" "16" "$(verhaeltnis "$m" 16)"
 read -r m a b n < <(figur wiederherstellung_zug_cpu)
